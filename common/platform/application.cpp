@@ -1,0 +1,67 @@
+#include "application.h"
+
+#include "fonts.h"
+#include "window.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTranslator>
+
+namespace kit {
+
+bool Application::ended_ = false;
+
+namespace {
+
+void installRussianTranslation(QApplication& app)
+{
+    auto* translator = new QTranslator(&app);
+    // Beside the program first (a Windows installation carries its own copy).
+    if (translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QCoreApplication::applicationDirPath() + QStringLiteral("/translations"))
+        || translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"),
+                            QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(translator);
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    ended_ = false;
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {
+        setStyle(style);
+        setPalette(style->standardPalette());
+    }
+    setFont(defaultFont());
+    installRussianTranslation(*this);
+}
+
+bool Application::launch(Window& startupWindow)
+{
+    ended_ = false;
+    startupWindow.load();
+    if (ended_)
+        return false;
+    if (!startupWindow.isHiddenByProgram())
+        startupWindow.show();
+    return true;
+}
+
+int Application::start(Window& startupWindow)
+{
+    return launch(startupWindow) ? exec() : 0;
+}
+
+void Application::endProgram()
+{
+    ended_ = true;
+    closeAllWindows();
+    quit();
+}
+
+} // namespace kit

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "colorref.h"
+#include "twips.h"
+
+#include <QFont>
+#include <QPalette>
+#include <QString>
+#include <QWidget>
+
+namespace kit {
+
+// Setters shared by the kit's controls, chained so that a window declares each
+// control in one statement that reads like a row of its control table:
+//
+//     command2 = (new kit::CommandButton(client, "Command2"))
+//         ->caption("Далее")->at(6480, 4080, 975, 495)->background(0x00C0FFC0);
+template <class Self>
+class Fluent {
+public:
+    // Left, top, width and height in twips within the parent's client area.
+    Self* at(int left, int top, int width, int height)
+    {
+        self()->setGeometry(twipsRect(left, top, width, height));
+        return self();
+    }
+
+    Self* withFont(const QFont& font)
+    {
+        self()->setFont(font);
+        return self();
+    }
+
+    // The text colour while enabled; a disabled control keeps the greyed text
+    // of the palette's disabled group.
+    Self* textColour(ColorRef colour)
+    {
+        setActiveColour(self()->foregroundRole(), colour);
+        return self();
+    }
+
+    Self* visible(bool shown)
+    {
+        self()->setVisible(shown);
+        return self();
+    }
+
+    Self* enabled(bool on)
+    {
+        self()->setEnabled(on);
+        return self();
+    }
+
+protected:
+    Self* self() { return static_cast<Self*>(this); }
+
+    void setActiveColour(QPalette::ColorRole role, ColorRef colour)
+    {
+        QPalette palette = self()->palette();
+        palette.setColor(QPalette::Active, role, toQColor(colour));
+        palette.setColor(QPalette::Inactive, role, toQColor(colour));
+        self()->setPalette(palette);
+    }
+
+    void setAllColour(QPalette::ColorRole role, ColorRef colour)
+    {
+        QPalette palette = self()->palette();
+        palette.setColor(role, toQColor(colour));
+        self()->setPalette(palette);
+    }
+};
+
+} // namespace kit

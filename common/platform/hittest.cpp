@@ -1,0 +1,20 @@
+#include "hittest.h"
+
+namespace kit {
+
+QWidget* controlAt(QWidget* container, const QPoint& pos)
+{
+    const QObjectList& children = container->children();
+    // Children are kept bottom to top; the last one is drawn on top.
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        auto* child = qobject_cast<QWidget*>(*it);
+        if (!child || child->isWindow() || !child->isVisible() || !child->isEnabled()
+            || child->testAttribute(Qt::WA_TransparentForMouseEvents))
+            continue;
+        if (child->geometry().contains(pos))
+            return controlAt(child, pos - child->pos());
+    }
+    return container;
+}
+
+} // namespace kit

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+
+namespace kit {
+
+// The topmost visible, enabled control under pos (in container coordinates),
+// descending into child containers; controls that are transparent for the
+// mouse (lines, a drag outline, disabled labels) are looked through. Returns
+// the container itself when no control covers the point.
+QWidget* controlAt(QWidget* container, const QPoint& pos);
+
+} // namespace kit

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "fluent.h"
+#include "picturepainter.h"
+
+#include <QWidget>
+
+namespace kit {
+
+// An image control: shows its picture stretched to fill its rectangle.
+class Image : public QWidget, public Fluent<Image> {
+    Q_OBJECT
+public:
+    Image(QWidget* parent, const QString& name);
+
+    Image* picture(const Picture& picture);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Picture picture_;
+};
+
+} // namespace kit

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "fluent.h"
+#include "picturepainter.h"
+
+#include <QFrame>
+
+namespace kit {
+
+// A picture box: a container with a sunken border two pixels wide. Its
+// client area, inside the border, shows the picture stretched to fill it and
+// holds the box's child controls; a click there that no child takes is the
+// box's own click. A click on the border is nobody's.
+class PictureBox : public QFrame, public Fluent<PictureBox> {
+    Q_OBJECT
+public:
+    PictureBox(QWidget* parent, const QString& name);
+
+    PictureBox* picture(const Picture& picture);
+
+    // The parent for the box's child controls, whose coordinates are
+    // relative to the client area.
+    QWidget* client() const;
+
+signals:
+    void clicked();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    class ClientArea;
+    ClientArea* client_;
+};
+
+} // namespace kit

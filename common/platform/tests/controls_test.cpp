@@ -1,0 +1,92 @@
+#include "platform/buttons.h"
+#include "platform/line.h"
+#include "platform/picturebox.h"
+#include "platform/window.h"
+#include "testing/mouse.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+#include <array>
+
+namespace {
+
+TEST(OptionButtons, OneFrameHoldsOneChoiceAndClearingRaisesNoClick)
+{
+    kit::Window window("Form1", "test", 3000, 3000);
+    auto* frame = (new kit::Frame(window.client(), "Frame1"))->at(0, 0, 3000, 3000);
+    std::array<kit::OptionButton*, 3> options{};
+    for (int i = 0; i < 3; ++i)
+        options[i] = (new kit::OptionButton(frame, QString("Option1(%1)").arg(i)))
+                         ->at(120, 360 + i * 600, 2500, 500)->caption("вариант");
+    kit::testing::showAndWait(&window);
+    QSignalSpy clicks(options[1], &QAbstractButton::clicked);
+
+    kit::testing::click(options[0], options[0]->rect().center());
+    kit::testing::click(options[1], options[1]->rect().center());
+    EXPECT_FALSE(options[0]->isChecked());
+    EXPECT_TRUE(options[1]->isChecked());
+    EXPECT_EQ(clicks.count(), 1);
+
+    options[1]->clearSelection();
+    EXPECT_FALSE(options[1]->isChecked());
+    EXPECT_EQ(clicks.count(), 1);
+    for (auto* option : options)
+        EXPECT_FALSE(option->isChecked());
+}
+
+TEST(CommandButton, ItsFaceShowsItsBackgroundColour)
+{
+    kit::Window window("Form1", "test", 1500, 750);
+    auto* button = (new kit::CommandButton(window.client(), "Command1"))
+                       ->at(0, 0, 1500, 750)->background(0x0000C0C0);
+    kit::testing::showAndWait(&window);
+    const QImage face = button->grab().toImage();
+    EXPECT_EQ(QColor(face.pixel(10, face.height() / 2)), QColor(192, 192, 0));
+}
+
+class PictureBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QImage image(2, 2, QImage::Format_RGB32);
+        image.fill(qRgb(10, 20, 30));
+        box = (new kit::PictureBox(window.client(), "Picture1"))
+                  ->at(720, 120, 4935, 5970)->picture({image, {0, 0, 1, 1}});
+        kit::testing::showAndWait(&window);
+    }
+
+    kit::Window window{"Form1", "test", 6345, 6825};
+    kit::PictureBox* box = nullptr;
+};
+
+TEST_F(PictureBoxTest, TheSunkenBorderLeavesTheClientAreaFilledByThePicture)
+{
+    EXPECT_EQ(box->client()->geometry(), QRect(2, 2, 325, 394));
+    const QImage shown = box->client()->grab().toImage();
+    for (QPoint corner : {QPoint(0, 0), QPoint(324, 0), QPoint(0, 393), QPoint(324, 393)})
+        EXPECT_EQ(QColor(shown.pixel(corner)), QColor(10, 20, 30));
+}
+
+TEST_F(PictureBoxTest, ClicksInTheClientAreaAreTheBoxsOwnAndOnTheBorderNobodys)
+{
+    QSignalSpy clicks(box, &kit::PictureBox::clicked);
+    kit::testing::click(box->client(), QPoint(0, 0));
+    EXPECT_EQ(clicks.count(), 1);
+    kit::testing::click(box, QPoint(1, 1));
+    kit::testing::click(box, QPoint(box->width() - 1, 100));
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST(LineControl, DrawsThreePixelsWideInItsColourAndTakesNoMouse)
+{
+    kit::Window window("Form1", "test", 3000, 3000);
+    auto* line = (new kit::Line(window.client(), "Line1"))->between(150, 1500, 2850, 1500)->colour(0x000000C0);
+    kit::testing::showAndWait(&window);
+    const QImage shown = window.client()->grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(100, 99)), QColor(192, 0, 0));
+    EXPECT_EQ(QColor(shown.pixel(100, 101)), QColor(192, 0, 0));
+    EXPECT_NE(QColor(shown.pixel(100, 103)), QColor(192, 0, 0));
+    EXPECT_TRUE(line->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+} // namespace

@@ -1,0 +1,75 @@
+#include "platform/dialogs.h"
+#include "testing/scripteddialogs.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ScriptedDialogs, AnswerInOrderAndRecordWhatWasShown)
+{
+    kit::testing::ScriptedDialogs dialogs;
+    dialogs.typeInputs({"Иванова Мария", ""});
+    EXPECT_EQ(kit::inputBox("Введите Вашу фамилию и имя", "Регистрация"), "Иванова Мария");
+    EXPECT_EQ(kit::inputBox("Введите класс", "Регистрация"), "");
+    kit::messageBox(20, "Количество правильных ответов");
+    ASSERT_EQ(dialogs.shown().size(), 3u);
+    EXPECT_EQ(dialogs.shown()[1].prompt, "Введите класс");
+    EXPECT_EQ(dialogs.messagePrompts(), QStringList{"20"});
+    EXPECT_EQ(dialogs.shown()[2].title, "Количество правильных ответов");
+}
+
+// Runs `inspect` on the modal dialog once it stands, then lets `close` end it.
+template <class Dialog, class Inspect>
+void whenShown(Inspect inspect)
+{
+    QTimer::singleShot(0, [inspect] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        inspect(dialog);
+    });
+}
+
+TEST(RealDialogs, TheMessageBoxHasTheInformationIconOneRussianButtonAndAnEmptyTitle)
+{
+    bool inspected = false;
+    whenShown<QMessageBox>([&](QMessageBox* box) {
+        EXPECT_EQ(box->icon(), QMessageBox::Information);
+        EXPECT_EQ(box->text(), "Правильно");
+        EXPECT_EQ(box->windowTitle(), "");
+        const auto buttons = box->findChildren<QPushButton*>();
+        ASSERT_EQ(buttons.size(), 1);
+        EXPECT_EQ(buttons.front()->text(), "ОК");
+        inspected = true;
+        buttons.front()->click();
+    });
+    kit::messageBox("Правильно", "");
+    EXPECT_TRUE(inspected);
+}
+
+TEST(RealDialogs, TheInputBoxGivesTheTypedTextOrNothingWhenCancelled)
+{
+    whenShown<QInputDialog>([](QInputDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Регистрация");
+        EXPECT_EQ(dialog->labelText(), "Введите класс");
+        EXPECT_EQ(dialog->okButtonText(), "ОК");
+        EXPECT_EQ(dialog->cancelButtonText(), "Отмена");
+        dialog->findChild<QLineEdit*>()->setText("7 «Б»");
+        dialog->accept();
+    });
+    EXPECT_EQ(kit::inputBox("Введите класс", "Регистрация"), "7 «Б»");
+
+    whenShown<QInputDialog>([](QInputDialog* dialog) {
+        dialog->findChild<QLineEdit*>()->setText("набрано и отменено");
+        dialog->reject();
+    });
+    EXPECT_EQ(kit::inputBox("Введите класс", "Регистрация"), "");
+}
+
+} // namespace

@@ -1,0 +1,70 @@
+#include "platform/colorref.h"
+#include "platform/fonts.h"
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPalette>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Twips, FifteenTwipsMakeAPixel)
+{
+    EXPECT_EQ(kit::twipsRect(720, 120, 4935, 5970), QRect(48, 8, 329, 398));
+    EXPECT_EQ(kit::twipsSize(6345, 6825), QSize(423, 455));
+}
+
+struct ColourCase {
+    kit::ColorRef value;
+    QColor expected;
+};
+
+class ColorRefConversion : public ::testing::TestWithParam<ColourCase> {};
+
+TEST_P(ColorRefConversion, ReadsBlueGreenRed)
+{
+    EXPECT_EQ(kit::toQColor(GetParam().value), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(KitColours, ColorRefConversion,
+                         ::testing::Values(ColourCase{0x0000C000, QColor(0, 192, 0)},
+                                           ColourCase{0x00C0FFC0, QColor(192, 255, 192)},
+                                           ColourCase{0x0000C0C0, QColor(192, 192, 0)},
+                                           ColourCase{0x00FF8080, QColor(128, 128, 255)},
+                                           ColourCase{0x00404080, QColor(128, 64, 64)},
+                                           ColourCase{kit::rgb(1, 2, 3), QColor(1, 2, 3)}));
+
+TEST(ColorRef, SystemHighlightFollowsThePalette)
+{
+    EXPECT_EQ(kit::toQColor(kit::SystemHighlight), QApplication::palette().color(QPalette::Highlight));
+}
+
+struct FontCase {
+    double points;
+    int pixels;
+};
+
+class KitFontSize : public ::testing::TestWithParam<FontCase> {};
+
+TEST_P(KitFontSize, IsFixedInPixelsAsAt96Dpi)
+{
+    const QFontInfo info(kit::kitFont(GetParam().points, true));
+    EXPECT_EQ(info.pixelSize(), GetParam().pixels);
+    EXPECT_TRUE(info.bold());
+}
+
+INSTANTIATE_TEST_SUITE_P(KitSizes, KitFontSize,
+                         ::testing::Values(FontCase{8.25, 11}, FontCase{12, 16}, FontCase{13.5, 18}));
+
+TEST(KitFont, FallsBackToASansWithCyrillic)
+{
+    const QFontInfo info(kit::defaultFont());
+    EXPECT_TRUE(info.family() == "MS Sans Serif" || info.family() == "Liberation Sans"
+                || info.family() == "DejaVu Sans")
+        << info.family().toStdString();
+    EXPECT_TRUE(QFontMetrics(kit::defaultFont()).inFont(QChar(u'Ж')));
+}
+
+} // namespace

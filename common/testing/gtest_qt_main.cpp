@@ -1,0 +1,14 @@
+// GoogleTest main for widget tests: one kit application for the whole binary,
+// on the offscreen platform unless the environment names another.
+#include "platform/application.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
+                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    ::testing::InitGoogleTest(&argc, argv);
+    kit::Application app(argc, argv);
+    return RUN_ALL_TESTS();
+}

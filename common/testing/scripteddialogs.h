@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/dialogs.h"
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+
+namespace kit::testing {
+
+// Answers the kit's dialogs from a script and records what they showed.
+// Installed for its lifetime.
+class ScriptedDialogs : public kit::DialogAnswerer {
+public:
+    struct Shown {
+        enum Kind { Message, Input } kind;
+        QString prompt;
+        QString title;
+    };
+
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;
+
+    // Answers for the coming input boxes, in order; an empty text is Cancel.
+    void typeInputs(const QStringList& answers);
+    // Runs while a message box stands, before it is closed.
+    void onMessage(std::function<void(const QString& prompt)> action);
+
+    const std::vector<Shown>& shown() const { return shown_; }
+    QStringList messagePrompts() const;
+    void clear() { shown_.clear(); }
+
+    void messageShown(const QString& prompt, const QString& title) override;
+    QString inputAsked(const QString& prompt, const QString& title) override;
+
+private:
+    std::vector<Shown> shown_;
+    std::deque<QString> inputs_;
+    std::function<void(const QString&)> onMessage_;
+};
+
+} // namespace kit::testing
