@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+namespace labelling {
+
+// A colour as the window tables give it: 0x00BBGGRR.
+using ColorRef = std::uint32_t;
+
+// A point in twips from the top-left corner of the window's client area.
+struct Point {
+    int x;
+    int y;
+};
+
+// A control's rectangle in client-area twips.
+struct Rect {
+    int left;
+    int top;
+    int width;
+    int height;
+
+    // Half-open: the right and bottom edges lie outside.
+    constexpr bool contains(Point p) const
+    {
+        return p.x >= left && p.x < left + width && p.y >= top && p.y < top + height;
+    }
+};
+
+} // namespace labelling
