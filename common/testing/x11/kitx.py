@@ -1,0 +1,174 @@
+"""Drives the kit's real programs on an X display, as a pupil would.
+
+Starts a program in a folder of its own, finds its windows by caption, clicks,
+drags and types with xdotool, takes screenshots with ImageMagick and reads
+the controls' texts and places through the accessibility tree (AT-SPI).
+Needs DISPLAY and a D-Bus session (./kit check provides both).
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+SKIP = 77  # CTest's SKIP_RETURN_CODE for the X display tests
+
+
+def require_display():
+    missing = [tool for tool in ("xdotool", "import") if shutil.which(tool) is None]
+    if not os.environ.get("DISPLAY") or not os.environ.get("DBUS_SESSION_BUS_ADDRESS") or missing:
+        print("skipped: needs an X display, a D-Bus session and " + ", ".join(missing or ["xdotool"]))
+        sys.exit(SKIP)
+
+
+def run(*args, check=True):
+    return subprocess.run(args, check=check, capture_output=True, text=True).stdout
+
+
+class Accessibility:
+    """The AT-SPI bus for this test, started if the session has none yet."""
+
+    def __init__(self):
+        self.launcher = None
+        launcher = "/usr/libexec/at-spi-bus-launcher"
+        if os.path.exists(launcher):
+            self.launcher = subprocess.Popen([launcher, "--launch-immediately"],
+                                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            time.sleep(0.5)
+
+    def close(self):
+        if self.launcher:
+            self.launcher.terminate()
+            self.launcher.wait()
+
+
+class Program:
+    def __init__(self, path, cwd):
+        require_display()
+        self.accessibility = Accessibility()
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   QT_ACCESSIBILITY="1")
+        self.name = os.path.basename(path)
+        self.process = subprocess.Popen([path], cwd=cwd, env=env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def window(self, caption, timeout=20):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            out = run("xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid),
+                      "--name", "^" + caption + "$", check=False).split()
+            if out:
+                time.sleep(0.3)
+                return Window(out[-1])
+            if self.process.poll() is not None:
+                raise AssertionError(f"{self.name} ended before showing «{caption}»")
+            time.sleep(0.1)
+        raise AssertionError(f"no window «{caption}» within {timeout} s")
+
+    def has_window(self, caption):
+        return bool(run("xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid),
+                        "--name", "^" + caption + "$", check=False).split())
+
+    def wait_exit(self, timeout=10):
+        return self.process.wait(timeout=timeout)
+
+    def accessible(self):
+        """The program's application node in the accessibility tree."""
+        import pyatspi
+        deadline = time.time() + 10
+        while time.time() < deadline:
+            desktop = pyatspi.Registry.getDesktop(0)
+            for i in range(desktop.childCount):
+                app = desktop.getChildAtIndex(i)
+                if app is not None and app.name == self.name:
+                    return app
+            time.sleep(0.2)
+        raise AssertionError(f"{self.name} is not in the accessibility tree")
+
+    def labels(self):
+        """(text, x, y, width, height) of every visible label, screen coordinates."""
+        import pyatspi
+        found = []
+
+        def walk(node):
+            for i in range(node.childCount):
+                child = node.getChildAtIndex(i)
+                if child is None:
+                    continue
+                if child.getRole() == pyatspi.ROLE_LABEL:
+                    e = child.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                    found.append((child.name, e.x, e.y, e.width, e.height))
+                walk(child)
+
+        walk(self.accessible())
+        return found
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self.accessibility.close()
+
+
+class Window:
+    def __init__(self, window_id):
+        self.id = window_id
+
+    def geometry(self):
+        """x, y, width, height of the window's inside, in screen pixels."""
+        values = dict(line.split("=") for line in
+                      run("xdotool", "getwindowgeometry", "--shell", self.id).split())
+        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def screen_point(self, x, y):
+        left, top, _, _ = self.geometry()
+        return left + x, top + y
+
+    def click(self, x, y):
+        sx, sy = self.screen_point(x, y)
+        run("xdotool", "mousemove", "--sync", str(sx), str(sy))
+        run("xdotool", "click", "1")
+        time.sleep(0.25)
+
+    def drag(self, x1, y1, x2, y2, steps=6):
+        sx, sy = self.screen_point(x1, y1)
+        ex, ey = self.screen_point(x2, y2)
+        run("xdotool", "mousemove", "--sync", str(sx), str(sy))
+        run("xdotool", "mousedown", "1")
+        for i in range(1, steps + 1):
+            run("xdotool", "mousemove", "--sync", str(sx + (ex - sx) * i // steps),
+                str(sy + (ey - sy) * i // steps))
+            time.sleep(0.03)
+        run("xdotool", "mouseup", "1")
+        time.sleep(0.25)
+
+    def screenshot(self, path):
+        run("import", "-window", self.id, path)
+        return path
+
+    def pixel(self, path, x, y):
+        """The (r, g, b) of a pixel of a screenshot taken with screenshot()."""
+        out = run("convert", path, "-format", f"%[pixel:p{{{x},{y}}}]", "info:")
+        return parse_colour(out)
+
+
+def parse_colour(text):
+    text = text.strip()
+    if text.startswith("srgb(") or text.startswith("rgb("):
+        parts = text[text.index("(") + 1:-1].split(",")
+        return tuple(int(round(float(p.rstrip("%")) * (2.55 if p.endswith("%") else 1)))
+                     for p in parts[:3])
+    named = {"white": (255, 255, 255), "black": (0, 0, 0), "red": (255, 0, 0),
+             "lime": (0, 255, 0), "blue": (0, 0, 255), "yellow": (255, 255, 0)}
+    return named.get(text, text)
+
+
+def key(name):
+    run("xdotool", "key", "--clearmodifiers", name)
+    time.sleep(0.3)
+
+
+def type_text(text):
+    run("xdotool", "type", "--delay", "60", text)
+    time.sleep(0.3)
