@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace biotest {
+
+inline constexpr std::string_view gradeUnsatisfactory = "Неудовлетворительно";
+inline constexpr std::string_view gradeSatisfactory = "Удовлетворительно";
+inline constexpr std::string_view gradeGood = "Хорошо";
+inline constexpr std::string_view gradeExcellent = "Отлично ";  // the trailing blank belongs to it
+
+// Share of `correctCount` right answers out of 27, in whole per cent: the
+// count times 100 (a 16-bit product), divided by 27.0 and rounded half to
+// even. Throws std::out_of_range for a count above 27.
+std::uint8_t percentageOf(std::uint8_t correctCount);
+
+// The grade for a percentage: below 50, 50 to 69, 70 to 89, 90 and above.
+std::string_view gradeFor(std::uint8_t percentage);
+
+}  // namespace biotest

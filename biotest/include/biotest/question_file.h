@@ -1,0 +1,57 @@
+#pragma once
+
+#include "biotest/question_record.h"
+#include "biotest/status.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <vector>
+
+namespace biotest {
+
+// The question file: six lines per question (the question, four options,
+// the number of the right option), of which the first 27 questions are used.
+//
+// open() reads the file and checks all 27 records before the first one is
+// handed out, so a bad file is refused at the start of the test instead of
+// in the middle of it. The operating-system file is closed as soon as the
+// records are in memory; close() then only ends the reading. Anything after
+// the 27th record is never looked at.
+//
+// Encoding: a file whose first 27 records are valid UTF-8 is read as UTF-8
+// (a leading byte order mark is dropped); any other file is read as
+// Windows-1251. Lines end with CR LF, a lone CR or a lone LF. The question
+// and option lines are kept exactly as read, blanks and empty lines included.
+class QuestionFile {
+public:
+    static constexpr std::size_t recordsPerRun = 27;
+    static constexpr std::size_t linesPerRecord = 6;
+
+    explicit QuestionFile(std::filesystem::path path = "t1.txt");
+
+    // Reads and checks the first 27 records. Fails, with a Russian message
+    // naming the file and, where it applies, the question and the file line,
+    // when the file is missing or unreadable, when it ends before 27 complete
+    // records, or when a right-option line does not give 0..3 (its leading
+    // number rounded half to even). Reading starts again at record 1 after
+    // each successful open(); a failed open() leaves the file closed.
+    Status open();
+
+    // The next record, 1 to 27 in order. Throws std::logic_error when the
+    // file is not open or all 27 records have been handed out.
+    QuestionRecord readRecord();
+
+    // Ends the reading; later readRecord() calls throw. Safe to call twice.
+    void close() noexcept;
+
+    bool isOpen() const noexcept { return open_; }
+    const std::filesystem::path& path() const noexcept { return path_; }
+
+private:
+    std::filesystem::path path_;
+    std::vector<QuestionRecord> records_;
+    std::size_t next_ = 0;
+    bool open_ = false;
+};
+
+}  // namespace biotest

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "biotest/status.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+namespace biotest {
+
+// The result log: three Windows-1251 lines, each ending in CR LF, appended
+// per finished test:
+//   the pupil's name immediately followed by the class,
+//   "Процент верных ответов",
+//   the percentage with a sign position and a trailing blank (" 85 ").
+//
+// Several copies of the program may share one log (a classroom folder), so
+// each record is appended as one write under an exclusive lock on the file
+// and flushed to the disk before append() returns; the file is closed again
+// after every record, so a record once reported written cannot be lost.
+class ResultLog {
+public:
+    explicit ResultLog(std::filesystem::path path = "t2.txt");
+
+    // Appends one record; a missing log is created. A CR or LF typed into
+    // the name or class becomes a blank, so the record keeps its three
+    // lines; a character Windows-1251 cannot hold becomes "?". On failure
+    // the log is left as it was, and the message (Russian) names the file.
+    Status append(std::string_view studentName, std::string_view className,
+                  std::uint8_t percentage);
+
+    const std::filesystem::path& path() const noexcept { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace biotest

@@ -1,0 +1,94 @@
+#include "biotest/result_log.h"
+
+#include "locked_append.h"
+
+#include "kit/text/cp1251.h"
+#include "kit/text/number_text.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace biotest {
+
+namespace {
+
+constexpr std::string_view lineEnd = "\r\n";
+constexpr std::string_view percentageCaption = "Процент верных ответов";
+
+// A line break typed into a sign-in entry would split the record.
+std::string onOneLine(std::string_view text)
+{
+    std::string line(text);
+    std::replace(line.begin(), line.end(), '\r', ' ');
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    return line;
+}
+
+std::string recordText(std::string_view studentName, std::string_view className, std::uint8_t percentage)
+{
+    std::string record;
+    record += onOneLine(studentName);
+    record += onOneLine(className);
+    record += lineEnd;
+    record += percentageCaption;
+    record += lineEnd;
+    record += kit::text::withSignPosition(percentage);
+    record += ' ';
+    record += lineEnd;
+    return record;
+}
+
+std::string reasonOf(const detail::AppendFailure& failure)
+{
+    switch (failure.cause) {
+    case detail::AppendCause::FolderMissing:
+        return "папки, в которой он должен лежать, нет";
+    case detail::AppendCause::IsFolder:
+        return "под этим именем лежит папка, а не файл";
+    case detail::AppendCause::AccessDenied:
+        return "нет права записи";
+    case detail::AppendCause::DiskFull:
+        return "на диске нет места";
+    case detail::AppendCause::FileTooLarge:
+        return "файл достиг предельного размера";
+    case detail::AppendCause::Other:
+        break;
+    }
+    const std::string code = " (системная ошибка " + std::to_string(failure.systemCode) + ")";
+    switch (failure.step) {
+    case detail::AppendStep::Open:
+        return "файл не удаётся открыть" + code;
+    case detail::AppendStep::Lock:
+        return "файл не удаётся заблокировать для записи" + code;
+    case detail::AppendStep::Write:
+        return "запись не удалась" + code;
+    case detail::AppendStep::Flush:
+        return "данные не удаётся сохранить на диске" + code;
+    }
+    return "неизвестная ошибка" + code;
+}
+
+std::string messageFor(const std::filesystem::path& path, const detail::AppendFailure& failure)
+{
+    std::string message = "Не удалось записать результат в файл «" + path.u8string() +
+                          "»: " + reasonOf(failure) + ".";
+    if (!failure.fileRestored)
+        message += " В конце файла могла остаться неполная запись.";
+    return message;
+}
+
+}  // namespace
+
+ResultLog::ResultLog(std::filesystem::path path) : path_(std::move(path)) {}
+
+Status ResultLog::append(std::string_view studentName, std::string_view className,
+                         std::uint8_t percentage)
+{
+    const std::string bytes = kit::text::utf8ToCp1251(recordText(studentName, className, percentage));
+    if (const auto failure = detail::appendLocked(path_, bytes))
+        return Status::failure(messageFor(path_, *failure));
+    return Status::success();
+}
+
+}  // namespace biotest

@@ -1,0 +1,160 @@
+#include "biotest/test_run.h"
+
+#include "biotest/grading.h"
+
+#include "question_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace biotest {
+namespace {
+
+using testing::madeUpRecord;
+
+QuestionRecord withRightIndex(std::uint8_t rightIndex)
+{
+    QuestionRecord record = madeUpRecord(1);
+    record.rightIndex = rightIndex;
+    return record;
+}
+
+TEST(TestRunBegin, StoresTheEntriesAndTheFirstQuestion)
+{
+    TestRun run;
+    run.begin("Сидорова Анна", "6В", madeUpRecord(1));
+    EXPECT_EQ(run.studentName(), "Сидорова Анна");
+    EXPECT_EQ(run.className(), "6В");
+    EXPECT_EQ(run.current(), madeUpRecord(1));
+    EXPECT_EQ(run.questionNumber(), TestRun::firstQuestionCounter);
+    EXPECT_EQ(run.correctCount(), 0);
+}
+
+struct JudgeCase {
+    const char* name;
+    std::uint8_t rightIndex;
+    std::optional<std::uint8_t> selected;
+    Verdict verdict;
+};
+
+class TestRunJudge : public ::testing::TestWithParam<JudgeCase> {};
+
+TEST_P(TestRunJudge, CountsOnlyTheRightOption)
+{
+    TestRun run;
+    run.begin("", "", withRightIndex(GetParam().rightIndex));
+    EXPECT_EQ(run.judge(GetParam().selected), GetParam().verdict);
+    EXPECT_EQ(run.correctCount(), GetParam().verdict == Verdict::Right ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, TestRunJudge,
+    ::testing::Values(JudgeCase{"FirstOptionRight", 0, 0, Verdict::Right},
+                      JudgeCase{"LastOptionRight", 3, 3, Verdict::Right},
+                      JudgeCase{"OtherOption", 2, 1, Verdict::Wrong},
+                      JudgeCase{"NoSelection", 0, std::nullopt, Verdict::Wrong},
+                      JudgeCase{"RightIndexOutOfRange", 7, 7, Verdict::Wrong}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TestRunJudge, JudgesTheQuestionOnScreen)
+{
+    TestRun run;
+    run.begin("", "", withRightIndex(0));
+    static_cast<void>(run.advance(withRightIndex(2)));
+    EXPECT_EQ(run.judge(0), Verdict::Wrong);
+    EXPECT_EQ(run.judge(2), Verdict::Right);
+}
+
+TEST(TestRunAdvance, ReachesTheLastQuestionAtThe26thPress)
+{
+    TestRun run;
+    run.begin("", "", madeUpRecord(1));
+    for (std::uint8_t press = 1; press <= 25; ++press) {
+        EXPECT_FALSE(run.advance(madeUpRecord(press + 1u))) << "press " << int(press);
+        EXPECT_EQ(run.questionNumber(), press + 1);
+    }
+    EXPECT_TRUE(run.advance(madeUpRecord(27)));
+    EXPECT_EQ(run.questionNumber(), TestRun::lastQuestionCounter);
+    EXPECT_EQ(run.current(), madeUpRecord(27));
+
+    // The counter stays where it is if more questions were ever taken.
+    EXPECT_TRUE(run.advance(madeUpRecord(28)));
+    EXPECT_EQ(run.questionNumber(), TestRun::lastQuestionCounter);
+}
+
+// --- percentage and grade for every possible count ---
+
+struct GradeCase {
+    std::uint8_t correct;
+    std::uint8_t percentage;
+    std::string_view grade;
+};
+
+class TestRunFinish : public ::testing::TestWithParam<GradeCase> {};
+
+TEST_P(TestRunFinish, GivesPercentageAndGrade)
+{
+    const GradeCase& c = GetParam();
+    // A whole run in the window's order, the first `correct` answers right.
+    TestRun run;
+    run.begin("", "", madeUpRecord(1));
+    for (std::uint8_t q = 1; q <= TestRun::questionCount; ++q) {
+        const QuestionRecord& current = run.current();
+        const std::optional<std::uint8_t> answer =
+            q <= c.correct ? current.rightIndex : static_cast<std::uint8_t>((current.rightIndex + 1) % 4);
+        run.judge(answer);
+        if (q < TestRun::questionCount)
+            static_cast<void>(run.advance(madeUpRecord(q + 1u)));
+    }
+
+    const TestResult result = run.finish();
+    EXPECT_EQ(result.correctCount, c.correct);
+    EXPECT_EQ(result.percentage, c.percentage);
+    EXPECT_EQ(result.grade, c.grade);
+    EXPECT_EQ(run.correctCount(), c.percentage);  // the percentage replaces the count
+}
+
+constexpr std::string_view fail = "Неудовлетворительно";
+constexpr std::string_view pass = "Удовлетворительно";
+constexpr std::string_view good = "Хорошо";
+constexpr std::string_view excellent = "Отлично ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, TestRunFinish,
+    ::testing::Values(
+        GradeCase{0, 0, fail}, GradeCase{1, 4, fail},
+        GradeCase{2, 7, fail}, GradeCase{3, 11, fail},
+        GradeCase{4, 15, fail}, GradeCase{5, 19, fail},
+        GradeCase{6, 22, fail}, GradeCase{7, 26, fail},
+        GradeCase{8, 30, fail}, GradeCase{9, 33, fail},
+        GradeCase{10, 37, fail}, GradeCase{11, 41, fail},
+        GradeCase{12, 44, fail}, GradeCase{13, 48, fail},
+        GradeCase{14, 52, pass}, GradeCase{15, 56, pass},
+        GradeCase{16, 59, pass}, GradeCase{17, 63, pass},
+        GradeCase{18, 67, pass}, GradeCase{19, 70, good},
+        GradeCase{20, 74, good}, GradeCase{21, 78, good},
+        GradeCase{22, 81, good}, GradeCase{23, 85, good},
+        GradeCase{24, 89, good}, GradeCase{25, 93, excellent},
+        GradeCase{26, 96, excellent}, GradeCase{27, 100, excellent}),
+    [](const auto& info) { return "Right" + std::to_string(info.param.correct); });
+
+TEST(Grading, BandsMeetAtTheirEdges)
+{
+    EXPECT_EQ(gradeFor(49), gradeUnsatisfactory);
+    EXPECT_EQ(gradeFor(50), gradeSatisfactory);
+    EXPECT_EQ(gradeFor(69), gradeSatisfactory);
+    EXPECT_EQ(gradeFor(70), gradeGood);
+    EXPECT_EQ(gradeFor(89), gradeGood);
+    EXPECT_EQ(gradeFor(90), gradeExcellent);
+}
+
+TEST(Grading, MoreRightAnswersThanQuestionsIsRefused)
+{
+    EXPECT_THROW(percentageOf(28), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace biotest

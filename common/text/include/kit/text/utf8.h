@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kit::text {
+
+// Decodes the UTF-8 sequence that starts at `pos` and moves `pos` past it.
+// A malformed sequence (stray continuation byte, overlong form, surrogate,
+// value above U+10FFFF, truncated sequence) gives no value and moves `pos`
+// past its first byte only, so a caller can resynchronise byte by byte.
+// Precondition: pos < bytes.size().
+std::optional<char32_t> decodeUtf8(std::string_view bytes, std::size_t& pos);
+
+// Appends the UTF-8 form of a code point (which must be a Unicode scalar value).
+void appendUtf8(std::string& out, char32_t codePoint);
+
+// True when the whole buffer is well-formed UTF-8 (an empty buffer is).
+bool isValidUtf8(std::string_view bytes);
+
+// The byte order mark some editors put before UTF-8 text.
+inline constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace kit::text

@@ -1,0 +1,11 @@
+#include "kit/text/number_text.h"
+
+namespace kit::text {
+
+std::string withSignPosition(std::int64_t number)
+{
+    // std::to_string already writes "-" for a negative number.
+    return number < 0 ? std::to_string(number) : ' ' + std::to_string(number);
+}
+
+}  // namespace kit::text
