@@ -23,6 +23,9 @@ CommandButton* CommandButton::background(ColorRef colour)
 OptionButton::OptionButton(QWidget* parent, const QString& name) : QRadioButton(parent)
 {
     setObjectName(name);
+    // A button fills with the button face by default; an option button shows
+    // the background colour it is given instead.
+    setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
 }
 

@@ -8,10 +8,19 @@
 
 namespace kit {
 
+namespace {
+
+constexpr ColorRef ButtonFace = 0x8000000F;
+
+} // namespace
+
 Label::Label(QWidget* parent, const QString& name) : QLabel(parent)
 {
     setObjectName(name);
     setAutoFillBackground(true);
+    // The button face of the system, not the background of the window it
+    // stands on.
+    setAllColour(QPalette::Window, ButtonFace);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMargin(0);

@@ -1,9 +1,11 @@
 #include "platform/buttons.h"
+#include "platform/label.h"
 #include "platform/line.h"
 #include "platform/picturebox.h"
 #include "platform/window.h"
 #include "testing/mouse.h"
 
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <array>
@@ -42,6 +44,17 @@ TEST(CommandButton, ItsFaceShowsItsBackgroundColour)
     kit::testing::showAndWait(&window);
     const QImage face = button->grab().toImage();
     EXPECT_EQ(QColor(face.pixel(10, face.height() / 2)), QColor(192, 192, 0));
+}
+
+TEST(OptionButton, ItShowsItsBackgroundColour)
+{
+    kit::Window window("Form1", "test", 3000, 1500);
+    auto* frame = (new kit::Frame(window.client(), "Frame1"))->at(0, 0, 3000, 1500);
+    auto* option = (new kit::OptionButton(frame, "Option1(0)"))
+                       ->at(120, 360, 2700, 975)->background(0x0080FFFF);
+    kit::testing::showAndWait(&window);
+    const QImage face = option->grab().toImage();
+    EXPECT_EQ(QColor(face.pixel(face.width() - 5, face.height() / 2)), QColor(255, 255, 128));
 }
 
 class PictureBoxTest : public ::testing::Test {
@@ -87,6 +100,16 @@ TEST(LineControl, DrawsThreePixelsWideInItsColourAndTakesNoMouse)
     EXPECT_EQ(QColor(shown.pixel(100, 101)), QColor(192, 0, 0));
     EXPECT_NE(QColor(shown.pixel(100, 103)), QColor(192, 0, 0));
     EXPECT_TRUE(line->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+TEST(LabelControl, AnOpaqueLabelShowsTheButtonFaceOnAColouredWindow)
+{
+    kit::Window window("Form1", "test", 3000, 3000);
+    window.setBackgroundColour(0x00C0C0FF);
+    auto* label = (new kit::Label(window.client(), "Label1"))->at(150, 150, 1500, 750);
+    kit::testing::showAndWait(&window);
+    const QImage shown = label->grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(50, 25)), QGuiApplication::palette().color(QPalette::Button));
 }
 
 } // namespace

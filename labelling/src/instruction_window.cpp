@@ -1,0 +1,29 @@
+#include "instruction_window.h"
+
+#include "platform/colorref.h"
+#include "platform/fonts.h"
+#include "platform/label.h"
+#include "platform/pictures.h"
+
+namespace labelling {
+
+InstructionWindow::InstructionWindow()
+    : kit::Window(QStringLiteral("Form2"), QStringLiteral("Инструкция"), 6885, 3195)
+{
+    setBackgroundColour(kit::rgb(255, 192, 192));
+    setBackgroundPicture(kit::frogPhoto());
+
+    // The label starts just inside the photograph's right edge and runs below
+    // the client area, where its last rows are cut off.
+    label1 = (new kit::Label(client(), QStringLiteral("Label1")))
+                 ->at(3720, 120, 3135, 3255)
+                 ->transparent()
+                 ->align(Qt::AlignHCenter | Qt::AlignTop)
+                 ->withFont(kit::kitFont(12, true))
+                 ->caption(QStringLiteral(
+                     "Перетащи название органа из правой части в левую. Следи за цветом "
+                     "стрелок. Программа считает ошибкой каждый неверный шаг. Для выяснения "
+                     "ошибок щелкни кнопку ПРОВЕРКА"));
+}
+
+} // namespace labelling

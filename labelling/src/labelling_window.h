@@ -1,0 +1,64 @@
+#pragma once
+
+#include "credits_window.h"
+#include "instruction_window.h"
+#include "labelling/board_slot.h"
+#include "labelling/labelling_board.h"
+#include "platform/window.h"
+#include "platform/windowslot.h"
+
+#include <array>
+#include <optional>
+
+class QAction;
+
+namespace kit {
+class CommandButton;
+class Image;
+class Label;
+class Line;
+} // namespace kit
+
+namespace labelling {
+
+// The labelling `Form1`: the anatomy picture in `Image1` with the eight
+// coloured lines, the drop boxes on the left, the name column on the right,
+// "ПРОВЕРКА" (`Command1`) and the result line `Label11`. The window owns the
+// LabellingBoard and only turns drops and clicks into calls on it, copying
+// the board's texts back onto the labels.
+class LabellingWindow : public kit::Window {
+public:
+    LabellingWindow();
+
+private:
+    struct RowLabels {
+        kit::Label* box = nullptr;
+        kit::Label* name = nullptr;
+    };
+
+    void addRowLabels();
+    void addArrows();
+    void stackControls();
+
+    void dropOnBox(int row, kit::Label* source);
+    void runCheck();
+
+    std::optional<BoardSlot> slotOf(const kit::Label* label) const;
+    kit::Label* labelOf(BoardSlot slot) const;
+    QString textOf(BoardSlot slot) const;
+
+    LabellingBoard board;
+
+    kit::Image* image1;
+    std::array<RowLabels, LabellingBoard::kRowCount> rowLabels;
+    kit::Label* label11;
+    kit::CommandButton* command1;
+    QAction* mnuaf;
+    QAction* mnuprog;
+    QAction* mnuex;
+
+    kit::WindowSlot<InstructionWindow> form2;
+    kit::WindowSlot<CreditsWindow> form3;
+};
+
+} // namespace labelling

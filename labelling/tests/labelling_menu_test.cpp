@@ -1,0 +1,101 @@
+// The menu of the labelling window: the instruction and credits windows open
+// beside it, one copy each, and "ВЫХОД" ends the program with all of them.
+
+#include "labelling_window_fixture.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QWidgetList openWindowsNamed(const QString& name)
+{
+    QWidgetList found;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == name && w->isVisible())
+            found << w;
+    }
+    return found;
+}
+
+void destroyClosedWindows()
+{
+    QTest::qWait(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+struct InformationWindow {
+    const char* command;
+    const char* window;
+    const char* caption;
+    const char* other;  // the window the command leaves alone
+};
+
+std::ostream& operator<<(std::ostream& os, const InformationWindow& w) { return os << w.command; }
+
+class MenuOpens : public LabellingWindowTest, public ::testing::WithParamInterface<InformationWindow> {};
+
+TEST_P(MenuOpens, ItsWindowBesideTheExerciseWithoutOwnerAndOnlyOnce)
+{
+    const InformationWindow& c = GetParam();
+    choose(c.command);
+    const QWidgetList shown = openWindowsNamed(c.window);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.front()->windowTitle(), c.caption);
+    EXPECT_EQ(shown.front()->parentWidget(), nullptr) << "an independent window, without an owner";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(openWindowsNamed(c.other).isEmpty());
+
+    choose(c.command);
+    EXPECT_EQ(openWindowsNamed(c.window), shown) << "no second copy of an open window";
+
+    dragOnto(name(5), box(1));
+    EXPECT_EQ(box(1)->text(), "СЕРДЦЕ") << "the exercise goes on while the window is open";
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_P(MenuOpens, ItsWindowAfreshOnceClosedByItsFrame)
+{
+    const InformationWindow& c = GetParam();
+    choose(c.command);
+    QPointer<QWidget> first = openWindowsNamed(c.window).value(0);
+    ASSERT_FALSE(first.isNull());
+    first->close();
+    destroyClosedWindows();
+    EXPECT_TRUE(first.isNull()) << "closing by the frame destroys the window";
+    EXPECT_TRUE(window.isVisible());
+
+    choose(c.command);
+    EXPECT_EQ(openWindowsNamed(c.window).size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(LabellingWindow, MenuOpens, ::testing::Values(
+    InformationWindow{"MNUPROG", "Form2", "Инструкция", "Form3"},
+    InformationWindow{"MNUAF", "Form3", "Об авторе", "Form2"}));
+
+TEST_F(LabellingWindowTest, VykhodEndsTheProgramAndClosesTheInformationWindowsToo)
+{
+    choose("MNUPROG");
+    choose("MNUAF");
+    QPointer<QWidget> form2 = openWindowsNamed("Form2").value(0);
+    QPointer<QWidget> form3 = openWindowsNamed("Form3").value(0);
+    ASSERT_FALSE(form2.isNull());
+    ASSERT_FALSE(form3.isNull());
+
+    QTimer::singleShot(0, &window, [this] { choose("MNUEX"); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(10000);
+    EXPECT_EQ(QCoreApplication::exec(), 0) << "the program did not end";
+    guard.stop();
+
+    EXPECT_FALSE(window.isVisible());
+    destroyClosedWindows();
+    EXPECT_TRUE(form2.isNull());
+    EXPECT_TRUE(form3.isNull());
+}
+
+} // namespace

@@ -1,0 +1,61 @@
+// "ПРОВЕРКА": the key in the name column and the result line, which only
+// ever adds to the count.
+
+#include "labelling_window_fixture.h"
+
+namespace {
+
+const QStringList Key = {
+    "СЕРДЦЕ", "ПЕЧЕНЬ", "ЛЕГКИЕ", "ПОДЖЕЛУДОЧНАЯ ЖЕЛЕЗА",
+    "ЖЕЛУДОК", "ТОНКИЙ И ТОЛСТЫЙ КИШЕЧНИК", "МОЧЕВОЙ ПУЗЫРЬ", "ПОЧКИ",
+};
+
+TEST_F(LabellingWindowTest, AtStartTheBoxesAreEmptyTheNamesInPlaceAndNoResultLine)
+{
+    const LabelsState state = labelsState();
+    EXPECT_EQ(state.boxTexts, QStringList(8, QString()));
+    EXPECT_EQ(state.boxesEnabled, std::vector<bool>(8, true));
+    EXPECT_EQ(state.nameTexts, (QStringList{"ЛЕГКИЕ", "ПОДЖЕЛУДОЧНАЯ ЖЕЛЕЗА", "ПЕЧЕНЬ",
+                                            "МОЧЕВОЙ ПУЗЫРЬ", "СЕРДЦЕ", "ПОЧКИ",
+                                            "ТОНКИЙ И ТОЛСТЫЙ КИШЕЧНИК", "ЖЕЛУДОК"}));
+    EXPECT_FALSE(label11()->isVisible());
+    EXPECT_FALSE(label11()->isEnabled());
+    EXPECT_TRUE(label11()->text().isEmpty());
+}
+
+TEST_F(LabellingWindowTest, ACheckOnAFreshBoardWritesTheKeyAndCountsEveryBox)
+{
+    pressCheck();
+    EXPECT_EQ(labelsState().nameTexts, Key);
+    EXPECT_TRUE(label11()->isVisible());
+    EXPECT_FALSE(label11()->isEnabled()) << "the result line is never enabled";
+    EXPECT_EQ(label11()->text(), "ВЫ ДОПУСТИЛИ  8 ОШИБОК");
+    EXPECT_EQ(labelsState().boxesEnabled, std::vector<bool>(8, true)) << "a check opens or locks no box";
+
+    pressCheck();
+    EXPECT_EQ(label11()->text(), "ВЫ ДОПУСТИЛИ  16 ОШИБОК");
+    EXPECT_TRUE(label11()->isVisible());
+}
+
+TEST_F(LabellingWindowTest, ARightBoxIsNotCountedAndADraggedOutNameComesBackAsTheKey)
+{
+    dragOnto(name(5), box(1));
+    dragOnto(name(2), box(3));  // wrong: "ПОДЖЕЛУДОЧНАЯ ЖЕЛЕЗА" is row 4's key
+    pressCheck();
+    EXPECT_EQ(label11()->text(), "ВЫ ДОПУСТИЛИ  7 ОШИБОК");
+    EXPECT_EQ(labelsState().nameTexts, Key);
+}
+
+// After the first check the name column holds the key; dragging each name
+// straight across fills every box rightly, and the second check adds nothing.
+TEST_F(LabellingWindowTest, TheKeyDraggedAcrossAfterACheckAddsNoError)
+{
+    pressCheck();
+    for (int row = 1; row <= 8; ++row)
+        dragOnto(name(row), box(row));
+    EXPECT_EQ(labelsState().boxTexts, Key);
+    pressCheck();
+    EXPECT_EQ(label11()->text(), "ВЫ ДОПУСТИЛИ  8 ОШИБОК");
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+// What the labelling window draws: the picture over the image rectangle, the
+// transparent boxes and the opaque names over it, and the lines and boxes in
+// their drawing order, judged on pixels of the grabbed client area.
+
+#include "labelling_window_fixture.h"
+
+#include "labelling/arrow_table.h"
+#include "platform/colorref.h"
+#include "platform/pictures.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+
+class LabellingWindowDrawing : public LabellingWindowTest {
+protected:
+    void SetUp() override
+    {
+        LabellingWindowTest::SetUp();
+        shown = grabClient();
+    }
+
+    QImage grabClient() const
+    {
+        return window.client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    QColor at(QPoint p) const { return QColor(shown.pixel(p)); }
+
+    QImage shown;
+};
+
+const labelling::Arrow& arrowOf(int row) { return labelling::arrows()[std::size_t(row - 1)]; }
+
+// The first pixel of the box's one-pixel border that the line's centre passes
+// through on its way from the end inside the box to the organ.
+QPoint whereTheLineLeavesTheBox(const labelling::Arrow& arrow, const QRect& box)
+{
+    const labelling::Point from = arrow.boxPoint();
+    const labelling::Point to = arrow.organPoint();
+    const double scale = 1.0 / kit::TwipsPerPixel;
+    for (double t = 0; t <= 1.0; t += 0.0005) {
+        const QPoint p(int(std::floor((from.x + (to.x - from.x) * t) * scale)),
+                       int(std::floor((from.y + (to.y - from.y) * t) * scale)));
+        const bool onBorder = p.x() == box.left() || p.x() == box.right() || p.y() == box.top()
+                           || p.y() == box.bottom();
+        if (box.contains(p) && onBorder)
+            return p;
+    }
+    ADD_FAILURE() << arrow.controlName << " does not leave its box";
+    return box.center();
+}
+
+// A pixel of the same side of the border, away from the line.
+QPoint sameBorderAwayFrom(QPoint crossing, const QRect& box)
+{
+    const bool vertical = crossing.x() == box.left() || crossing.x() == box.right();
+    if (vertical) {
+        const int y = crossing.y() - box.top() > box.bottom() - crossing.y() ? box.top() + 2
+                                                                             : box.bottom() - 2;
+        return {crossing.x(), y};
+    }
+    const int x = crossing.x() - box.left() > box.right() - crossing.x() ? box.left() + 2
+                                                                         : box.right() - 2;
+    return {x, crossing.y()};
+}
+
+class LineOverBox : public LabellingWindowDrawing, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LineOverBox, WhereTheLineCrossesItsBoxBorder)
+{
+    const int row = GetParam();
+    const labelling::Arrow& arrow = arrowOf(row);
+    const QRect boxRect = box(row)->geometry();
+    const QColor lineColour = kit::toQColor(arrow.colour);
+    const QPoint crossing = whereTheLineLeavesTheBox(arrow, boxRect);
+    const QColor border = at(sameBorderAwayFrom(crossing, boxRect));
+    ASSERT_NE(border, lineColour) << "the border and the line must differ to tell the order";
+
+    // Only the box of row 8 lies over its line.
+    if (row < 8)
+        EXPECT_EQ(at(crossing), lineColour) << "the line is drawn over the box border";
+    else
+        EXPECT_EQ(at(crossing), border) << "the box border is drawn over the line";
+}
+
+INSTANTIATE_TEST_SUITE_P(LabellingWindow, LineOverBox, ::testing::Range(1, 9));
+
+class LineColour : public LabellingWindowDrawing, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LineColour, TheLineIsDrawnInItsColourUpToItsOrgan)
+{
+    const labelling::Arrow& arrow = arrowOf(GetParam());
+    const labelling::Point organ = arrow.organPoint();
+    const labelling::Point box = arrow.boxPoint();
+    const QColor colour = kit::toQColor(arrow.colour);
+    EXPECT_EQ(at(kit::twipsPoint(organ.x, organ.y)), colour) << arrow.controlName;
+    EXPECT_EQ(at(kit::twipsPoint((organ.x + box.x) / 2, (organ.y + box.y) / 2)), colour)
+        << arrow.controlName;
+}
+
+INSTANTIATE_TEST_SUITE_P(LabellingWindow, LineColour, ::testing::Range(1, 9));
+
+// Client areas where nothing but the picture lies: above the lines, inside an
+// empty box, and the cut-off bottom left corner.
+TEST_F(LabellingWindowDrawing, ThePictureFillsTheImageRectangleAndShowsThroughTheBoxes)
+{
+    const kit::Picture anatomy = kit::frogAnatomyPicture();
+    ASSERT_FALSE(anatomy.image.isNull()) << "the anatomy picture is not in the program";
+
+    QImage alone(480, 457, QImage::Format_RGB32);
+    alone.fill(Qt::magenta);
+    {
+        QPainter painter(&alone);
+        kit::drawStretched(painter, anatomy, QRectF(0, 0, 480, 457));
+    }
+    const QRect onlyPicture[] = {
+        QRect(130, 0, 318, 39),   // above the lines, left of the name column
+        QRect(2, 82, 60, 28),     // inside the empty box of row 2, left of its line
+        QRect(0, 360, 96, 96),    // under the boxes, left of the result line
+    };
+    for (const QRect& area : onlyPicture) {
+        int differing = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                differing += shown.pixel(x, y) != alone.pixel(x, y);
+        EXPECT_EQ(differing, 0) << "in " << area.x() << "," << area.y() << " " << area.width()
+                                << "x" << area.height();
+    }
+    EXPECT_EQ(at(QPoint(479, 10)), QColor(alone.pixel(479, 10))) << "the picture's right column";
+    EXPECT_EQ(at(QPoint(480, 10)), QColor(255, 192, 192)) << "the window background beyond it";
+}
+
+TEST_F(LabellingWindowDrawing, TheNameLabelsCoverThePictureAndTheResultLineIsTransparent)
+{
+    const QColor face = name(1)->palette().color(QPalette::Window);
+    EXPECT_EQ(face, QApplication::palette().color(QPalette::Button)) << "the button face";
+    // The inside of Label6 below its text, where it covers the picture.
+    for (QPoint p : {QPoint(450, 68), QPoint(470, 70), QPoint(478, 66)})
+        EXPECT_EQ(at(p), face);
+
+    const QColor beforeCheck = at(QPoint(100, 450));
+    pressCheck();
+    const QImage afterCheck = grabClient();
+    EXPECT_EQ(QColor(afterCheck.pixel(100, 450)), beforeCheck)
+        << "the picture shows through the result line";
+    EXPECT_NE(afterCheck.pixel(200, 424), shown.pixel(200, 424)) << "its border is drawn";
+}
+
+} // namespace
