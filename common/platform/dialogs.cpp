@@ -1,9 +1,11 @@
 #include "dialogs.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 
 namespace kit {
 
@@ -13,6 +15,20 @@ DialogAnswerer* answerer = nullptr;
 
 const QString OkText = QStringLiteral("ОК");
 const QString CancelText = QStringLiteral("Отмена");
+
+// Qt fills an empty title bar with the program's name. A blank handed to the
+// window system when the box is shown keeps the bar empty, while the box's
+// own title stays empty.
+class BlankTitleBar : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (QWindow* window = static_cast<QWidget*>(watched)->windowHandle())
+                window->setTitle(QStringLiteral(" "));
+        return false;
+    }
+};
 
 } // namespace
 
@@ -28,6 +44,9 @@ void messageBox(const QString& prompt, const QString& title)
                     QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MessageBox"));
     box.button(QMessageBox::Ok)->setText(OkText);
+    BlankTitleBar blankTitleBar;
+    if (title.isEmpty())
+        box.installEventFilter(&blankTitleBar);
     box.exec();
 }
 

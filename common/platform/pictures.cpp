@@ -1,27 +1,30 @@
 #include "pictures.h"
 
+#include "kit/picture_loader.h"
+
 #include <QDebug>
-#include <QImageReader>
 
 namespace kit {
 
 namespace {
 
-Picture fromImageFile(const QString& path)
+Picture fromResource(const QString& path)
 {
-    QImageReader reader(path);
-    QImage image = reader.read();
-    if (image.isNull())
-        qWarning().noquote() << "cannot show" << path << ":" << reader.errorString();
-    return {image, {0.0, 0.0, 1.0, 1.0}};
+    QString error;
+    const std::optional<DecodedPicture> decoded = loadPicture(path, &error);
+    if (!decoded) {
+        qWarning().noquote() << "cannot show" << path << ":" << error;
+        return {};
+    }
+    return {decoded->image, decoded->placement};
 }
 
 } // namespace
 
-Picture frogAnatomyPicture() { return fromImageFile(QStringLiteral(":/pictures/frog_anatomy.wmf")); }
+Picture frogAnatomyPicture() { return fromResource(frogAnatomyPicturePath); }
 
-Picture frogPhoto() { return fromImageFile(QStringLiteral(":/pictures/frog_photo.jpg")); }
+Picture frogPhoto() { return fromResource(frogPhotoPath); }
 
-Picture creditsPicture() { return fromImageFile(QStringLiteral(":/pictures/credits_portrait.jpg")); }
+Picture creditsPicture() { return fromResource(creditsPicturePath); }
 
 } // namespace kit

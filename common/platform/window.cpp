@@ -4,6 +4,7 @@
 #include "twips.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -65,6 +66,12 @@ QMenuBar* Window::menuBar()
         menuBar_->setObjectName(objectName() + QStringLiteral(".menu"));
         menuBar_->setNativeMenuBar(false);
         menuBar_->setFont(defaultFont());
+        // The menu bar keeps the system's menu colour across its whole width
+        // instead of taking on the window's background.
+        QPalette menuPalette = menuBar_->palette();
+        menuPalette.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Button));
+        menuBar_->setPalette(menuPalette);
+        menuBar_->setAutoFillBackground(true);
         static_cast<QVBoxLayout*>(layout())->setMenuBar(menuBar_);
     }
     return menuBar_;

@@ -113,3 +113,18 @@ TEST(LabelControl, AnOpaqueLabelShowsTheButtonFaceOnAColouredWindow)
 }
 
 } // namespace
+
+namespace {
+
+TEST(MenuBar, KeepsTheMenuColourAcrossAColouredWindow)
+{
+    kit::Window window("Form1", "test", 6000, 3000);
+    window.setBackgroundColour(0x00C0C0FF);
+    window.addMenuCommand("MNUEX", "ВЫХОД");
+    kit::testing::showAndWait(&window);
+    const QImage shown = window.grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(shown.width() - 3, 3)),
+              QGuiApplication::palette().color(QPalette::Button));
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,6 +44,8 @@ TEST(RealDialogs, TheMessageBoxHasTheInformationIconOneRussianButtonAndAnEmptyTi
         EXPECT_EQ(box->icon(), QMessageBox::Information);
         EXPECT_EQ(box->text(), "Правильно");
         EXPECT_EQ(box->windowTitle(), "");
+        // What the window system gets: a blank, which it cannot replace by the program's name.
+        EXPECT_EQ(box->windowHandle()->title(), " ");
         const auto buttons = box->findChildren<QPushButton*>();
         ASSERT_EQ(buttons.size(), 1);
         EXPECT_EQ(buttons.front()->text(), "ОК");

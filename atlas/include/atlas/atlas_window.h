@@ -1,0 +1,30 @@
+#pragma once
+
+#include "atlas/hotspot.h"
+#include "platform/window.h"
+
+namespace kit {
+class Label;
+class PictureBox;
+} // namespace kit
+
+namespace atlas {
+
+// The atlas `Form1`: the anatomy picture in `Picture1` with a transparent
+// label laid over each hotspot of HotspotMap, and under it the name line
+// `Label13`. A click on a hotspot puts its organ's name on the line; a click
+// on the picture that no hotspot takes empties the line.
+class AtlasWindow : public kit::Window {
+public:
+    AtlasWindow();
+
+private:
+    void addHotspotLabels();
+    void showOrganName(const Hotspot& hotspot);
+    void clearOrganName();
+
+    kit::PictureBox* picture1;
+    kit::Label* label13;
+};
+
+} // namespace atlas

@@ -1,0 +1,9 @@
+#include "atlas/atlas_window.h"
+#include "platform/application.h"
+
+int main(int argc, char* argv[])
+{
+    kit::Application app(argc, argv);
+    atlas::AtlasWindow form1;
+    return app.start(form1);
+}

@@ -1,0 +1,86 @@
+#!/usr/bin/python3
+"""The real frog program on an X display, as a pupil meets it: the window as
+it opens, and clicks on the picture that name organs on the line below it."""
+
+import os
+import sys
+import tempfile
+
+import kitx
+
+CAPTION = "Внутреннее строение лягушки"
+GREEN = (0, 192, 0)
+PICTURE_CLIENT = (50, 10)           # Picture1 at 48, 8 inside its 2-pixel border
+NAME_LINE = (40, 408, 345, 49)      # Label13
+TWIPS_PER_PIXEL = 15
+
+
+def on_picture(x_twips, y_twips):
+    """Window pixel of a point given in twips of Picture1's client area."""
+    return (PICTURE_CLIENT[0] + x_twips // TWIPS_PER_PIXEL,
+            PICTURE_CLIENT[1] + y_twips // TWIPS_PER_PIXEL)
+
+
+def name_line(program, window):
+    left, top, _, _ = window.geometry()
+    x, y, w, h = NAME_LINE
+    texts = [text for text, lx, ly, lw, lh in program.labels()
+             if (lx, ly, lw, lh) == (left + x, top + y, w, h)]
+    assert len(texts) == 1, f"name line not found among {program.labels()}"
+    return texts[0]
+
+
+def colours_in(path, rect):
+    x, y, w, h = rect
+    return int(kitx.run("convert", path, "-crop", f"{w}x{h}+{x}+{y}", "+repage",
+                        "-unique-colors", "-format", "%w", "info:"))
+
+
+def expect(actual, expected, what):
+    assert actual == expected, f"{what}: «{actual}», expected «{expected}»"
+
+
+def check(program, folder):
+    window = program.window(CAPTION)
+    expect(window.geometry()[2:], (423, 455), "window size")
+
+    opened = window.screenshot(os.path.join(folder, "opened.png"))
+    expect(window.pixel(opened, 5, 5), GREEN, "window background")
+    expect(window.pixel(opened, 20, 440), GREEN, "left of the name line")
+    expect(colours_in(opened, NAME_LINE), 1, "colours on the empty name line")
+    # The heart, red, at the top centre of the body cavity.
+    r, g, b = window.pixel(opened, *on_picture(2300, 1950))
+    assert r > g + 60 and r > b + 60, f"no red heart under its hotspot: {(r, g, b)}"
+    expect(name_line(program, window), "", "name line at the start")
+
+    steps = [
+        (on_picture(2300, 1800), "Сердце", "the heart"),
+        (on_picture(2800, 2500), "Поджелудочная железа", "the pancreas over the liver"),
+        ((10, 200), "Поджелудочная железа", "the green background"),
+        ((212, 420), "Поджелудочная железа", "the name line"),
+        ((48, 200), "Поджелудочная железа", "the picture box border"),
+        (on_picture(1300, 2000), "Легкие", "a lung"),
+        (on_picture(300, 300), "", "the picture outside every organ"),
+        (on_picture(2300, 2450), "Желчный пузырь на средней лопасти печени", "the gall bladder"),
+    ]
+    for (x, y), shown, where in steps:
+        window.click(x, y)
+        expect(name_line(program, window), shown, f"after a click on {where}")
+
+    named = window.screenshot(os.path.join(folder, "named.png"))
+    assert colours_in(named, NAME_LINE) > 1, "the organ's name is not drawn on the name line"
+
+
+def main(frog):
+    with tempfile.TemporaryDirectory() as folder:
+        program = kitx.Program(frog, folder)
+        try:
+            check(program, folder)
+        finally:
+            program.close()
+    print("ok")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(os.path.abspath(sys.argv[1])))
