@@ -1,0 +1,39 @@
+#pragma once
+
+// Decoding the kit's pictures from the resources a program carries (see
+// kit_add_pictures in KitPictures.cmake).
+
+#include <QByteArray>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+
+#include <optional>
+
+namespace kit {
+
+// Resource paths of the three pictures.
+inline const QString frogAnatomyPicturePath = QStringLiteral(":/pictures/frog_anatomy.wmf");
+inline const QString frogPhotoPath = QStringLiteral(":/pictures/frog_photo.jpg");
+inline const QString creditsPicturePath = QStringLiteral(":/pictures/credits_portrait.jpg");
+
+struct DecodedPicture {
+    // The bitmap; for the metafile an 8-bit indexed image with its colour table.
+    QImage image;
+    // Where the image lands in the rectangle the picture is drawn into, as
+    // fractions of that rectangle: the metafile's blit destination within
+    // its window, the whole rectangle for a JPEG.
+    QRectF placement{0.0, 0.0, 1.0, 1.0};
+};
+
+// A metafile (recognised by its placeable key) or any image Qt reads,
+// JPEG included. On failure: nothing, and the reason in error if given.
+std::optional<DecodedPicture> loadPicture(const QString& path, QString* error = nullptr);
+
+// The bitmap of a placeable metafile held in memory.
+std::optional<DecodedPicture> decodeMetafile(const QByteArray& data, QString* error = nullptr);
+
+// The part of target that the picture's image covers.
+QRectF imageRectIn(const DecodedPicture& picture, const QRectF& target);
+
+} // namespace kit
