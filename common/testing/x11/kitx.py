@@ -53,11 +53,21 @@ class Program:
         self.process = subprocess.Popen([path], cwd=cwd, env=env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
+    def visible_windows(self, caption):
+        """Ids of the program's visible windows with exactly this caption.
+
+        xdotool's own name match lets through every window whose name it
+        cannot decode (Qt gives a Cyrillic title as COMPOUND_TEXT), so each
+        candidate's name is read back and compared."""
+        found = run("xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid),
+                    "--name", "^" + caption + "$", check=False).split()
+        return [w for w in found
+                if run("xdotool", "getwindowname", w, check=False).rstrip("\n") == caption]
+
     def window(self, caption, timeout=20):
         deadline = time.time() + timeout
         while time.time() < deadline:
-            out = run("xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid),
-                      "--name", "^" + caption + "$", check=False).split()
+            out = self.visible_windows(caption)
             if out:
                 time.sleep(0.3)
                 return Window(out[-1])
@@ -67,8 +77,7 @@ class Program:
         raise AssertionError(f"no window «{caption}» within {timeout} s")
 
     def has_window(self, caption):
-        return bool(run("xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid),
-                        "--name", "^" + caption + "$", check=False).split())
+        return bool(self.visible_windows(caption))
 
     def wait_exit(self, timeout=10):
         return self.process.wait(timeout=timeout)

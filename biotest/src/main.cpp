@@ -1,0 +1,10 @@
+#include "test_window.h"
+
+#include "platform/application.h"
+
+int main(int argc, char* argv[])
+{
+    kit::Application app(argc, argv);
+    biotest::TestWindow form1;
+    return app.start(form1);
+}

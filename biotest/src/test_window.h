@@ -1,0 +1,71 @@
+#pragma once
+
+#include "biotest/frame_colour_sequence.h"
+#include "biotest/question_file.h"
+#include "biotest/result_log.h"
+#include "biotest/test_run.h"
+
+#include "platform/window.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class QAction;
+
+namespace kit {
+class CommandButton;
+class Frame;
+class Label;
+class OptionButton;
+} // namespace kit
+
+namespace biotest {
+
+class WelcomeWindow;
+
+// The test window `Form1`, the program's startup window: the question in
+// `Label1`, the four answers in `Option1(0..3)` inside `Frame1`, "Далее"
+// (`Command2`), "Результат" (`Command3`) and the menu command "Выход" (`MnEx`).
+// It owns the run (TestRun), the question file, the result log, the frame
+// colours and the welcome window, and turns the pupil's clicks into calls on
+// them.
+class TestWindow : public kit::Window {
+public:
+    TestWindow();
+    ~TestWindow() override;
+
+protected:
+    // The start-up: the welcome window over this hidden one, the sign-in,
+    // and question 1 put in place.
+    void onLoad() override;
+
+private:
+    void option1Click();
+    void command2Click();
+    void command3Click();
+    void mnExClick();
+
+    // Judges the answer to the question on screen, shows the verdict and
+    // then clears the options, so that none is selected afterwards.
+    void judgeAnswer();
+    std::optional<std::uint8_t> selectedOption() const;
+    void clearAllOptions();
+    void showRecord(const QuestionRecord& record);
+
+    kit::CommandButton* command3;
+    kit::CommandButton* command2;
+    kit::Frame* frame1;
+    std::array<kit::OptionButton*, 4> option1{};
+    kit::Label* label1;
+    QAction* mnEx;
+
+    TestRun run_;
+    QuestionFile questions_;
+    ResultLog log_;
+    FrameColourSequence frameColours_;
+    std::unique_ptr<WelcomeWindow> form2_;
+};
+
+} // namespace biotest

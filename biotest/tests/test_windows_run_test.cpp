@@ -1,0 +1,245 @@
+// A run of the test program from the start-up to the grade and the log
+// record, worked by clicks with the dialogs answered by a script.
+
+#include "test_program.h"
+
+#include "biotest/frame_colour_sequence.h"
+
+#include "platform/colorref.h"
+#include "platform/twips.h"
+
+#include "log_bytes.h"
+
+namespace biotest {
+namespace {
+
+using testing::rightOption;
+using testing::TestProgram;
+using testing::wrongOption;
+using Shown = kit::testing::ScriptedDialogs::Shown;
+
+const std::vector<bool> noneSelected{false, false, false, false};
+
+QColor frameColour(const TestProgram& program)
+{
+    return program.frame1()->palette().color(QPalette::Window);
+}
+
+void expectQuestionShown(const TestProgram& program, std::size_t question)
+{
+    const QuestionRecord record = testing::madeUpRecord(question);
+    EXPECT_EQ(program.label1()->text().toStdString(), record.prompt) << "question " << question;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(program.option(i)->text().toStdString(), record.options[i]) << "question " << question;
+}
+
+TEST(TestStartUp, ShowsTheWelcomeWindowAloneWithQuestionOneReadyBehindIt)
+{
+    TestProgram program({"Петров Иван", "8А"});
+    ASSERT_TRUE(program.launched);
+
+    ASSERT_NE(program.form2(), nullptr);
+    EXPECT_TRUE(program.form2()->isVisible());
+    EXPECT_FALSE(program.form1->isVisible());
+
+    const auto& shown = program.dialogs.shown();
+    ASSERT_EQ(shown.size(), 2u) << "the two sign-in boxes and nothing else";
+    EXPECT_EQ(shown[0].kind, Shown::Input);
+    EXPECT_EQ(shown[0].prompt, "Введите Вашу фамилию и имя");
+    EXPECT_EQ(shown[0].title, "Регистрация");
+    EXPECT_EQ(shown[1].kind, Shown::Input);
+    EXPECT_EQ(shown[1].prompt, "Введите класс");
+    EXPECT_EQ(shown[1].title, "Регистрация");
+
+    expectQuestionShown(program, 1);
+    EXPECT_EQ(program.optionsSelected(), noneSelected);
+    EXPECT_FALSE(program.command2()->isEnabled());
+    EXPECT_FALSE(program.command3()->isVisibleTo(program.form1.get()));
+    EXPECT_EQ(frameColour(program), QColor(0, 192, 0)) << "question 1 stands in the window's green";
+
+    program.startTest();
+    EXPECT_TRUE(program.form1->isVisible());
+    EXPECT_FALSE(program.form2()->isVisible());
+    expectQuestionShown(program, 1);
+}
+
+TEST(NextCommand, IsEnabledOnlyByClickingAnOption)
+{
+    TestProgram program;
+    program.startTest();
+
+    program.pressNext();
+    EXPECT_TRUE(program.dialogs.messagePrompts().isEmpty()) << "a disabled «Далее» judges nothing";
+    expectQuestionShown(program, 1);
+
+    for (int question = 1; question <= 4; ++question) {
+        EXPECT_FALSE(program.command2()->isEnabled()) << "question " << question;
+        program.choose(question - 1);  // each option in turn
+        EXPECT_TRUE(program.command2()->isEnabled()) << "question " << question;
+        program.pressNext();
+    }
+    EXPECT_FALSE(program.command2()->isEnabled());
+}
+
+struct AnswerCase {
+    const char* name;
+    bool right;
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* out) { *out << c.name; }
+
+class AnswerClearing : public ::testing::TestWithParam<AnswerCase> {};
+
+TEST_P(AnswerClearing, TheVerdictStandsOverTheAnswerAndNoOptionIsLeftSelected)
+{
+    TestProgram program;
+    program.startTest();
+    const int chosen = GetParam().right ? rightOption(1) : wrongOption(1);
+    std::vector<bool> selectedDuringVerdict;
+    QString questionDuringVerdict;
+    program.dialogs.onMessage([&](const QString&) {
+        selectedDuringVerdict = program.optionsSelected();
+        questionDuringVerdict = program.label1()->text();
+    });
+
+    program.choose(chosen);
+    program.pressNext();
+
+    std::vector<bool> expectedDuringVerdict(4, false);
+    expectedDuringVerdict[chosen] = true;
+    EXPECT_EQ(selectedDuringVerdict, expectedDuringVerdict);
+    EXPECT_EQ(questionDuringVerdict.toStdString(), testing::madeUpRecord(1).prompt);
+    ASSERT_EQ(program.dialogs.messagePrompts(),
+              QStringList{GetParam().right ? "Правильно" : "Неправильно"});
+    EXPECT_EQ(program.dialogs.shown().back().title, "");
+    EXPECT_EQ(program.optionsSelected(), noneSelected);
+    expectQuestionShown(program, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(RightAndWrong, AnswerClearing,
+                         ::testing::Values(AnswerCase{"Right", true}, AnswerCase{"Wrong", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The frame colour each verdict box stood over, for `presses` presses of "Далее".
+std::vector<QColor> frameColoursAtVerdicts(int presses)
+{
+    TestProgram program;
+    program.startTest();
+    std::vector<QColor> colours;
+    program.dialogs.onMessage([&](const QString&) { colours.push_back(frameColour(program)); });
+    program.answer(1, presses, presses / 2);
+    EXPECT_EQ(frameColour(program), colours.back()) << "the colour stays until the next «Далее»";
+    return colours;
+}
+
+TEST(FrameColour, ChangesBeforeEachVerdictInTheSameOrderEveryRun)
+{
+    constexpr int presses = 4;
+    FrameColourSequence sequence;
+    std::vector<QColor> expected;
+    for (int i = 0; i < presses; ++i)
+        expected.push_back(kit::toQColor(sequence.next()));
+
+    const std::vector<QColor> firstRun = frameColoursAtVerdicts(presses);
+    const std::vector<QColor> secondRun = frameColoursAtVerdicts(presses);
+    EXPECT_EQ(firstRun, expected);
+    EXPECT_EQ(secondRun, firstRun);
+}
+
+TEST(LastQuestion, The26thNextPutsResultInItsPlace480TwipsHigher)
+{
+    TestProgram program;
+    program.startTest();
+    const QRect nextPlace = program.command2()->geometry();
+
+    program.answer(1, 25, 25);
+    EXPECT_TRUE(program.command2()->isVisible());
+    EXPECT_FALSE(program.command3()->isVisible());
+    expectQuestionShown(program, 26);
+
+    program.answer(26, 26, 26);
+    EXPECT_FALSE(program.command2()->isVisible());
+    ASSERT_TRUE(program.command3()->isVisible());
+    EXPECT_TRUE(program.command3()->isEnabled()) << "«Результат» waits for no option";
+    EXPECT_EQ(program.command3()->geometry(), nextPlace.translated(0, -kit::pixels(480)));
+    expectQuestionShown(program, 27);
+
+    program.choose(rightOption(27));
+    EXPECT_FALSE(program.command2()->isVisible());
+    EXPECT_TRUE(program.command3()->isVisible());
+    EXPECT_EQ(program.dialogs.messagePrompts().size(), 26);
+}
+
+enum class LastAnswer { None, Right, Wrong };
+
+struct ResultCase {
+    const char* name;
+    QStringList signIn;
+    std::size_t lastRightOfFirst26;  // questions 1 to this are answered right, the rest wrong
+    LastAnswer last;
+    QString countShown;
+    std::string firstLogLine;  // Windows-1251
+    std::string percentageLine;
+    QString grade;
+};
+
+void PrintTo(const ResultCase& c, std::ostream* out) { *out << c.name; }
+
+class ResultCommand : public ::testing::TestWithParam<ResultCase> {};
+
+TEST_P(ResultCommand, ShowsTheCountThenTheGradeAndAppendsThePercentage)
+{
+    const ResultCase& c = GetParam();
+    TestProgram program(c.signIn);
+    const std::string earlierRecords = testing::logRecord("\xC0\xED\xED\xE0" "7\xC1", " 100 ");
+    testing::writeBytes(program.folder / "t2.txt", earlierRecords);
+    program.startTest();
+    program.answer(1, 26, c.lastRightOfFirst26);
+    if (c.last != LastAnswer::None)
+        program.choose(c.last == LastAnswer::Right ? rightOption(27) : wrongOption(27));
+
+    bool frameHiddenAtCount = false;
+    QString questionAtCount;
+    program.dialogs.onMessage([&](const QString&) {
+        frameHiddenAtCount = !program.frame1()->isVisible() && !program.command3()->isVisible();
+        questionAtCount = program.label1()->text();
+    });
+    program.dialogs.clear();
+    program.pressResult();
+
+    const auto& shown = program.dialogs.shown();
+    ASSERT_EQ(shown.size(), 2u) << "the last verdict, then the count";
+    EXPECT_EQ(shown[0].prompt, c.last == LastAnswer::Right ? "Правильно" : "Неправильно");
+    EXPECT_EQ(shown[1].prompt, c.countShown);
+    EXPECT_EQ(shown[1].title, "Количество правильных ответов");
+    EXPECT_TRUE(frameHiddenAtCount) << "the options are gone before the count is shown";
+    EXPECT_EQ(questionAtCount.toStdString(), testing::madeUpRecord(27).prompt)
+        << "the grade comes after the count";
+
+    EXPECT_EQ(program.label1()->text(), c.grade);
+    EXPECT_TRUE(program.label1()->isVisible());
+    EXPECT_FALSE(program.frame1()->isVisible());
+    EXPECT_FALSE(program.command2()->isVisible());
+    EXPECT_FALSE(program.command3()->isVisible());
+    EXPECT_EQ(testing::readBytes(program.folder / "t2.txt"),
+              earlierRecords + testing::logRecord(c.firstLogLine, c.percentageLine));
+}
+
+// "Петров Иван" and "8А" in Windows-1251.
+const std::string petrov8A = "\xCF\xE5\xF2\xF0\xEE\xE2 \xC8\xE2\xE0\xED" "8\xC0";
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ResultCommand,
+    ::testing::Values(
+        ResultCase{"TwentyRightAndNoChoiceForTheLast", {"Петров Иван", "8А"}, 20, LastAnswer::None,
+                   "20", petrov8A, " 74 ", "Хорошо"},
+        ResultCase{"AllRight", {"Петров Иван", "8А"}, 26, LastAnswer::Right, "27", petrov8A,
+                   " 100 ", "Отлично "},
+        ResultCase{"NoneRightAfterACancelledSignIn", {"", ""}, 0, LastAnswer::Wrong, "0", "", " 0 ",
+                   "Неудовлетворительно"},
+        ResultCase{"FourteenRightTheLastAmongThem", {"Петров Иван", ""}, 13, LastAnswer::Right, "14",
+                   "\xCF\xE5\xF2\xF0\xEE\xE2 \xC8\xE2\xE0\xED", " 52 ", "Удовлетворительно"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace biotest
