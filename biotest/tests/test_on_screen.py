@@ -72,7 +72,7 @@ class Run:
         box = self.dialog(SIGN_IN)
         if screenshot:
             self.shot(box, screenshot)
-        kitx.type_text(entry)
+        self.program.type_into_field(entry)
         kitx.key("Return")
         time.sleep(0.5)
 

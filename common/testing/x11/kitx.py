@@ -113,6 +113,38 @@ class Program:
         walk(self.accessible())
         return found
 
+    def text_fields(self):
+        """The texts of the program's visible edit fields, from the accessibility tree."""
+        import pyatspi
+        texts = []
+
+        def walk(node):
+            for i in range(node.childCount):
+                child = node.getChildAtIndex(i)
+                if child is None:
+                    continue
+                if child.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY):
+                    texts.append(child.queryText().getText(0, -1))
+                walk(child)
+
+        walk(self.accessible())
+        return texts
+
+    def type_into_field(self, text, attempts=4):
+        """Types into the focused edit field and makes sure it got every character.
+
+        xdotool types a character the keyboard map lacks by binding it to a
+        spare key for a moment; when the program reads the key before the new
+        map, the character is lost. So the field is read back, and cleared and
+        typed again until it holds the text."""
+        for _ in range(attempts):
+            type_text(text)
+            if text in self.text_fields():
+                return
+            key("ctrl+a")
+            key("BackSpace")
+        raise AssertionError(f"could not type «{text}»: the field holds {self.text_fields()}")
+
     def close(self):
         if self.process.poll() is None:
             self.process.kill()
@@ -179,5 +211,5 @@ def key(name):
 
 
 def type_text(text):
-    run("xdotool", "type", "--delay", "60", text)
+    run("xdotool", "type", "--delay", "120", text)
     time.sleep(0.3)
