@@ -6,6 +6,7 @@
 #include "platform/label.h"
 #include "platform/picturebox.h"
 #include "platform/pictures.h"
+#include "platform/text.h"
 
 #include <string_view>
 
@@ -15,11 +16,6 @@ namespace {
 
 // The window and its name line share one green, so only the name stands out.
 constexpr kit::ColorRef Green = kit::rgb(0, 192, 0);
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 } // namespace
 
@@ -50,18 +46,18 @@ void AtlasWindow::addHotspotLabels()
     // labels from the last entry to the first leaves the first entry on top.
     for (auto it = hotspots.rbegin(); it != hotspots.rend(); ++it) {
         const Hotspot& hotspot = *it;
-        auto* label = (new kit::Label(picture1->client(), fromUtf8(hotspot.controlName)))
+        auto* label = (new kit::Label(picture1->client(), kit::fromUtf8(hotspot.controlName)))
                           ->at(hotspot.left, hotspot.top, hotspot.width, hotspot.height)
                           ->transparent();
         // Invisible on screen, but a screen reader names the organ under the pointer.
-        label->setAccessibleName(fromUtf8(hotspot.organName));
+        label->setAccessibleName(kit::fromUtf8(hotspot.organName));
         connect(label, &kit::Label::clicked, this, [this, &hotspot] { showOrganName(hotspot); });
     }
 }
 
 void AtlasWindow::showOrganName(const Hotspot& hotspot)
 {
-    label13->setText(fromUtf8(hotspot.organName));
+    label13->setText(kit::fromUtf8(hotspot.organName));
 }
 
 void AtlasWindow::clearOrganName() { label13->clear(); }

@@ -8,6 +8,7 @@
 #include "platform/fonts.h"
 #include "platform/label.h"
 #include "platform/stacking.h"
+#include "platform/text.h"
 
 #include <QAction>
 
@@ -20,8 +21,6 @@ const QString programTitle = QStringLiteral("Тест по биологии");
 constexpr kit::ColorRef green = 0x0000C000;
 // The system's button text colour, in which option buttons write by default.
 constexpr kit::ColorRef buttonText = 0x80000012;
-
-QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
 } // namespace
 
@@ -100,7 +99,7 @@ void TestWindow::onLoad()
 
     // A file that cannot carry a whole test is refused before anything starts.
     if (const Status opened = questions_.open(); !opened) {
-        kit::messageBox(fromUtf8(opened.message()), programTitle);
+        kit::messageBox(kit::fromUtf8(opened.message()), programTitle);
         kit::Application::endProgram();
         return;
     }
@@ -133,12 +132,12 @@ void TestWindow::command3Click()
     frame1->setVisible(false);
     kit::messageBox(int(run_.correctCount()), "Количество правильных ответов");
     const TestResult result = run_.finish();
-    label1->caption(fromUtf8(result.grade));
+    label1->caption(kit::fromUtf8(result.grade));
     // The grade stays on screen either way; a record that could not be
     // written is said so, never passed over.
     if (const Status logged = log_.append(run_.studentName(), run_.className(), result.percentage);
         !logged)
-        kit::messageBox(fromUtf8(logged.message()), programTitle);
+        kit::messageBox(kit::fromUtf8(logged.message()), programTitle);
 }
 
 void TestWindow::mnExClick() { kit::Application::endProgram(); }
@@ -172,9 +171,9 @@ void TestWindow::clearAllOptions()
 
 void TestWindow::showRecord(const QuestionRecord& record)
 {
-    label1->caption(fromUtf8(record.prompt));
+    label1->caption(kit::fromUtf8(record.prompt));
     for (std::size_t i = 0; i < option1.size(); ++i)
-        option1[i]->caption(fromUtf8(record.options[i]));
+        option1[i]->caption(kit::fromUtf8(record.options[i]));
 }
 
 } // namespace biotest

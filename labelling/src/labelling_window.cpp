@@ -10,6 +10,7 @@
 #include "platform/label.h"
 #include "platform/line.h"
 #include "platform/pictures.h"
+#include "platform/text.h"
 
 #include <QAction>
 #include <string_view>
@@ -30,15 +31,10 @@ constexpr std::string_view DrawingOrder[] = {
     "Line9", "Label8", "Label15", "Label16", "Label17", "Command1",
 };
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 // The sixteen labels of the exercise look and drag alike.
 kit::Label* exerciseLabel(QWidget* client, std::string_view name, const Rect& rect)
 {
-    return (new kit::Label(client, fromUtf8(name)))
+    return (new kit::Label(client, kit::fromUtf8(name)))
         ->at(rect.left, rect.top, rect.width, rect.height)
         ->withFont(kit::kitFont(8.25))
         ->border()
@@ -105,7 +101,7 @@ void LabellingWindow::addRowLabels()
 void LabellingWindow::addArrows()
 {
     for (const Arrow& arrow : arrows()) {
-        (new kit::Line(client(), fromUtf8(arrow.controlName)))
+        (new kit::Line(client(), kit::fromUtf8(arrow.controlName)))
             ->between(arrow.x1, arrow.y1, arrow.x2, arrow.y2)
             ->colour(arrow.colour);
     }
@@ -114,7 +110,7 @@ void LabellingWindow::addArrows()
 void LabellingWindow::stackControls()
 {
     for (std::string_view name : DrawingOrder) {
-        auto* control = client()->findChild<QWidget*>(fromUtf8(name), Qt::FindDirectChildrenOnly);
+        auto* control = client()->findChild<QWidget*>(kit::fromUtf8(name), Qt::FindDirectChildrenOnly);
         Q_ASSERT(control);
         control->raise();
     }
