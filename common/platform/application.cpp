@@ -33,10 +33,10 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     ended_ = false;
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {
+    // The classic look; the colours stay the system's, so that the kit's
+    // system colours (highlight, button face) follow the machine's theme.
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
         setStyle(style);
-        setPalette(style->standardPalette());
-    }
     setFont(defaultFont());
     installRussianTranslation(*this);
 }
