@@ -36,22 +36,18 @@ def colours_in(path, rect):
                         "-unique-colors", "-format", "%w", "info:"))
 
 
-def expect(actual, expected, what):
-    assert actual == expected, f"{what}: «{actual}», expected «{expected}»"
-
-
 def check(program, folder):
     window = program.window(CAPTION)
-    expect(window.geometry()[2:], (423, 455), "window size")
+    kitx.expect(window.geometry()[2:], (423, 455), "window size")
 
     opened = window.screenshot(os.path.join(folder, "opened.png"))
-    expect(window.pixel(opened, 5, 5), GREEN, "window background")
-    expect(window.pixel(opened, 20, 440), GREEN, "left of the name line")
-    expect(colours_in(opened, NAME_LINE), 1, "colours on the empty name line")
+    kitx.expect(window.pixel(opened, 5, 5), GREEN, "window background")
+    kitx.expect(window.pixel(opened, 20, 440), GREEN, "left of the name line")
+    kitx.expect(colours_in(opened, NAME_LINE), 1, "colours on the empty name line")
     # The heart, red, at the top centre of the body cavity.
     r, g, b = window.pixel(opened, *on_picture(2300, 1950))
     assert r > g + 60 and r > b + 60, f"no red heart under its hotspot: {(r, g, b)}"
-    expect(name_line(program, window), "", "name line at the start")
+    kitx.expect(name_line(program, window), "", "name line at the start")
 
     steps = [
         (on_picture(2300, 1800), "Сердце", "the heart"),
@@ -65,7 +61,7 @@ def check(program, folder):
     ]
     for (x, y), shown, where in steps:
         window.click(x, y)
-        expect(name_line(program, window), shown, f"after a click on {where}")
+        kitx.expect(name_line(program, window), shown, f"after a click on {where}")
 
     named = window.screenshot(os.path.join(folder, "named.png"))
     assert colours_in(named, NAME_LINE) > 1, "the organ's name is not drawn on the name line"

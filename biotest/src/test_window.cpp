@@ -28,9 +28,6 @@ TestWindow::TestWindow() : kit::Window("Form1", programTitle, 7635, 6645)
 {
     setBackgroundColour(green);
     setFrameless();
-    // A frameless window is a tool window to Qt, which would not end the
-    // program when the window system closes it; the test window must.
-    setAttribute(Qt::WA_QuitOnClose, true);
     mnEx = addMenuCommand("MnEx", "Выход");
 
     const QFont answerFont = kit::kitFont(12, true, true);

@@ -7,17 +7,13 @@
 #include "platform/pictures.h"
 #include "platform/stacking.h"
 
-#include <QPalette>
-
 namespace biotest {
 
 WelcomeWindow::WelcomeWindow(kit::Window& testWindow)
     : kit::Window("Form2", "Проверь свои знания по биологии", 7635, 6525), testWindow_(testWindow)
 {
     setBackgroundColour(0x00FFFFFF);
-    QPalette text = palette();
-    text.setColor(QPalette::WindowText, kit::toQColor(0x00FFFFFF));
-    setPalette(text);
+    setTextColour(0x00FFFFFF);
 
     command1 = (new kit::CommandButton(client(), "Command1"))
                    ->caption("Начать тест")

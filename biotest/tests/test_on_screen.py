@@ -42,10 +42,6 @@ def right_options(t1_path):
     return [int(lines[6 * q + 5].strip()) for q in range(27)]
 
 
-def expect(actual, expected, what):
-    assert actual == expected, f"{what}: «{actual}», expected «{expected}»"
-
-
 class Run:
     def __init__(self, program, shots):
         self.program = program
@@ -80,15 +76,15 @@ class Run:
 def check(program, folder, shots, rights):
     run = Run(program, shots)
     welcome = program.window(WELCOME)
-    expect(welcome.geometry()[2:], (509, 435), "welcome window size")
+    kitx.expect(welcome.geometry()[2:], (509, 435), "welcome window size")
     run.sign_in("Петров Иван", "input_box")
     run.sign_in("8А")
     assert not program.has_window(SIGN_IN), "a third sign-in box"
     assert not program.has_window(TEST), "the test window shows before «Начать тест»"
 
     shown = run.shot(welcome, "welcome")
-    expect(welcome.pixel(shown, 507, 300), WHITE, "welcome background right of the photo")
-    expect(welcome.pixel(shown, 310, 90), (192, 192, 0), "«Начать тест»")
+    kitx.expect(welcome.pixel(shown, 507, 300), WHITE, "welcome background right of the photo")
+    kitx.expect(welcome.pixel(shown, 310, 90), (192, 192, 0), "«Начать тест»")
 
     welcome.click(*START_BUTTON)
     test = program.window(TEST)
@@ -101,7 +97,7 @@ def check(program, folder, shots, rights):
         return point[0], menu + point[1]
 
     shown = run.shot(test, "question")
-    expect(test.pixel(shown, *at(FRAME_MARGIN)), GREEN, "frame of question 1")
+    kitx.expect(test.pixel(shown, *at(FRAME_MARGIN)), GREEN, "frame of question 1")
 
     # Questions 1 to 20 right, 21 to 26 wrong, none chosen for 27: 20 right, 74 per cent.
     for question in range(1, 27):
@@ -110,7 +106,7 @@ def check(program, folder, shots, rights):
         test.click(*at(NEXT_BUTTON))
         if question == 1:
             under = run.shot(test, "under_verdict")
-            expect(test.pixel(under, *at(FRAME_MARGIN)), FIRST_FRAME_COLOUR,
+            kitx.expect(test.pixel(under, *at(FRAME_MARGIN)), FIRST_FRAME_COLOUR,
                    "frame colour under the first verdict")
         run.accept(VERDICT, "verdict" if question == 1 else None)
 
@@ -119,12 +115,12 @@ def check(program, folder, shots, rights):
     run.accept(COUNT, "count")
 
     graded = run.shot(test, "grade")
-    expect(test.pixel(graded, *at(FRAME_MARGIN)), GREEN, "where the options were")
+    kitx.expect(test.pixel(graded, *at(FRAME_MARGIN)), GREEN, "where the options were")
     labels = [text for text, *_ in program.labels()]
     assert "Хорошо" in labels, f"no grade among the labels {labels}"
 
     test.click(20, menu // 2)  # "Выход"
-    expect(program.wait_exit(), 0, "exit code")
+    kitx.expect(program.wait_exit(), 0, "exit code")
 
 
 def main(program_path, t1_path):
@@ -142,7 +138,7 @@ def main(program_path, t1_path):
         finally:
             program.close()
         with open(os.path.join(folder, "t2.txt"), "rb") as log:
-            expect(log.read(), expected, "t2.txt")
+            kitx.expect(log.read(), expected, "t2.txt")
     print("ok")
     return 0
 

@@ -16,13 +16,9 @@ void drawStretched(QPainter& painter, const Picture& picture, const QRectF& targ
     if (picture.image.isNull())
         return;
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QRectF& p = picture.placement;
-    const qreal left = target.left() + p.left() * target.width();
-    const qreal top = target.top() + p.top() * target.height();
-    const qreal right = left + p.width() * target.width();
-    const qreal bottom = top + p.height() * target.height();
-    const QRectF area(QPointF(snapped(left, ratio), snapped(top, ratio)),
-                      QPointF(snapped(right, ratio), snapped(bottom, ratio)));
+    const QRectF covered = imageRectIn(picture, target);
+    const QRectF area(QPointF(snapped(covered.left(), ratio), snapped(covered.top(), ratio)),
+                      QPointF(snapped(covered.right(), ratio), snapped(covered.bottom(), ratio)));
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(area, picture.image);

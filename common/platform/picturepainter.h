@@ -1,18 +1,15 @@
 #pragma once
 
-#include <QImage>
+#include "kit/picture_loader.h"
+
 #include <QPainter>
-#include <QRectF>
 
 namespace kit {
 
 // A picture as a window shows it: the image, and the part of the drawing
-// rectangle it covers, as fractions of that rectangle (the whole of it for a
-// plain bitmap; a metafile may place its bitmap a hair inside its window).
-struct Picture {
-    QImage image;
-    QRectF placement{0.0, 0.0, 1.0, 1.0};
-};
+// rectangle it covers (the whole of it for a plain bitmap; a metafile may
+// place its bitmap a hair inside its window).
+using Picture = DecodedPicture;
 
 // Stretches the picture over target, each axis on its own: bitmap column i
 // covers i*W/w to (i+1)*W/w, row j likewise. Nearest-pixel sampling keeps

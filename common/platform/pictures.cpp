@@ -1,8 +1,8 @@
 #include "pictures.h"
 
-#include "kit/picture_loader.h"
-
 #include <QDebug>
+
+#include <utility>
 
 namespace kit {
 
@@ -11,12 +11,12 @@ namespace {
 Picture fromResource(const QString& path)
 {
     QString error;
-    const std::optional<DecodedPicture> decoded = loadPicture(path, &error);
-    if (!decoded) {
+    std::optional<Picture> picture = loadPicture(path, &error);
+    if (!picture) {
         qWarning().noquote() << "cannot show" << path << ":" << error;
         return {};
     }
-    return {decoded->image, decoded->placement};
+    return *std::move(picture);
 }
 
 } // namespace

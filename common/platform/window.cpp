@@ -48,6 +48,13 @@ void Window::setBackgroundColour(ColorRef colour)
     setPalette(p);
 }
 
+void Window::setTextColour(ColorRef colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, toQColor(colour));
+    setPalette(p);
+}
+
 void Window::setBackgroundPicture(const Picture& picture)
 {
     client_->backgroundPicture = picture;
@@ -57,6 +64,9 @@ void Window::setBackgroundPicture(const Picture& picture)
 void Window::setFrameless()
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // Qt does not end the program when a tool window closes; a kit window
+    // closed by the window system must, like any other.
+    setAttribute(Qt::WA_QuitOnClose, true);
 }
 
 QMenuBar* Window::menuBar()

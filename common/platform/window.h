@@ -27,10 +27,12 @@ public:
     QWidget* client() const;
 
     void setBackgroundColour(ColorRef colour);
+    void setTextColour(ColorRef colour);
     // Drawn once at the client area's top-left corner, one bitmap pixel per
     // logical pixel; the background colour fills the rest.
     void setBackgroundPicture(const Picture& picture);
-    // No border, no title bar and no taskbar entry.
+    // No border, no title bar and no taskbar entry; closing it by the window
+    // system still ends the program when it is the last window.
     void setFrameless();
 
     // A top-level menu command without a submenu.

@@ -1,5 +1,7 @@
 #include "labelling/labelling_board.h"
 
+#include "kit/text/number_text.h"
+
 #include <cassert>
 
 namespace labelling {
@@ -111,11 +113,7 @@ std::string LabellingBoard::check()
 
 std::string LabellingBoard::resultPhrase(std::uint8_t count)
 {
-    std::string phrase = "ВЫ ДОПУСТИЛИ ";
-    phrase += ' ';  // the sign position of a number that is not negative
-    phrase += std::to_string(static_cast<unsigned>(count));
-    phrase += suffixFor(count);
-    return phrase;
+    return "ВЫ ДОПУСТИЛИ " + kit::text::withSignPosition(count) + suffixFor(count);
 }
 
 const std::string& LabellingBoard::boxText(int row) const

@@ -36,23 +36,10 @@ def check(condition, message):
 def menu_item_centre(program, caption):
     """Screen centre of a menu bar command, from the accessibility tree."""
     import pyatspi
-
-    def walk(node):
-        for i in range(node.childCount):
-            child = node.getChildAtIndex(i)
-            if child is None:
-                continue
-            if child.getRole() == pyatspi.ROLE_MENU_ITEM and child.name == caption:
-                e = child.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-                return e.x + e.width // 2, e.y + e.height // 2
-            found = walk(child)
-            if found:
-                return found
-        return None
-
-    centre = walk(program.accessible())
-    check(centre is not None, f"no menu command «{caption}»")
-    return centre
+    items = [node for node in program.nodes(pyatspi.ROLE_MENU_ITEM) if node.name == caption]
+    check(bool(items), f"no menu command «{caption}»")
+    x, y, width, height = kitx.extents(items[0])
+    return x + width // 2, y + height // 2
 
 
 def choose(window, program, caption):

@@ -95,9 +95,8 @@ class Program:
             time.sleep(0.2)
         raise AssertionError(f"{self.name} is not in the accessibility tree")
 
-    def labels(self):
-        """(text, x, y, width, height) of every visible label, screen coordinates."""
-        import pyatspi
+    def nodes(self, *roles):
+        """Every node of the program's accessibility tree with one of these roles."""
         found = []
 
         def walk(node):
@@ -105,30 +104,23 @@ class Program:
                 child = node.getChildAtIndex(i)
                 if child is None:
                     continue
-                if child.getRole() == pyatspi.ROLE_LABEL:
-                    e = child.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-                    found.append((child.name, e.x, e.y, e.width, e.height))
+                if child.getRole() in roles:
+                    found.append(child)
                 walk(child)
 
         walk(self.accessible())
         return found
 
+    def labels(self):
+        """(text, x, y, width, height) of every visible label, screen coordinates."""
+        import pyatspi
+        return [(node.name, *extents(node)) for node in self.nodes(pyatspi.ROLE_LABEL)]
+
     def text_fields(self):
         """The texts of the program's visible edit fields, from the accessibility tree."""
         import pyatspi
-        texts = []
-
-        def walk(node):
-            for i in range(node.childCount):
-                child = node.getChildAtIndex(i)
-                if child is None:
-                    continue
-                if child.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY):
-                    texts.append(child.queryText().getText(0, -1))
-                walk(child)
-
-        walk(self.accessible())
-        return texts
+        return [node.queryText().getText(0, -1)
+                for node in self.nodes(pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)]
 
     def type_into_field(self, text, attempts=4):
         """Types into the focused edit field and makes sure it got every character.
@@ -192,6 +184,17 @@ class Window:
         """The (r, g, b) of a pixel of a screenshot taken with screenshot()."""
         out = run("convert", path, "-format", f"%[pixel:p{{{x},{y}}}]", "info:")
         return parse_colour(out)
+
+
+def extents(node):
+    """x, y, width, height of an accessibility node, screen coordinates."""
+    import pyatspi
+    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return e.x, e.y, e.width, e.height
+
+
+def expect(actual, expected, what):
+    assert actual == expected, f"{what}: «{actual}», expected «{expected}»"
 
 
 def parse_colour(text):
