@@ -10,6 +10,7 @@ needs (a window shown, a label's text, a box gone) and gives up only after
 TIMEOUT seconds, the bound for a failure, never the pace of a passing run.
 """
 
+import atexit
 import contextlib
 import os
 import shutil
@@ -106,13 +107,27 @@ class Accessibility:
             self.launcher.wait()
 
 
+_accessibility = None
+
+
+def accessibility():
+    """The one accessibility bus of this test script, started with its first
+    program and ended when the script ends: the tree reader stays connected
+    to the bus it first found, so every program of the script must use it."""
+    global _accessibility
+    if _accessibility is None:
+        _accessibility = Accessibility()
+        atexit.register(_accessibility.close)
+    return _accessibility
+
+
 class Program:
     """A program started in folder cwd; usable as a context manager that
-    ends it (and its accessibility bus) when the block ends."""
+    ends it when the block ends."""
 
     def __init__(self, path, cwd):
         require_display()
-        self.accessibility = Accessibility()
+        accessibility()
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    QT_ACCESSIBILITY="1")
         self.name = os.path.basename(path)
@@ -173,7 +188,7 @@ class Program:
             desktop = pyatspi.Registry.getDesktop(0)
             for i in range(desktop.childCount):
                 app = desktop.getChildAtIndex(i)
-                if app is not None and app.name == self.name:
+                if app is not None and app.get_process_id() == self.process.pid:
                     return app
             return None
 
@@ -268,7 +283,6 @@ class Program:
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
-        self.accessibility.close()
 
 
 class Window:
