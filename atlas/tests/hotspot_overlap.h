@@ -15,7 +15,10 @@ struct HotspotOverlap
     const atlas::Hotspot *lower;
     int left, top, right, bottom; // half-open
 
-    std::string name() const { return std::string(upper->controlName) + "_over_" + std::string(lower->controlName); }
+    std::string name() const
+    {
+        return std::string(upper->controlName) + "_over_" + std::string(lower->controlName);
+    }
 };
 
 inline std::ostream &operator<<(std::ostream &os, const HotspotOverlap &o)
