@@ -29,25 +29,29 @@ namespace {
 constexpr std::size_t tailBytes = 200u << 20;
 constexpr int timedOpens = 5;
 
-struct Tail {
-    const char* name;
-    const char* what;
+struct Tail
+{
+    const char *name;
+    const char *what;
     // Fills `chunk` with the next piece of the 200 MB.
-    void (*fill)(std::string& chunk, std::mt19937& random);
+    void (*fill)(std::string &chunk, std::mt19937 &random);
 };
 
 const Tail tails[] = {
     {"bare", "27 questions alone", nullptr},
-    {"line-feeds", "+ 200 MB of line feeds", [](std::string& c, std::mt19937&) { c.assign(c.size(), '\n'); }},
-    {"short-lines", "+ 200 MB of lines «x»", [](std::string& c, std::mt19937&) {
-         for (std::size_t i = 0; i < c.size(); ++i)
-             c[i] = "x\r\n"[i % 3];
-     }},
-    {"one-line", "+ 200 MB in one line", [](std::string& c, std::mt19937&) { c.assign(c.size(), 'x'); }},
-    {"random", "+ 200 MB of random bytes", [](std::string& c, std::mt19937& random) {
-         for (char& byte : c)
-             byte = static_cast<char>(random());
-     }},
+    {"line-feeds", "+ 200 MB of line feeds",
+        [](std::string &c, std::mt19937 &) { c.assign(c.size(), '\n'); }},
+    {"short-lines", "+ 200 MB of short lines",
+        [](std::string &c, std::mt19937 &) {
+            for (std::size_t i = 0; i < c.size(); ++i)
+                c[i] = "x\r\n"[i % 3];
+        }},
+    {"one-line", "+ 200 MB in one line", [](std::string &c, std::mt19937 &) { c.assign(c.size(), 'x'); }},
+    {"random", "+ 200 MB of random bytes",
+        [](std::string &c, std::mt19937 &random) {
+            for (char &byte : c)
+                byte = static_cast<char>(random());
+        }},
 };
 
 std::string questions()
@@ -62,7 +66,7 @@ std::string questions()
     return text;
 }
 
-void writeFile(const std::filesystem::path& path, const Tail& tail)
+void writeFile(const std::filesystem::path &path, const Tail &tail)
 {
     std::ofstream out(path, std::ios::binary);
     const std::string head = questions();
@@ -89,7 +93,7 @@ long peakKilobytes()
 }
 
 // The child: opens the file a few times, prints the best time and the peak.
-int measure(const std::filesystem::path& path)
+int measure(const std::filesystem::path &path)
 {
     double best = 1e9;
     bool opened = false;
@@ -105,28 +109,28 @@ int measure(const std::filesystem::path& path)
     return 0;
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     if (argc == 3 && std::string(argv[1]) == "--measure")
         return measure(argv[2]);
 
     const bool ownFolder = argc < 2;
-    const std::filesystem::path folder =
-        ownFolder ? std::filesystem::temp_directory_path() / ("question-file-bench-" + std::to_string(getpid()))
-                  : std::filesystem::path(argv[1]);
+    const std::filesystem::path folder = ownFolder
+        ? std::filesystem::temp_directory_path() / ("question-file-bench-" + std::to_string(getpid()))
+        : std::filesystem::path(argv[1]);
     std::filesystem::create_directories(folder);
 
     std::printf("%-26s %13s %13s\n", "file", "best open", "peak memory");
-    for (const Tail& tail : tails) {
+    for (const Tail &tail : tails) {
         const auto path = folder / (std::string(tail.name) + ".txt");
         writeFile(path, tail);
         std::printf("%-26s ", tail.what);
         std::fflush(stdout);
         const pid_t child = fork();
         if (child == 0) {
-            execl("/proc/self/exe", argv[0], "--measure", path.c_str(), static_cast<char*>(nullptr));
+            execl("/proc/self/exe", argv[0], "--measure", path.c_str(), static_cast<char *>(nullptr));
             _exit(127);
         }
         int status = 0;

@@ -20,7 +20,10 @@
 
 namespace biotest::detail {
 
-ReadOnlyFile::~ReadOnlyFile() { close(); }
+ReadOnlyFile::~ReadOnlyFile()
+{
+    close();
+}
 
 #ifdef _WIN32
 
@@ -32,9 +35,9 @@ ReadOpenProblem problemOf(DWORD error)
                                                                           : ReadOpenProblem::Unreadable;
 }
 
-}  // namespace
+} // namespace
 
-std::optional<ReadOpenProblem> ReadOnlyFile::open(const std::filesystem::path& path)
+std::optional<ReadOpenProblem> ReadOnlyFile::open(const std::filesystem::path &path)
 {
     close();
     const DWORD attributes = GetFileAttributesW(path.c_str());
@@ -43,9 +46,9 @@ std::optional<ReadOpenProblem> ReadOnlyFile::open(const std::filesystem::path& p
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         return ReadOpenProblem::IsFolder;
 
-    const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    const HANDLE handle =
+        CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return problemOf(GetLastError());
     if (GetFileType(handle) != FILE_TYPE_DISK) {
@@ -56,7 +59,7 @@ std::optional<ReadOpenProblem> ReadOnlyFile::open(const std::filesystem::path& p
     return std::nullopt;
 }
 
-std::optional<std::size_t> ReadOnlyFile::read(char* buffer, std::size_t size)
+std::optional<std::size_t> ReadOnlyFile::read(char *buffer, std::size_t size)
 {
     const DWORD chunk = size > 0x40000000u ? 0x40000000u : static_cast<DWORD>(size);
     DWORD got = 0;
@@ -72,7 +75,7 @@ void ReadOnlyFile::close() noexcept
     m_handle = nullptr;
 }
 
-#else  // POSIX
+#else // POSIX
 
 namespace {
 
@@ -90,15 +93,17 @@ std::optional<ReadOpenProblem> problemOfType(mode_t mode)
     return std::nullopt;
 }
 
-}  // namespace
+} // namespace
 
-std::optional<ReadOpenProblem> ReadOnlyFile::open(const std::filesystem::path& path)
+std::optional<ReadOpenProblem> ReadOnlyFile::open(const std::filesystem::path &path)
 {
     close();
     // The type is looked at before opening, since merely opening some
     // devices does something; it is checked again on the open file in case
     // the name was replaced in between.
-    struct stat named {};
+    struct stat named
+    {
+    };
     if (::stat(path.c_str(), &named) != 0)
         return problemOf(errno);
     if (const auto problem = problemOfType(named.st_mode))
@@ -112,7 +117,9 @@ std::optional<ReadOpenProblem> ReadOnlyFile::open(const std::filesystem::path& p
     if (fd < 0)
         return problemOf(errno);
 
-    struct stat opened {};
+    struct stat opened
+    {
+    };
     std::optional<ReadOpenProblem> problem;
     if (::fstat(fd, &opened) != 0)
         problem = ReadOpenProblem::Unreadable;
@@ -129,7 +136,7 @@ std::optional<ReadOpenProblem> ReadOnlyFile::open(const std::filesystem::path& p
     return std::nullopt;
 }
 
-std::optional<std::size_t> ReadOnlyFile::read(char* buffer, std::size_t size)
+std::optional<std::size_t> ReadOnlyFile::read(char *buffer, std::size_t size)
 {
     if (m_fd < 0)
         return std::nullopt;
@@ -151,4 +158,4 @@ void ReadOnlyFile::close() noexcept
 
 #endif
 
-}  // namespace biotest::detail
+} // namespace biotest::detail

@@ -8,12 +8,18 @@ namespace {
 
 constexpr char32_t replacementCharacter = 0xFFFD;
 
-bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+bool isHighSurrogate(char16_t unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool isLowSurrogate(char16_t unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
 
-}  // namespace
+} // namespace
 
-void Utf16Decoder::decode(std::string_view bytes, std::string& out)
+void Utf16Decoder::decode(std::string_view bytes, std::string &out)
 {
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
@@ -29,7 +35,7 @@ void Utf16Decoder::decode(std::string_view bytes, std::string& out)
     }
 }
 
-void Utf16Decoder::takeUnit(char16_t unit, std::string& out)
+void Utf16Decoder::takeUnit(char16_t unit, std::string &out)
 {
     if (m_highSurrogate != 0) {
         const char16_t high = m_highSurrogate;
@@ -48,7 +54,7 @@ void Utf16Decoder::takeUnit(char16_t unit, std::string& out)
         appendUtf8(out, unit);
 }
 
-void Utf16Decoder::finish(std::string& out)
+void Utf16Decoder::finish(std::string &out)
 {
     if (m_highSurrogate != 0 || m_haveByte)
         appendUtf8(out, replacementCharacter);
@@ -56,4 +62,4 @@ void Utf16Decoder::finish(std::string& out)
     m_haveByte = false;
 }
 
-}  // namespace kit::text
+} // namespace kit::text
