@@ -273,7 +273,7 @@ TEST_P(QuestionFileSpecial, IsReadOrRefusedAtOnceWithLittleMemory)
     }
 }
 
-const char *const kNotText = "сохраните его в кодировке ANSI или UTF-8";
+const char *const kNotText = "сохраните с кодировкой ANSI или UTF-8";
 
 std::vector<SpecialFileCase> specialFiles()
 {
@@ -286,7 +286,7 @@ std::vector<SpecialFileCase> specialFiles()
         {"Utf16LittleEndian", utf16LittleEndian, nullptr},
         {"Utf16BigEndian", utf16BigEndian, nullptr},
         {"Utf16WithoutByteOrderMark", utf16WithoutMark, kNotText},
-        {"NulInAnOption", nulInAnOption, "вопрос 2, строка 9: здесь есть нулевые байты"},
+        {"NulInAnOption", nulInAnOption, "вопрос 2, строка 9: в строке есть служебные знаки"},
         {"Utf8WithAWindows1251Line", utf8WithAWindows1251Line, nullptr},
         {"Windows1251WithAUtf8Line", windows1251WithAUtf8Line, nullptr},
     };
