@@ -10,6 +10,8 @@
 #include "kit/text/cp1251.h"
 #include "kit/text/utf8.h"
 
+#include "testing/param_name.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -300,7 +302,7 @@ std::vector<SpecialFileCase> specialFiles()
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, QuestionFileSpecial, ::testing::ValuesIn(specialFiles()),
-    [](const auto &info) { return std::string(info.param.name); });
+    kit::testing::ParamName());
 
 TEST(QuestionFileLongLine, ThousandCharactersAreKept)
 {

@@ -2,6 +2,7 @@
 
 #include "question_lines.h"
 #include "temp_folder.h"
+#include "testing/param_name.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -194,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Files, QuestionFileRefusal,
             "9xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx",
             "вопрос 3, строка 18: номер правильного ответа должен быть от 0 до 3, "
             "а в файле записано «9xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…»."}),
-    [](const auto &info) { return std::string(info.param.name); });
+    kit::testing::ParamName());
 
 // --- the right-option line ---
 
@@ -227,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, QuestionFileIndexLine,
         IndexLineCase{"OneAndAHalfRoundsToTwo", "1.5", 2},
         IndexLineCase{"SmallNegativeRoundsToZero", "-0.4", 0}, IndexLineCase{"Exponent", "25E-1", 2},
         IndexLineCase{"Tab", "\t1", 1}),
-    [](const auto &info) { return std::string(info.param.name); });
+    kit::testing::ParamName());
 
 // --- a line left out or added: the lines slip out of step ---
 
@@ -287,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(Files, QuestionFileSlip,
         // letter does: the file is used as it stands.
         SlipCase{"LineAddedIsAccepted",
             [](std::vector<std::string> &lines) { lines.insert(lines.begin() + 8, "лишняя строка"); }, ""}),
-    [](const auto &info) { return std::string(info.param.name); });
+    kit::testing::ParamName());
 
 } // namespace
 } // namespace biotest

@@ -7,6 +7,8 @@
 #include "log_bytes.h"
 #include "temp_folder.h"
 
+#include "testing/param_name.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -78,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Logs, ResultLogLineEnd,
     ::testing::Values(LineEndCase{"Empty", "", ""}, LineEndCase{"EndsWithCrLf", logRecord("B6", " 52 "), ""},
         LineEndCase{"SavedWithoutTheLastLineEnd", "B6\r\n\xCF\r\n 100 ", "\r\n"},
         LineEndCase{"EndsWithLoneLf", "B6\n", ""}, LineEndCase{"EndsWithLoneCr", "B6\r", "\n"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    kit::testing::ParamName());
 
 // --- what may stand under the name instead of a file ---
 
@@ -261,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(WindowsErrors, AppendCauseOf,
         CauseCase{"NetworkPathGone", ERROR_BAD_NETPATH, false, AppendCause::FolderMissing},
         CauseCase{"LinkCannotBeFollowed", ERROR_CANT_ACCESS_FILE, false, AppendCause::IsLink},
         CauseCase{"SomethingElse", ERROR_INVALID_FUNCTION, false, AppendCause::Other}),
-    [](const auto &info) { return std::string(info.param.name); });
+    kit::testing::ParamName());
 #else
 INSTANTIATE_TEST_SUITE_P(Errnos, AppendCauseOf,
     ::testing::Values(CauseCase{"LockHeld", EWOULDBLOCK, false, AppendCause::HeldByOtherProgram},
@@ -274,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(Errnos, AppendCauseOf,
         CauseCase{"FileTooLarge", EFBIG, false, AppendCause::FileTooLarge},
         CauseCase{"FolderMissing", ENOENT, false, AppendCause::FolderMissing},
         CauseCase{"SomethingElse", EIO, false, AppendCause::Other}),
-    [](const auto &info) { return std::string(info.param.name); });
+    kit::testing::ParamName());
 #endif
 
 } // namespace

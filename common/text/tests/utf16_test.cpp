@@ -1,5 +1,7 @@
 #include "kit/text/utf16.h"
 
+#include "testing/param_name.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -69,6 +71,6 @@ INSTANTIATE_TEST_SUITE_P(Texts, Utf16Decoding,
         Utf16Case{"LoneLowSurrogate", "\x38\xDC", kReplacement},
         Utf16Case{"HighSurrogateAtTheEnd", "\x3D\xD8", kReplacement},
         Utf16Case{"OddByteAtTheEnd", std::string("a\0b", 3), "a" + kReplacement}),
-    [](const auto &info) { return std::string(info.param.name); });
+    kit::testing::ParamName());
 
 } // namespace
