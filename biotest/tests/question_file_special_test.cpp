@@ -301,8 +301,8 @@ std::vector<SpecialFileCase> specialFiles()
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, QuestionFileSpecial, ::testing::ValuesIn(specialFiles()),
-    kit::testing::ParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Files, QuestionFileSpecial, ::testing::ValuesIn(specialFiles()), kit::testing::ParamName());
 
 TEST(QuestionFileLongLine, ThousandCharactersAreKept)
 {
