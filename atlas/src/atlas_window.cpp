@@ -8,6 +8,7 @@
 #include "platform/picturebox.h"
 #include "platform/resourcepictures.h"
 #include "platform/stacking.h"
+#include "platform/taborder.h"
 
 #include <string_view>
 #include <vector>
@@ -59,12 +60,10 @@ void AtlasWindow::addHotspotLabels()
 
     // Tab and the arrow keys go from the picture through the organs in
     // reading order, and from the last back to the picture.
-    QWidget *previous = m_picture1;
-    for (const Hotspot *hotspot : HotspotMap::readingOrder()) {
-        QWidget *label = m_picture1->client()->findChild<kit::Label *>(kit::fromUtf8(hotspot->controlName));
-        setTabOrder(previous, label);
-        previous = label;
-    }
+    std::vector<QWidget *> order{m_picture1};
+    for (const Hotspot *hotspot : HotspotMap::readingOrder())
+        order.push_back(m_picture1->client()->findChild<kit::Label *>(kit::fromUtf8(hotspot->controlName)));
+    kit::setTabOrder(order);
 }
 
 void AtlasWindow::showOrganName(const Hotspot &hotspot)

@@ -4,7 +4,6 @@
 #include "hittest.h"
 #include "labeldrag.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -199,11 +198,6 @@ void Label::focusOutEvent(QFocusEvent *event)
 {
     QLabel::focusOutEvent(event);
     update();
-    // Carrying goes on only while the focus moves among the labels it can be
-    // dropped on, as a release over anything else cancels a drag.
-    auto *next = qobject_cast<Label *>(QApplication::focusWidget());
-    if (s_carried && (!next || !next->m_autoDrag || next->window() != s_carried->window()))
-        s_carried->showCarried(false);
 }
 
 void Label::paintEvent(QPaintEvent *event)

@@ -22,8 +22,8 @@ class LabelDrag;
 // The same drag by keyboard: Space or Enter on a label that holds a text picks
 // it up, shown in the highlight colours; Space or Enter on a label of the same
 // window then delivers dragDropped(source) to that label, as a release over it
-// would. Esc, a mouse press, or the focus going to anything that is not a
-// dragging label puts it back.
+// would. The focus may go anywhere on the way, Tab wrapping round the window
+// included; Esc or a mouse press puts the label back.
 //
 // A focusable label takes the focus from Tab (a click leaves the focus where
 // it was), steps on with the arrow keys as with Tab, and shows a focus mark
