@@ -5,9 +5,9 @@
 
 #include "atlas/hotspot_map.h"
 #include "testing/keyboard.h"
+#include "testing/param_name.h"
 
 #include <QApplication>
-#include <ostream>
 
 namespace {
 
@@ -17,13 +17,8 @@ struct StepKeys
 {
     Qt::Key forward;
     Qt::Key back;
-    const char *what;
+    const char *name;
 };
-
-std::ostream &operator<<(std::ostream &os, const StepKeys &keys)
-{
-    return os << keys.what;
-}
 
 class KeyboardWalk
     : public AtlasWindowTest
@@ -63,9 +58,9 @@ TEST_P(KeyboardWalk, VisitsEveryOrganInReadingOrderNamingItThenReturnsToThePictu
 }
 
 INSTANTIATE_TEST_SUITE_P(AtlasWindow, KeyboardWalk,
-    ::testing::Values(StepKeys{Qt::Key_Tab, Qt::Key_Backtab, "Tab"},
-        StepKeys{Qt::Key_Right, Qt::Key_Left, "right and left"},
-        StepKeys{Qt::Key_Down, Qt::Key_Up, "down and up"}));
+    ::testing::Values(StepKeys{Qt::Key_Tab, Qt::Key_Backtab, "TabAndBacktab"},
+        StepKeys{Qt::Key_Right, Qt::Key_Left, "RightAndLeft"}, StepKeys{Qt::Key_Down, Qt::Key_Up, "DownAndUp"}),
+    kit::testing::ParamName());
 
 TEST_F(AtlasWindowTest, AClickAfterTheKeyboardWalkStillNamesTheOrganUnderThePointer)
 {

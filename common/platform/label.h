@@ -45,7 +45,7 @@ public:
     Label *autoDrag();
     Label *focusable();
 
-    // Kept for the tests.
+    // Both kept for the tests.
     bool isAutoDrag() const { return m_autoDrag; }
     bool isDragging() const { return m_drag != nullptr; }
     // The label picked up by keyboard and not yet dropped, if any.
