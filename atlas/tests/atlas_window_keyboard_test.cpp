@@ -43,8 +43,8 @@ TEST_P(KeyboardWalk, VisitsEveryOrganInReadingOrderNamingItThenReturnsToThePictu
 {
     for (const atlas::Hotspot *hotspot : HotspotMap::readingOrder()) {
         kit::testing::pressKey(GetParam().forward);
-        EXPECT_EQ(focusedName(), mapText(hotspot->controlName));
-        EXPECT_EQ(nameLine(), mapText(hotspot->organName)) << hotspot->controlName;
+        EXPECT_EQ(focusedName(), kit::fromUtf8(hotspot->controlName));
+        EXPECT_EQ(nameLine(), kit::fromUtf8(hotspot->organName)) << hotspot->controlName;
     }
     kit::testing::pressKey(GetParam().forward);
     EXPECT_EQ(QApplication::focusWidget(), picture1);
