@@ -59,7 +59,8 @@ TEST_P(KeyboardWalk, VisitsEveryOrganInReadingOrderNamingItThenReturnsToThePictu
 
 INSTANTIATE_TEST_SUITE_P(AtlasWindow, KeyboardWalk,
     ::testing::Values(StepKeys{Qt::Key_Tab, Qt::Key_Backtab, "TabAndBacktab"},
-        StepKeys{Qt::Key_Right, Qt::Key_Left, "RightAndLeft"}, StepKeys{Qt::Key_Down, Qt::Key_Up, "DownAndUp"}),
+        StepKeys{Qt::Key_Right, Qt::Key_Left, "RightAndLeft"},
+        StepKeys{Qt::Key_Down, Qt::Key_Up, "DownAndUp"}),
     kit::testing::ParamName());
 
 TEST_F(AtlasWindowTest, AClickAfterTheKeyboardWalkStillNamesTheOrganUnderThePointer)

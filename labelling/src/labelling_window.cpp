@@ -93,9 +93,9 @@ LabellingWindow::LabellingWindow()
                     ->visible(false)
                     ->enabled(false);
     m_command1 = (new kit::CommandButton(client(), QStringLiteral("Command1")))
-                         ->caption(QStringLiteral("ПРОВЕРКА"))
-                         ->at(6720, 5400, 1935, 1335)
-                         ->withFont(kit::kitFont(8.25));
+                     ->caption(QStringLiteral("ПРОВЕРКА"))
+                     ->at(6720, 5400, 1935, 1335)
+                     ->withFont(kit::kitFont(8.25));
     stackControls();
     orderTabStops();
 

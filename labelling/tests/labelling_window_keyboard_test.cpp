@@ -57,7 +57,8 @@ TEST_P(PressKey, PicksANameUpAndDropsItOnTheFocusedBoxAsADragWould)
     EXPECT_EQ(focused(), name(1)) << "the focus goes on from the filled box";
 }
 
-INSTANTIATE_TEST_SUITE_P(LabellingWindow, PressKey, ::testing::Values(Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter),
+INSTANTIATE_TEST_SUITE_P(LabellingWindow, PressKey,
+    ::testing::Values(Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter),
     [](const ::testing::TestParamInfo<Qt::Key> &key) {
         return key.param == Qt::Key_Space ? "Space" : key.param == Qt::Key_Return ? "Return" : "Enter";
     });
