@@ -16,18 +16,18 @@
 
 namespace {
 
-const QString programTitle = QStringLiteral("Тест по биологии");
+const QString kProgramTitle = QStringLiteral("Тест по биологии");
 
-int refuse(int argc, char* argv[], const std::string& message)
+int refuse(int argc, char *argv[], const std::string &message)
 {
     kit::Application app(argc, argv);
-    kit::messageBox(QString::fromStdString(message), programTitle);
+    kit::messageBox(QString::fromStdString(message), kProgramTitle);
     return 1;
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     if (const biotest::Status entered =
             biotest::enterTestFolder(KIT_TEST_SETTING_FILE, KIT_DEFAULT_TEST_FOLDER);
@@ -38,9 +38,9 @@ int main(int argc, char* argv[])
     const std::filesystem::path program =
         std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "test";
     char name[] = "test";
-    char* const arguments[] = {name, nullptr};
+    char *const arguments[] = {name, nullptr};
     ::execv(program.c_str(), arguments);
     return refuse(argc, argv,
-                  "Программу теста «" + program.u8string() + "» не удаётся запустить (системная ошибка " +
-                      std::to_string(errno) + ").");
+        "Программу теста «" + program.u8string() + "» не удаётся запустить (системная ошибка "
+            + std::to_string(errno) + ").");
 }

@@ -8,14 +8,14 @@ namespace biotest {
 
 namespace {
 
-constexpr std::string_view blanks = " \t\r";
+constexpr std::string_view kBlanks = " \t\r";
 
 std::string_view trimmed(std::string_view text)
 {
-    const auto first = text.find_first_not_of(blanks);
+    const auto first = text.find_first_not_of(kBlanks);
     if (first == std::string_view::npos)
         return {};
-    const auto last = text.find_last_not_of(blanks);
+    const auto last = text.find_last_not_of(kBlanks);
     return text.substr(first, last - first + 1);
 }
 
@@ -26,14 +26,17 @@ std::string_view unquoted(std::string_view value)
     return value;
 }
 
-std::string quoted(const std::filesystem::path& path) { return "«" + path.u8string() + "»"; }
+std::string quoted(const std::filesystem::path &path)
+{
+    return "«" + path.u8string() + "»";
+}
 
-std::string checkTheSetting(const std::filesystem::path& settingFile)
+std::string checkTheSetting(const std::filesystem::path &settingFile)
 {
     return " Проверьте строку folder= в файле настройки " + quoted(settingFile) + ".";
 }
 
-std::string reasonOf(const std::error_code& error)
+std::string reasonOf(const std::error_code &error)
 {
     if (error == std::errc::no_such_file_or_directory)
         return "такой папки нет (или не подключена сетевая папка)";
@@ -44,14 +47,14 @@ std::string reasonOf(const std::error_code& error)
     return "системная ошибка " + std::to_string(error.value());
 }
 
-}  // namespace
+} // namespace
 
 std::string folderSetting(std::string_view settingText)
 {
     // A setting file saved by a Windows editor may start with a byte order mark.
-    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    if (settingText.substr(0, byteOrderMark.size()) == byteOrderMark)
-        settingText.remove_prefix(byteOrderMark.size());
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (settingText.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        settingText.remove_prefix(kByteOrderMark.size());
 
     std::string folder;
     while (!settingText.empty()) {
@@ -68,8 +71,7 @@ std::string folderSetting(std::string_view settingText)
     return folder;
 }
 
-Status enterTestFolder(const std::filesystem::path& settingFile,
-                       const std::filesystem::path& defaultFolder)
+Status enterTestFolder(const std::filesystem::path &settingFile, const std::filesystem::path &defaultFolder)
 {
     std::filesystem::path folder = defaultFolder;
 
@@ -79,22 +81,20 @@ Status enterTestFolder(const std::filesystem::path& settingFile,
         std::ostringstream text;
         text << in.rdbuf();
         if (!in || text.bad())
-            return Status::failure("Файл настройки " + quoted(settingFile) +
-                                   " не удаётся прочитать.");
+            return Status::failure("Файл настройки " + quoted(settingFile) + " не удаётся прочитать.");
         if (const std::string named = folderSetting(text.str()); !named.empty())
             folder = std::filesystem::u8path(named);
     }
 
     if (!folder.is_absolute())
-        return Status::failure("Папка теста " + quoted(folder) +
-                               " указана не полным путём (он начинается с «/»)." +
-                               checkTheSetting(settingFile));
+        return Status::failure("Папка теста " + quoted(folder)
+            + " указана не полным путём (он начинается с «/»)." + checkTheSetting(settingFile));
 
     std::filesystem::current_path(folder, error);
     if (error)
-        return Status::failure("Папка теста " + quoted(folder) + " недоступна: " +
-                               reasonOf(error) + "." + checkTheSetting(settingFile));
+        return Status::failure("Папка теста " + quoted(folder) + " недоступна: " + reasonOf(error) + "."
+            + checkTheSetting(settingFile));
     return Status::success();
 }
 
-}  // namespace biotest
+} // namespace biotest

@@ -3,6 +3,8 @@
 #include "fonts.h"
 #include "window.h"
 
+#include <QDir>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyle>
@@ -26,6 +28,18 @@ void installRussianTranslation(QApplication &app)
         app.installTranslator(translator);
 }
 
+// The program's icon, embedded at several sizes (kit_add_icon), for all its
+// windows; the window system picks the size it shows.
+void setProgramIcon(QApplication &app)
+{
+    const QDir sizes(QStringLiteral(":/icon"));
+    QIcon icon;
+    for (const QString &file : sizes.entryList(QDir::Files))
+        icon.addFile(sizes.filePath(file));
+    if (!icon.isNull())
+        app.setWindowIcon(icon);
+}
+
 } // namespace
 
 Application::Application(int &argc, char **argv)
@@ -38,6 +52,7 @@ Application::Application(int &argc, char **argv)
         setStyle(style);
     setFont(defaultFont());
     installRussianTranslation(*this);
+    setProgramIcon(*this);
 }
 
 bool Application::launch(Window &startupWindow)

@@ -23,7 +23,6 @@ std::string folderSetting(std::string_view settingText);
 // Fails, with a Russian message naming the folder and the setting file,
 // when the file cannot be read, when it names a folder by a path that is not
 // absolute, or when the folder cannot be entered.
-Status enterTestFolder(const std::filesystem::path& settingFile,
-                       const std::filesystem::path& defaultFolder);
+Status enterTestFolder(const std::filesystem::path &settingFile, const std::filesystem::path &defaultFolder);
 
-}  // namespace biotest
+} // namespace biotest
