@@ -169,26 +169,45 @@ def desktop_entry(root, name):
     return keys
 
 
-class NoAccessibility:
-    """The pupil's programs cannot reach the test's accessibility bus (another
-    account, another root); they are read back through the window system."""
-
-    def close(self):
-        pass
-
-
 class InstalledProgram(kitx.Program):
-    """A program of the installed kit, started by the pupil from its desktop entry."""
+    """A program of the installed kit, started by the pupil from its desktop
+    entry. Another account in another root, it cannot reach the test's
+    accessibility bus, so its windows are read through the window system."""
 
-    def __init__(self, root, entry_name):
+    def __init__(self, root, entry_name, output):
         kitx.require_display()
-        self.accessibility = NoAccessibility()
         entry = desktop_entry(root, entry_name)
         argv = [word for word in shlex.split(entry["Exec"]) if not word.startswith("%")]
         self.name = os.path.basename(argv[0])
-        self.icon = entry["Icon"]
-        self.process = subprocess.Popen(root.command(argv, user=PUPIL),
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.application = None
+        with open(output, "a") as log:
+            self.process = subprocess.Popen(root.command(argv, user=PUPIL), stdout=log, stderr=log)
+
+    def window(self, caption, active=False, timeout=kitx.TIMEOUT):
+        """The window with this caption once it is mapped, and with active
+        once it has the keyboard."""
+
+        def shown():
+            if self.process.poll() is not None:
+                raise AssertionError(f"{self.name} ended before showing «{caption}»")
+            found = self.visible_windows(caption)
+            if not found:
+                return None
+            window = kitx.Window(found[-1])
+            focus = kitx.run("xdotool", "getwindowfocus", check=False).strip()
+            return (not active or focus == window.id) and window
+
+        return kitx.wait_until(shown, f"window «{caption}»", timeout)
+
+    def answer(self, caption, keys):
+        """Types keys (or none) into the dialog with this caption, presses
+        Return and waits until that dialog is gone; the next one may have
+        the same caption."""
+        box = self.window(caption, active=True)
+        if keys:
+            kitx.type_text(keys)
+        kitx.key("Return")
+        kitx.wait_until(lambda: box.id not in self.visible_windows(caption), f"«{caption}» closing")
 
 
 def icon_sizes(window):
@@ -201,10 +220,9 @@ def check_window(program, caption, width, shots):
     window = program.window(caption)
     kitx.expect(window.geometry()[2], width, f"width of «{caption}»")
     kitx.expect(icon_sizes(window), list(ICON_SIZES), f"icon sizes of «{caption}»")
-    shot = window.screenshot(os.path.join(shots, program.name + ".png"))
-    colours = kitx.run("convert", shot, "-format", "%k", "info:")
-    assert int(colours) > 100, f"«{caption}» shows {colours.strip()} colours: no picture"
-    return window
+    window.screenshot_when(os.path.join(shots, program.name + ".png"),
+                           lambda shot: kitx.colour_count(shot, (0, 0, width, 300)) > 100,
+                           f"the picture in «{caption}»")
 
 
 def check_installation(root, package):
@@ -224,24 +242,27 @@ def check_installation(root, package):
 
 def answer_the_test(program, rights, shots):
     """Signs in as «Ivanov», «7b», answers every question right and leaves."""
-    run = screen.Run(program, shots)
     for typed in ("Ivanov", "7b"):  # ASCII: typed reliably without reading the field back
-        run.dialog(screen.SIGN_IN)
-        kitx.type_text(typed)
-        kitx.key("Return")
-        time.sleep(0.5)
-    program.window(screen.WELCOME).click(*screen.START_BUTTON)
+        program.answer(screen.SIGN_IN, typed)
+    welcome = program.window(screen.WELCOME)
+    welcome.screenshot_when(os.path.join(shots, "welcome.png"),
+                            lambda shown: welcome.pixel(shown, 310, 90) == (192, 192, 0),
+                            "«Начать тест» on the welcome window")
+    welcome.click(*screen.START_BUTTON)
     test = program.window(screen.TEST)
     menu = test.geometry()[3] - 443
 
-    def click(point):
-        test.click(point[0], menu + point[1])
+    def at(point):
+        return point[0], menu + point[1]
 
+    test.screenshot_when(os.path.join(shots, "question.png"),
+                         lambda shown: test.pixel(shown, *at(screen.FRAME_MARGIN)) == screen.GREEN,
+                         "the first question")
     for question, right in enumerate(rights, start=1):
-        click(screen.option_centre(right))
-        click(screen.NEXT_BUTTON if question < len(rights) else screen.RESULT_BUTTON)
-        run.accept(screen.VERDICT)
-    run.accept(screen.COUNT, "count")
+        test.click(*at(screen.option_centre(right)))
+        test.click(*at(screen.NEXT_BUTTON if question < len(rights) else screen.RESULT_BUTTON))
+        program.answer(screen.VERDICT, None)
+    program.answer(screen.COUNT, None)
     test.click(20, menu // 2)  # "Выход"
     kitx.expect(program.wait_exit(), 0, "exit code of the test")
 
@@ -249,13 +270,13 @@ def answer_the_test(program, rights, shots):
 def check_programs(root, shots):
     for entry, caption, width in (("ru.frogkit.Frog", FROG_CAPTION, 423),
                                   ("ru.frogkit.OrganMatch", ORGANMATCH_CAPTION, 582)):
-        program = InstalledProgram(root, entry)
+        program = InstalledProgram(root, entry, os.path.join(shots, "programs.log"))
         try:
             check_window(program, caption, width, shots)
         finally:
             program.close()
 
-    program = InstalledProgram(root, "ru.frogkit.Test")
+    program = InstalledProgram(root, "ru.frogkit.Test", os.path.join(shots, "programs.log"))
     try:
         answer_the_test(program, screen.right_options(root.at(DEFAULT_FOLDER + "/t1.txt")), shots)
     finally:
@@ -265,13 +286,13 @@ def check_programs(root, shots):
                 "t2.txt of the default folder after the pupil's test")
 
 
-def check_setting(root):
+def check_setting(root, shots):
     shared = "/srv/класс 7б"
     os.makedirs(root.at(shared))
     shutil.copy(root.at(DEFAULT_FOLDER + "/t1.txt"), root.at(shared))
     with open(root.at(SETTING_FILE), "a", encoding="utf-8") as setting:
         setting.write(f"folder={shared}\n")
-    program = InstalledProgram(root, "ru.frogkit.Test")
+    program = InstalledProgram(root, "ru.frogkit.Test", os.path.join(shots, "programs.log"))
     try:
         program.window(screen.SIGN_IN)
         kitx.expect(os.readlink(f"/proc/{program.process.pid}/cwd"), root.at(shared),
@@ -281,11 +302,11 @@ def check_setting(root):
 
     with open(root.at(SETTING_FILE), "a", encoding="utf-8") as setting:
         setting.write("folder=/mnt/klass\n")
-    program = InstalledProgram(root, "ru.frogkit.Test")
+    program = InstalledProgram(root, "ru.frogkit.Test", os.path.join(shots, "programs.log"))
     try:
-        refusal = program.window(screen.TEST)
+        refusal = program.window(screen.TEST, active=True)
         assert refusal.geometry()[2] < 509, "the test window opened without its folder"
-        kitx.key("Return")
+        program.answer(screen.TEST, None)
         kitx.expect(program.wait_exit(), 1, "exit code of the launcher without its folder")
     finally:
         program.close()
@@ -308,7 +329,7 @@ def main(package, cache):
         log(f"package installed after {time.time() - started:.0f} s")
         check_installation(root, package)
         check_programs(root, shots)
-        check_setting(root)
+        check_setting(root, shots)
     finally:
         root.cleanup()
     log(f"ok after {time.time() - started:.0f} s")
