@@ -1,6 +1,7 @@
 #include "biotest/test_folder.h"
 
 #include "temp_folder.h"
+#include "testing/param_name.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(SettingFiles, FolderSetting,
         SettingCase{"cyrillic_path", "folder=/srv/Класс 7б\n", "/srv/Класс 7б"},
         SettingCase{"empty_value", "folder=\n", ""}, SettingCase{"longer_key", "folders=/srv/klass\n", ""},
         SettingCase{"no_equals_sign", "folder /srv/klass\n", ""}, SettingCase{"empty_file", "", ""}),
-    [](const auto &info) { return std::string(info.param.name); });
+    kit::testing::ParamName());
 
 // Each case starts in a folder of its own and goes back where it was.
 class EnterTestFolder : public ::testing::Test
