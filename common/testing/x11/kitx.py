@@ -3,7 +3,8 @@
 Starts a program in a folder of its own, finds its windows by caption, clicks,
 drags and types with xdotool, takes screenshots with ImageMagick and reads
 the controls' texts and places through the accessibility tree (AT-SPI).
-Needs DISPLAY and a D-Bus session (./kit check provides both).
+Needs DISPLAY and a D-Bus session: kit_add_x11_test runs each test under
+own_display.py, which gives it a private Xvfb and session bus.
 
 Nothing here sleeps for a fixed time: every step waits for the state it
 needs (a window shown, a label's text, a box gone) and gives up only after

@@ -1,0 +1,75 @@
+#!/usr/bin/python3
+"""Runs a command on an X display and a D-Bus session bus of its own.
+
+Each test that drives a real program gets a private Xvfb and session bus:
+its pointer, keyboard focus, window manager and accessibility bus are then
+its own, and such tests run side by side. Both are ended when the command
+ends; the command's exit status is passed on, and 77 (CTest's skip) when
+Xvfb or dbus-daemon is missing.
+
+    own_display.py COMMAND [ARGUMENT...]
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+
+SKIP = 77
+
+
+def start_display():
+    read_fd, write_fd = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24",
+                             "-nolisten", "tcp"], pass_fds=(write_fd,),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read_fd, 16)
+        if not chunk:
+            break
+        number += chunk
+    os.close(read_fd)
+    if not number.strip():
+        xvfb.wait()
+        raise SystemExit("Xvfb did not start")
+    return xvfb, ":" + number.decode().strip()
+
+
+def start_session_bus(env):
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, env=env)
+    return bus, bus.stdout.readline().strip()
+
+
+def end(process):
+    if process.poll() is None:
+        process.terminate()  # lets Xvfb remove its socket and lock file
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+def main(command):
+    missing = [tool for tool in ("Xvfb", "dbus-daemon") if shutil.which(tool) is None]
+    if missing:
+        print("skipped: needs " + ", ".join(missing))
+        return SKIP
+    xvfb, display = start_display()
+    try:
+        env = dict(os.environ, DISPLAY=display)
+        bus, address = start_session_bus(env)
+        try:
+            env["DBUS_SESSION_BUS_ADDRESS"] = address
+            return subprocess.run(command, env=env).returncode
+        finally:
+            end(bus)
+    finally:
+        end(xvfb)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
