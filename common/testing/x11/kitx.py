@@ -133,8 +133,10 @@ class Program:
                    QT_ACCESSIBILITY="1")
         self.name = os.path.basename(path)
         self.application = None
+        # What the program says on the way out is kept for the failure message.
+        self.messages = tempfile.TemporaryFile()
         self.process = subprocess.Popen([path], cwd=cwd, env=env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                        stdout=subprocess.DEVNULL, stderr=self.messages)
 
     def __enter__(self):
         return self
@@ -162,7 +164,8 @@ class Program:
 
         def shown():
             if self.process.poll() is not None:
-                raise AssertionError(f"{self.name} ended before showing «{caption}»")
+                raise AssertionError(f"{self.name} ended with {self.process.returncode} before "
+                                     f"showing «{caption}»: {self.last_messages()}")
             found = self.visible_windows(caption)
             if not found:
                 return None
@@ -280,10 +283,16 @@ class Program:
                 key("BackSpace")
         raise AssertionError(f"could not type «{text}»: the field holds {self.text_fields()}")
 
+    def last_messages(self):
+        """The end of what the program wrote to its standard error."""
+        self.messages.seek(0)
+        return self.messages.read().decode("utf-8", "replace")[-2000:]
+
     def close(self):
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
+        self.messages.close()
 
 
 class Window:

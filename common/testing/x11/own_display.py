@@ -11,6 +11,7 @@ Xvfb or dbus-daemon is missing.
 """
 
 import os
+import random
 import shutil
 import subprocess
 import sys
@@ -18,23 +19,26 @@ import sys
 SKIP = 77
 
 
-def start_display():
-    read_fd, write_fd = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24",
-                             "-nolisten", "tcp"], pass_fds=(write_fd,),
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_fd)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(read_fd, 16)
-        if not chunk:
-            break
-        number += chunk
-    os.close(read_fd)
-    if not number.strip():
-        xvfb.wait()
-        raise SystemExit("Xvfb did not start")
-    return xvfb, ":" + number.decode().strip()
+def start_display(attempts=20):
+    """An Xvfb on a display number of its own. Xvfb's own search for a free
+    number (-displayfd alone) races with other servers starting at the same
+    moment, so a number is drawn from far above the usual ones and Xvfb,
+    told it, reports on the pipe once it accepts clients, or ends when the
+    number is taken; then another is drawn."""
+    for _ in range(attempts):
+        number = random.randrange(1000, 30000)
+        read_fd, write_fd = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", f":{number}", "-displayfd", str(write_fd),
+                                 "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                                pass_fds=(write_fd,),
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        with os.fdopen(read_fd, "rb") as ready:
+            reported = ready.readline().strip()
+        if reported == str(number).encode():
+            return xvfb, f":{number}"
+        end(xvfb)
+    raise SystemExit(f"Xvfb did not start in {attempts} attempts")
 
 
 def start_session_bus(env):
