@@ -29,7 +29,11 @@ def start_display(attempts=20):
         number = random.randrange(1000, 30000)
         read_fd, write_fd = os.pipe()
         xvfb = subprocess.Popen(["Xvfb", f":{number}", "-displayfd", str(write_fd),
-                                 "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                                 "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                                 # An X server resets when its last client leaves,
+                                 # and refuses a client that comes meanwhile: an
+                                 # xdotool call ending as the program connects.
+                                 "-noreset"],
                                 pass_fds=(write_fd,),
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
