@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace kit {
 
@@ -119,9 +120,22 @@ void Label::changeEvent(QEvent *event)
     QLabel::changeEvent(event);
 }
 
+void Label::paintEvent(QPaintEvent *event)
+{
+    if (isLocked()) {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Disabled, QPalette::Button));
+    }
+    QLabel::paintEvent(event);
+}
+
 void Label::finishDrag(const QPoint &windowPos)
 {
     cancelDrag();
+    // A release over another window, also one lying above this one, is that
+    // window's: nothing here is dropped on.
+    if (!isTopmostWindowAt(window(), window()->mapToGlobal(windowPos)))
+        return;
     if (auto *target = qobject_cast<Label *>(controlAt(window(), windowPos)))
         emit target->dragDropped(this);
 }

@@ -17,7 +17,10 @@ class LabelDrag;
 // With automatic drag a press starts dragging an outline of the label; the
 // release delivers dragDropped(source) to the topmost enabled label under the
 // pointer (the source itself included). Esc, or a release over anything that
-// is not a label, cancels.
+// is not a label of this window (another window lying above it included),
+// cancels. A disabled label with automatic drag is locked: it shows the
+// button face behind its text, so that a locked box, an empty one too,
+// stands out from an open one.
 class Label
     : public QLabel
     , public Fluent<Label>
@@ -37,6 +40,7 @@ public:
     // Kept for the tests.
     bool isAutoDrag() const { return m_autoDrag; }
     bool isDragging() const { return m_drag != nullptr; }
+    bool isLocked() const { return m_autoDrag && !isEnabled(); }
 
 signals:
     void clicked();
@@ -48,6 +52,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void finishDrag(const QPoint &windowPos);
