@@ -3,6 +3,7 @@
 // other, not the mark of an access key.
 
 #include "test_program.h"
+#include "testing/param_name.h"
 
 #include <QFile>
 #include <QImage>
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, OptionCaption,
             0},
         CaptionCase{"Ampersand", "H&O", 'o'}, CaptionCase{"TwoAmpersands", "&&", 0},
         CaptionCase{"AmpersandsBetweenWords", "а) Na&Cl и K&&Br", 'c'}),
-    [](const auto &info) { return std::string(info.param.name); });
+    kit::testing::ParamName());
 
 TEST(SampleQuestionFile, ShowsEveryQuestionAndAnswerWhole)
 {

@@ -3,6 +3,7 @@
 // their drawing order, judged on pixels of the grabbed client area.
 
 #include "labelling_window_fixture.h"
+#include "testing/param_name.h"
 
 #include "arrow_table.h"
 #include "platform/colorref.h"
@@ -252,6 +253,6 @@ INSTANTIATE_TEST_SUITE_P(LabellingWindow, LockedBox,
         LockedBoxCase{"AnotherOpenBoxDropped", true, 4, false},
         LockedBoxCase{"EmptiedNameDropped", false, 3, true},
         LockedBoxCase{"FilledWithAName", false, 3, false}),
-    [](const auto &info) { return std::string(info.param.name); });
+    kit::testing::ParamName());
 
 } // namespace
