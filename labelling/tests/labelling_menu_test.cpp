@@ -95,6 +95,19 @@ TEST_P(MenuOpens, ItsWindowTakesADropLetGoOverIt)
     EXPECT_EQ(labelsState(), before);
 }
 
+TEST_P(MenuOpens, ItsWindowAgainWhenItIsMinimised)
+{
+    choose(GetParam().command);
+    QWidget *shown = openWindowsNamed(GetParam().window).value(0);
+    ASSERT_NE(shown, nullptr);
+    shown->showMinimized();
+    ASSERT_TRUE(shown->isMinimized());
+
+    choose(GetParam().command);
+    EXPECT_EQ(openWindowsNamed(GetParam().window), QWidgetList{shown}) << "the same window, no second copy";
+    EXPECT_FALSE(shown->isMinimized());
+}
+
 INSTANTIATE_TEST_SUITE_P(LabellingWindow, MenuOpens,
     ::testing::Values(InformationWindow{"MNUPROG", "Form2", "Инструкция", "Form3"},
         InformationWindow{"MNUAF", "Form3", "Об авторе", "Form2"}));
