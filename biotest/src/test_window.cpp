@@ -88,6 +88,9 @@ TestWindow::TestWindow()
                    ->textColour(kit::kSystemHighlight)
                    ->withFont(answerFont)
                    ->align(Qt::AlignHCenter | Qt::AlignTop);
+    // The question holds the focus between answers (focusTheQuestion); Tab
+    // passes it by.
+    m_label1->setFocusPolicy(Qt::ClickFocus);
 
     kit::stackTopmostFirst({m_command3, m_command2, m_frame1, m_label1});
     kit::stackTopmostFirst({m_option1[3], m_option1[2], m_option1[1], m_option1[0]});
