@@ -4,17 +4,20 @@
 
 #include "labelling_window_fixture.h"
 
-#include "labelling/arrow_table.h"
+#include "arrow_table.h"
 #include "platform/colorref.h"
-#include "platform/pictures.h"
+#include "platform/resourcepictures.h"
 
 #include <QApplication>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
-class LabellingWindowDrawing : public LabellingWindowTest {
+class LabellingWindowDrawing : public LabellingWindowTest
+{
 protected:
     void SetUp() override
     {
@@ -32,73 +35,90 @@ protected:
     QImage shown;
 };
 
-const labelling::Arrow& arrowOf(int row) { return labelling::arrows()[std::size_t(row - 1)]; }
-
-// The first pixel of the box's one-pixel border that the line's centre passes
-// through on its way from the end inside the box to the organ.
-QPoint whereTheLineLeavesTheBox(const labelling::Arrow& arrow, const QRect& box)
+const labelling::Arrow &arrowOf(int row)
 {
-    const labelling::Point from = arrow.boxPoint();
-    const labelling::Point to = arrow.organPoint();
-    const double scale = 1.0 / kit::TwipsPerPixel;
-    for (double t = 0; t <= 1.0; t += 0.0005) {
-        const QPoint p(int(std::floor((from.x + (to.x - from.x) * t) * scale)),
-                       int(std::floor((from.y + (to.y - from.y) * t) * scale)));
-        const bool onBorder = p.x() == box.left() || p.x() == box.right() || p.y() == box.top()
-                           || p.y() == box.bottom();
-        if (box.contains(p) && onBorder)
-            return p;
-    }
-    ADD_FAILURE() << arrow.controlName << " does not leave its box";
-    return box.center();
+    return labelling::arrows()[std::size_t(row - 1)];
 }
 
 // A pixel of the same side of the border, away from the line.
-QPoint sameBorderAwayFrom(QPoint crossing, const QRect& box)
+QPoint sameBorderAwayFrom(QPoint crossing, const QRect &box)
 {
     const bool vertical = crossing.x() == box.left() || crossing.x() == box.right();
     if (vertical) {
-        const int y = crossing.y() - box.top() > box.bottom() - crossing.y() ? box.top() + 2
-                                                                             : box.bottom() - 2;
+        const int y =
+            crossing.y() - box.top() > box.bottom() - crossing.y() ? box.top() + 2 : box.bottom() - 2;
         return {crossing.x(), y};
     }
-    const int x = crossing.x() - box.left() > box.right() - crossing.x() ? box.left() + 2
-                                                                         : box.right() - 2;
+    const int x = crossing.x() - box.left() > box.right() - crossing.x() ? box.left() + 2 : box.right() - 2;
     return {x, crossing.y()};
 }
 
-class LineOverBox : public LabellingWindowDrawing, public ::testing::WithParamInterface<int> {};
+// The pixels of the rectangle's one-pixel border that the line's centre passes through.
+std::vector<QPoint> whereTheLineCrosses(const labelling::Arrow &arrow, const QRect &rect)
+{
+    const labelling::Point from = arrow.boxPoint();
+    const labelling::Point to = arrow.organPoint();
+    const double scale = 1.0 / kit::kTwipsPerPixel;
+    std::vector<QPoint> crossings;
+    for (double t = 0; t <= 1.0; t += 0.0005) {
+        const QPoint p(int(std::floor((from.x + (to.x - from.x) * t) * scale)),
+            int(std::floor((from.y + (to.y - from.y) * t) * scale)));
+        const bool onBorder =
+            p.x() == rect.left() || p.x() == rect.right() || p.y() == rect.top() || p.y() == rect.bottom();
+        if (rect.contains(p) && onBorder
+            && std::find(crossings.begin(), crossings.end(), p) == crossings.end())
+            crossings.push_back(p);
+    }
+    return crossings;
+}
 
-TEST_P(LineOverBox, WhereTheLineCrossesItsBoxBorder)
+class LineOverBox
+    : public LabellingWindowDrawing
+    , public ::testing::WithParamInterface<int>
+{
+};
+
+// Lines are drawn over the boxes they cross, the box they end in included;
+// only the box of row 8 lies over its line.
+TEST_P(LineOverBox, WhereTheLineCrossesABoxBorder)
 {
     const int row = GetParam();
-    const labelling::Arrow& arrow = arrowOf(row);
-    const QRect boxRect = box(row)->geometry();
+    const labelling::Arrow &arrow = arrowOf(row);
     const QColor lineColour = kit::toQColor(arrow.colour);
-    const QPoint crossing = whereTheLineLeavesTheBox(arrow, boxRect);
-    const QColor border = at(sameBorderAwayFrom(crossing, boxRect));
-    ASSERT_NE(border, lineColour) << "the border and the line must differ to tell the order";
-
-    // Only the box of row 8 lies over its line.
-    if (row < 8)
-        EXPECT_EQ(at(crossing), lineColour) << "the line is drawn over the box border";
-    else
-        EXPECT_EQ(at(crossing), border) << "the box border is drawn over the line";
+    const QRect ownBox = box(row)->geometry();
+    ASSERT_TRUE(ownBox.contains(kit::twipsPoint(arrow.boxPoint().x, arrow.boxPoint().y)));
+    EXPECT_FALSE(whereTheLineCrosses(arrow, ownBox).empty()) << "the line does not leave its box";
+    for (int other = 1; other <= labelling::LabellingBoard::kRowCount; ++other) {
+        const QRect boxRect = box(other)->geometry();
+        for (const QPoint &crossing : whereTheLineCrosses(arrow, boxRect)) {
+            SCOPED_TRACE(::testing::Message() << arrow.controlName << " over box " << other << " at ("
+                                              << crossing.x() << ", " << crossing.y() << ")");
+            const QColor border = at(sameBorderAwayFrom(crossing, boxRect));
+            ASSERT_NE(border, lineColour) << "the border and the line must differ to tell the order";
+            if (row == 8 && other == 8)
+                EXPECT_EQ(at(crossing), border) << "the box border is drawn over the line";
+            else
+                EXPECT_EQ(at(crossing), lineColour) << "the line is drawn over the box border";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(LabellingWindow, LineOverBox, ::testing::Range(1, 9));
 
-class LineColour : public LabellingWindowDrawing, public ::testing::WithParamInterface<int> {};
+class LineColour
+    : public LabellingWindowDrawing
+    , public ::testing::WithParamInterface<int>
+{
+};
 
 TEST_P(LineColour, TheLineIsDrawnInItsColourUpToItsOrgan)
 {
-    const labelling::Arrow& arrow = arrowOf(GetParam());
+    const labelling::Arrow &arrow = arrowOf(GetParam());
     const labelling::Point organ = arrow.organPoint();
     const labelling::Point box = arrow.boxPoint();
     const QColor colour = kit::toQColor(arrow.colour);
     EXPECT_EQ(at(kit::twipsPoint(organ.x, organ.y)), colour) << arrow.controlName;
-    EXPECT_EQ(at(kit::twipsPoint((organ.x + box.x) / 2, (organ.y + box.y) / 2)), colour)
-        << arrow.controlName;
+    EXPECT_EQ(at(kit::twipsPoint((organ.x + box.x) / 2, (organ.y + box.y) / 2)), colour) << arrow.controlName;
 }
 
 INSTANTIATE_TEST_SUITE_P(LabellingWindow, LineColour, ::testing::Range(1, 9));
@@ -117,20 +137,53 @@ TEST_F(LabellingWindowDrawing, ThePictureFillsTheImageRectangleAndShowsThroughTh
         kit::drawStretched(painter, anatomy, QRectF(0, 0, 480, 457));
     }
     const QRect onlyPicture[] = {
-        QRect(130, 0, 318, 39),   // above the lines, left of the name column
-        QRect(2, 82, 60, 28),     // inside the empty box of row 2, left of its line
-        QRect(0, 360, 96, 96),    // under the boxes, left of the result line
+        QRect(130, 0, 318, 39), // above the lines, left of the name column
+        QRect(2, 82, 60, 28), // inside the empty box of row 2, left of its line
+        QRect(0, 360, 96, 96), // under the boxes, left of the result line
     };
-    for (const QRect& area : onlyPicture) {
+    for (const QRect &area : onlyPicture) {
         int differing = 0;
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)
                 differing += shown.pixel(x, y) != alone.pixel(x, y);
-        EXPECT_EQ(differing, 0) << "in " << area.x() << "," << area.y() << " " << area.width()
-                                << "x" << area.height();
+        EXPECT_EQ(differing, 0) << "in " << area.x() << "," << area.y() << " " << area.width() << "x"
+                                << area.height();
     }
     EXPECT_EQ(at(QPoint(479, 10)), QColor(alone.pixel(479, 10))) << "the picture's right column";
     EXPECT_EQ(at(QPoint(480, 10)), QColor(255, 192, 192)) << "the window background beyond it";
+}
+
+// Each control drawn alone against the window as it is: where nothing is
+// drawn over a control, a corner of it shows exactly as the control draws it,
+// so the picture, the lines and the boxes are stacked in the drawing order.
+TEST_F(LabellingWindowDrawing, EveryControlIsDrawnOverWhatLiesBeneathIt)
+{
+    int judged = 0;
+    for (QObject *child : window.client()->children()) {
+        auto *control = qobject_cast<QWidget *>(child);
+        if (!control || !control->isVisible() || control->objectName() == "Image1"
+            || control->objectName().startsWith("Line"))
+            continue;
+        SCOPED_TRACE(control->objectName().toStdString());
+        const QImage alone = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect r = control->geometry();
+        // Lines are drawn over the boxes; corners a line passes by are left out.
+        std::vector<QPoint> crossed;
+        for (const labelling::Arrow &arrow : labelling::arrows())
+            for (const QPoint &p : whereTheLineCrosses(arrow, r))
+                crossed.push_back(p);
+        for (const QPoint &corner : {QPoint(0, 0), QPoint(r.width() - 1, 0), QPoint(0, r.height() - 1),
+                 QPoint(r.width() - 1, r.height() - 1)}) {
+            const QPoint p = r.topLeft() + corner;
+            if (std::any_of(
+                    crossed.begin(), crossed.end(), [&](QPoint c) { return (c - p).manhattanLength() <= 3; }))
+                continue;
+            EXPECT_EQ(at(p), QColor(alone.pixel(corner)))
+                << "at (" << corner.x() << ", " << corner.y() << ") of the control";
+            ++judged;
+        }
+    }
+    EXPECT_GT(judged, 30);
 }
 
 TEST_F(LabellingWindowDrawing, TheNameLabelsCoverThePictureAndTheResultLineIsTransparent)
@@ -144,8 +197,7 @@ TEST_F(LabellingWindowDrawing, TheNameLabelsCoverThePictureAndTheResultLineIsTra
     const QColor beforeCheck = at(QPoint(100, 450));
     pressCheck();
     const QImage afterCheck = grabClient();
-    EXPECT_EQ(QColor(afterCheck.pixel(100, 450)), beforeCheck)
-        << "the picture shows through the result line";
+    EXPECT_EQ(QColor(afterCheck.pixel(100, 450)), beforeCheck) << "the picture shows through the result line";
     EXPECT_NE(afterCheck.pixel(200, 424), shown.pixel(200, 424)) << "its border is drawn";
 }
 
