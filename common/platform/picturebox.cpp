@@ -55,6 +55,15 @@ PictureBox *PictureBox::picture(const Picture &picture)
     return this;
 }
 
+void PictureBox::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter painter(this);
+        drawStretched(painter, m_client->picture, contentsRect(), rect());
+    }
+    QFrame::paintEvent(event);
+}
+
 void PictureBox::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);

@@ -30,6 +30,10 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // The picture under the border too: at a fractional display scale the
+    // client area's device pixels stop short of the border's, and the
+    // pixels between belong to the box.
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     class ClientArea;
