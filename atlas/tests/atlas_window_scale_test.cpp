@@ -23,7 +23,8 @@ TEST_F(AtlasWindowTest, NoBackgroundShowsBetweenTheBorderAndThePicture)
     const int right = static_cast<int>(std::floor((box.right() + 1) * scale));
     const int bottom = static_cast<int>(std::floor((box.bottom() + 1) * scale));
     const QRgb green = qRgb(0, 192, 0);
-    ASSERT_EQ(shown.pixel(left - 1, top + 20), green) << "the window's background is not where it was expected";
+    ASSERT_EQ(shown.pixel(left - 1, top + 20), green)
+        << "the window's background is not where it was expected";
     int greenPixels = 0;
     QPoint first;
     for (int y = top; y < bottom; ++y)

@@ -16,11 +16,21 @@
 
 #include <cmath>
 #include <map>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace labelling {
+
+void PrintTo(const Arrow &arrow, std::ostream *os)
+{
+    *os << arrow.controlName;
+}
+
+} // namespace labelling
 
 namespace {
 
@@ -90,6 +100,11 @@ const std::vector<MapOrgan> &mapOrgans()
         {"urinary_bladder", {"Мочевой пузырь"}},
     };
     return organs;
+}
+
+void PrintTo(const MapOrgan &organ, std::ostream *os)
+{
+    *os << organ.id;
 }
 
 const MapOrgan *organById(const std::string &id)
