@@ -77,7 +77,7 @@ kit::Picture greys(const std::vector<int> &levels)
     int x = 0;
     for (int level : levels)
         image.setPixel(x++, 0, qRgb(level, level, level));
-    return {image, {0, 0, 1, 1}};
+    return {image, {0, 0, 1, 1}, {}};
 }
 
 struct Resampling
