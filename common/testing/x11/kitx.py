@@ -284,15 +284,20 @@ class Program:
         raise AssertionError(f"could not type «{text}»: the field holds {self.text_fields()}")
 
     def last_messages(self):
-        """The end of what the program wrote to its standard error."""
-        self.messages.seek(0)
-        return self.messages.read().decode("utf-8", "replace")[-2000:]
+        """The end of what the program wrote to its standard error (none is
+        kept for a program a subclass started its own way)."""
+        messages = getattr(self, "messages", None)
+        if messages is None:
+            return ""
+        messages.seek(0)
+        return messages.read().decode("utf-8", "replace")[-2000:]
 
     def close(self):
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
-        self.messages.close()
+        if getattr(self, "messages", None) is not None:
+            self.messages.close()
 
 
 class Window:
