@@ -48,7 +48,7 @@ public:
     // Both kept for the tests.
     bool isAutoDrag() const { return m_autoDrag; }
     bool isDragging() const { return m_drag != nullptr; }
-    // The label picked up by keyboard and not yet dropped, if any.
+    // The label picked up by keyboard and not yet dropped, if any; kept for the tests.
     static Label *carried();
 
 signals:
