@@ -3,6 +3,8 @@
 #include "fonts.h"
 #include "window.h"
 
+#include <QDir>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPalette>
@@ -51,6 +53,18 @@ public:
     }
 };
 
+// The program's icon, embedded at several sizes (kit_add_icon), for all its
+// windows; the window system picks the size it shows.
+void setProgramIcon(QApplication &app)
+{
+    const QDir sizes(QStringLiteral(":/icon"));
+    QIcon icon;
+    for (const QString &file : sizes.entryList(QDir::Files))
+        icon.addFile(sizes.filePath(file));
+    if (!icon.isNull())
+        app.setWindowIcon(icon);
+}
+
 // The windows were designed against the classic palette: navy highlight,
 // grey etched disabled text. Qt's stand-in palette draws both too pale to read
 // on the kit's colours (its highlight on green, its disabled text on white),
@@ -87,6 +101,7 @@ Application::Application(int &argc, char **argv)
     }
     setFont(defaultFont());
     installRussianTranslation(*this);
+    setProgramIcon(*this);
 }
 
 bool Application::launch(Window &startupWindow)
