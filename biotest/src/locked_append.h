@@ -31,9 +31,6 @@ struct AppendFailure
     bool fileRestored; // false only when a partial write could not be taken back
 };
 
-// How long an append waits for a file that another program holds.
-inline constexpr std::chrono::milliseconds kDefaultLockPatience{5000};
-
 // Appends `bytes` to the regular file at `path`, creating it when missing,
 // as one unit: the file is locked exclusively against other processes and
 // threads doing the same, the bytes are written at its end and flushed to
@@ -48,8 +45,8 @@ inline constexpr std::chrono::milliseconds kDefaultLockPatience{5000};
 // before the lock is released. A file that this call had to create stays,
 // empty, after a failure: removing it could lose a record that another copy
 // of the program is about to add.
-std::optional<AppendFailure> appendLocked(const std::filesystem::path &path, std::string_view bytes,
-    std::chrono::milliseconds patience = kDefaultLockPatience);
+std::optional<AppendFailure> appendLocked(
+    const std::filesystem::path &path, std::string_view bytes, std::chrono::milliseconds patience);
 
 // What an error code of the system says about an append.
 #ifdef _WIN32
