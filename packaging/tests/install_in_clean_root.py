@@ -316,10 +316,15 @@ def check_setting(root, shots):
         program.close()
 
 
-def main(package, cache):
+def reason_to_skip():
     if os.geteuid() != 0 or shutil.which("debootstrap") is None:
-        print("skipped: needs root and debootstrap")
-        return kitx.SKIP
+        return "needs root and debootstrap"
+    if subprocess.run(["unshare", "--mount", "true"], stderr=subprocess.DEVNULL).returncode != 0:
+        return "no mount namespace may be made here (a container without the right?)"
+    return None
+
+
+def main(package, cache):
     kitx.require_display()
     os.makedirs(cache, exist_ok=True)
     shots = os.path.join(cache, "screenshots")
@@ -344,6 +349,10 @@ if __name__ == "__main__":
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     if os.environ.get("KIT_PRIVATE_MOUNTS") != "1":
+        reason = reason_to_skip()
+        if reason:
+            print("skipped: " + reason)
+            sys.exit(kitx.SKIP)
         # Mounts made in the root vanish with this process, whatever happens.
         os.execvpe("unshare", ["unshare", "--mount", "--propagation", "private", sys.executable,
                                *sys.argv], dict(os.environ, KIT_PRIVATE_MOUNTS="1"))
