@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <list>
+#include <utility>
 #include <vector>
 
 namespace kit {
@@ -101,19 +102,23 @@ struct Resampled
     QImage image;
 };
 
-const QImage &cachedResampled(const QImage &source, const QRect &pixels, const QRectF &span)
+// The resampled device pixels, and where they lie in the returned image.
+// Each device pixel depends only on where it lies in the span, so a kept
+// picture that covers the pixels asked for serves them too: a picture box
+// paints the picture under its border, and its client area again inside it.
+std::pair<const QImage &, QRect> cachedResampled(const QImage &source, const QRect &pixels, const QRectF &span)
 {
     static std::list<Resampled> cache;
     for (auto it = cache.begin(); it != cache.end(); ++it) {
-        if (it->key == source.cacheKey() && it->pixels == pixels && it->span == span) {
+        if (it->key == source.cacheKey() && it->span == span && it->pixels.contains(pixels)) {
             cache.splice(cache.begin(), cache, it);
-            return cache.front().image;
+            return {cache.front().image, pixels.translated(-cache.front().pixels.topLeft())};
         }
     }
     cache.push_front({source.cacheKey(), pixels, span, resampled(source, pixels, span)});
     if (cache.size() > 8)
         cache.pop_back();
-    return cache.front().image;
+    return {cache.front().image, QRect(QPoint(0, 0), pixels.size())};
 }
 
 } // namespace
@@ -142,14 +147,14 @@ void drawStretched(QPainter &painter, const Picture &picture, const QRectF &targ
     const QRect pixels(QPoint(left, top), QPoint(right - 1, bottom - 1));
     if (pixels.isEmpty())
         return;
-    const QImage &image = cachedResampled(picture.image, pixels, span);
+    const auto [image, part] = cachedResampled(picture.image, pixels, span);
 
     // One image pixel on one device pixel.
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.setTransform(QTransform());
     painter.setTransform(painter.deviceTransform().inverted());
-    painter.drawImage(QPointF(left, top), image);
+    painter.drawImage(QPointF(left, top), image, part);
     painter.restore();
 }
 

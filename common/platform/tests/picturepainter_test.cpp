@@ -147,6 +147,37 @@ TEST(DrawStretched, ExtendsItsEdgesOverTheCover)
     EXPECT_EQ(target.pixel(5, 5), qRgb(255, 255, 0));
 }
 
+// A picture box draws the picture over its border, then its client area
+// draws the same picture inside: the inner drawing must match, pixel for
+// pixel, the same rectangle resampled on its own elsewhere on the device.
+TEST(DrawStretched, TheInsideOfACoveredRectangleMatchesItDrawnAlone)
+{
+    QImage fine(7, 5, QImage::Format_RGB32);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+            fine.setPixel(x, y, qRgb(x * 36, y * 60, (x * 7 + y * 13) % 256));
+    const kit::Picture picture{fine, {0, 0, 1, 1}, {}};
+    const QRectF inside(2, 2, 21, 13);
+
+    QImage boxed = canvas(25, 17);
+    QPainter painter(&boxed);
+    kit::drawStretched(painter, picture, inside, QRectF(0, 0, 25, 17));
+    kit::drawStretched(painter, picture, inside);
+    painter.end();
+
+    QImage alone = canvas(30, 20);
+    painter.begin(&alone);
+    painter.translate(5, 3);
+    kit::drawStretched(painter, picture, inside);
+    painter.end();
+
+    int differing = 0;
+    for (int y = 2; y < 15; ++y)
+        for (int x = 2; x < 23; ++x)
+            differing += boxed.pixel(x, y) != alone.pixel(x + 5, y + 3);
+    EXPECT_EQ(differing, 0);
+}
+
 TEST(DrawUnscaled, PutsOneBitmapPixelOnOneScreenPixel)
 {
     QImage target = canvas(5, 5);
