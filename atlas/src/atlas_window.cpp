@@ -1,65 +1,69 @@
-#include "atlas/atlas_window.h"
+#include "atlas_window.h"
 
 #include "atlas/hotspot_map.h"
 #include "platform/colorref.h"
 #include "platform/fonts.h"
+#include "platform/fromutf8.h"
 #include "platform/label.h"
 #include "platform/picturebox.h"
-#include "platform/pictures.h"
-#include "platform/text.h"
+#include "platform/resourcepictures.h"
+#include "platform/stacking.h"
 
 #include <string_view>
+#include <vector>
 
 namespace atlas {
 
 namespace {
 
 // The window and its name line share one green, so only the name stands out.
-constexpr kit::ColorRef Green = kit::rgb(0, 192, 0);
+constexpr kit::ColorRef kGreen = kit::rgb(0, 192, 0);
 
 } // namespace
 
 AtlasWindow::AtlasWindow()
-    : kit::Window(QStringLiteral("Form1"), QStringLiteral("Внутреннее строение лягушки"), 6345,
-                  6825)
+    : kit::Window(QStringLiteral("Form1"), QStringLiteral("Внутреннее строение лягушки"), 6345, 6825)
 {
-    setBackgroundColour(Green);
+    setBackgroundColour(kGreen);
 
-    picture1 = (new kit::PictureBox(client(), QStringLiteral("Picture1")))
-                   ->at(720, 120, 4935, 5970)
-                   ->picture(kit::frogAnatomyPicture());
-    label13 = (new kit::Label(client(), QStringLiteral("Label13")))
-                  ->at(600, 6120, 5175, 735)
-                  ->background(Green)
-                  ->align(Qt::AlignHCenter | Qt::AlignTop)
-                  ->withFont(kit::kitFont(13.5));
+    m_picture1 = (new kit::PictureBox(client(), QStringLiteral("Picture1")))
+                     ->at(720, 120, 4935, 5970)
+                     ->picture(kit::frogAnatomyPicture());
+    m_label13 = (new kit::Label(client(), QStringLiteral("Label13")))
+                    ->at(600, 6120, 5175, 735)
+                    ->background(kGreen)
+                    ->align(Qt::AlignHCenter | Qt::AlignTop)
+                    ->withFont(kit::kitFont(13.5));
     addHotspotLabels();
 
-    connect(picture1, &kit::PictureBox::clicked, this, [this] { clearOrganName(); });
-    picture1->setFocus();
+    connect(m_picture1, &kit::PictureBox::clicked, this, [this] { clearOrganName(); });
+    m_picture1->setFocus();
 }
 
 void AtlasWindow::addHotspotLabels()
 {
-    const HotspotMap::Table& hotspots = HotspotMap::hotspots();
-    // Each new child is stacked above the ones made before it, so making the
-    // labels from the last entry to the first leaves the first entry on top.
-    for (auto it = hotspots.rbegin(); it != hotspots.rend(); ++it) {
-        const Hotspot& hotspot = *it;
-        auto* label = (new kit::Label(picture1->client(), kit::fromUtf8(hotspot.controlName)))
+    std::vector<QWidget *> topmostFirst;
+    for (const Hotspot &hotspot : HotspotMap::hotspots()) {
+        auto *label = (new kit::Label(m_picture1->client(), kit::fromUtf8(hotspot.controlName)))
                           ->at(hotspot.left, hotspot.top, hotspot.width, hotspot.height)
                           ->transparent();
         // Invisible on screen, but a screen reader names the organ under the pointer.
         label->setAccessibleName(kit::fromUtf8(hotspot.organName));
         connect(label, &kit::Label::clicked, this, [this, &hotspot] { showOrganName(hotspot); });
+        topmostFirst.push_back(label);
     }
+    // Where regions overlap, the earlier entry lies on top and takes the click.
+    kit::stackTopmostFirst(topmostFirst);
 }
 
-void AtlasWindow::showOrganName(const Hotspot& hotspot)
+void AtlasWindow::showOrganName(const Hotspot &hotspot)
 {
-    label13->setText(kit::fromUtf8(hotspot.organName));
+    m_label13->caption(kit::fromUtf8(hotspot.organName));
 }
 
-void AtlasWindow::clearOrganName() { label13->clear(); }
+void AtlasWindow::clearOrganName()
+{
+    m_label13->caption(QString());
+}
 
 } // namespace atlas

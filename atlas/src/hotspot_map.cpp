@@ -36,14 +36,14 @@ constexpr HotspotMap::Table kHotspots{{
 
 } // namespace
 
-const HotspotMap::Table& HotspotMap::hotspots()
+const HotspotMap::Table &HotspotMap::hotspots()
 {
     return kHotspots;
 }
 
-const Hotspot* HotspotMap::hotspotAt(int x, int y)
+const Hotspot *HotspotMap::hotspotAt(int x, int y)
 {
-    for (const Hotspot& hotspot : kHotspots) {
+    for (const Hotspot &hotspot : kHotspots) {
         if (hotspot.contains(x, y))
             return &hotspot;
     }
@@ -52,7 +52,7 @@ const Hotspot* HotspotMap::hotspotAt(int x, int y)
 
 std::string_view HotspotMap::organNameAt(int x, int y)
 {
-    const Hotspot* hotspot = hotspotAt(x, y);
+    const Hotspot *hotspot = hotspotAt(x, y);
     return hotspot ? hotspot->organName : std::string_view{};
 }
 

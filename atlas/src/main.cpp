@@ -1,7 +1,7 @@
-#include "atlas/atlas_window.h"
+#include "atlas_window.h"
 #include "platform/application.h"
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     kit::Application app(argc, argv);
     atlas::AtlasWindow form1;

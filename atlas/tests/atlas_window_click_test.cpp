@@ -10,35 +10,38 @@ namespace {
 
 using atlas::HotspotMap;
 
-struct PictureClick {
-    int x;  // twips in Picture1's client area
+struct PictureClick
+{
+    int x; // twips in Picture1's client area
     int y;
-    const char* shown;
+    const char *shown;
 };
 
-std::ostream& operator<<(std::ostream& os, const PictureClick& c)
+std::ostream &operator<<(std::ostream &os, const PictureClick &c)
 {
     return os << "(" << c.x << ", " << c.y << ")";
 }
 
-class ClickOnThePicture : public AtlasWindowTest,
-                          public ::testing::WithParamInterface<PictureClick> {};
+class ClickOnThePicture
+    : public AtlasWindowTest
+    , public ::testing::WithParamInterface<PictureClick>
+{
+};
 
 TEST_P(ClickOnThePicture, ShowsTheNameOfTheTopmostHotspotThereOrNothing)
 {
-    const PictureClick& c = GetParam();
+    const PictureClick &c = GetParam();
     markNameLine();
     clickPicture(c.x, c.y);
     EXPECT_EQ(nameLine(), QString::fromUtf8(c.shown));
 }
 
-INSTANTIATE_TEST_SUITE_P(AtlasWindow, ClickOnThePicture, ::testing::Values(
-    PictureClick{2300, 1800, "Сердце"},
-    PictureClick{3400, 4000, "Селезенка"},               // the smallest hotspot
-    PictureClick{2800, 2500, "Поджелудочная железа"},    // over "Печень"
-    PictureClick{2400, 3600, "Спинная аорта"},           // a one-pixel seam over "Почки"
-    PictureClick{300, 300, ""},
-    PictureClick{4860, 5895, ""}));                      // the last pixel of the picture
+INSTANTIATE_TEST_SUITE_P(AtlasWindow, ClickOnThePicture,
+    ::testing::Values(PictureClick{2300, 1800, "Сердце"},
+        PictureClick{3400, 4000, "Селезенка"}, // the smallest hotspot
+        PictureClick{2800, 2500, "Поджелудочная железа"}, // over "Печень"
+        PictureClick{2400, 3600, "Спинная аорта"}, // a one-pixel seam over "Почки"
+        PictureClick{300, 300, ""}, PictureClick{4860, 5895, ""})); // the last pixel of the picture
 
 // Every screen pixel of the picture, through the real mouse path, against
 // the map: a label out of place, out of order or missing shows here.
@@ -50,14 +53,12 @@ TEST_F(AtlasWindowTest, EveryPixelOfThePictureShowsWhatTheMapNamesThere)
         for (int px = 0; px < area.width(); ++px) {
             // Hotspot edges fall on whole pixels, so the pixel's top-left
             // twip stands for all of it.
-            const QString expected =
-                mapText(HotspotMap::organNameAt(kit::twips(px), kit::twips(py)));
+            const QString expected = mapText(HotspotMap::organNameAt(kit::twips(px), kit::twips(py)));
             markNameLine();
             kit::testing::click(picture1->client(), QPoint(px, py));
             if (nameLine() != expected && ++wrong <= 10)
-                ADD_FAILURE() << "pixel (" << px << ", " << py << ") shows «"
-                              << nameLine().toStdString() << "», expected «"
-                              << expected.toStdString() << "»";
+                ADD_FAILURE() << "pixel (" << px << ", " << py << ") shows «" << nameLine().toStdString()
+                              << "», expected «" << expected.toStdString() << "»";
         }
     }
     EXPECT_EQ(wrong, 0);
@@ -67,9 +68,9 @@ TEST_F(AtlasWindowTest, NameStaysUntilTheNextClickOnThePicture)
 {
     clickPicture(2300, 1800);
     EXPECT_EQ(nameLine(), "Сердце");
-    clickPicture(3100, 2000);  // Label2
+    clickPicture(3100, 2000); // Label2
     EXPECT_EQ(nameLine(), "Легкие");
-    clickPicture(1300, 2000);  // Label3, the same name
+    clickPicture(1300, 2000); // Label3, the same name
     EXPECT_EQ(nameLine(), "Легкие");
     clickPicture(1300, 2000);
     EXPECT_EQ(nameLine(), "Легкие");
@@ -79,15 +80,22 @@ TEST_F(AtlasWindowTest, NameStaysUntilTheNextClickOnThePicture)
     EXPECT_TRUE(nameLine().isEmpty());
 }
 
-struct OffThePicture {
-    const char* where;
-    QPoint at;  // pixels in the window's client area
+struct OffThePicture
+{
+    const char *where;
+    QPoint at; // pixels in the window's client area
 };
 
-std::ostream& operator<<(std::ostream& os, const OffThePicture& c) { return os << c.where; }
+std::ostream &operator<<(std::ostream &os, const OffThePicture &c)
+{
+    return os << c.where;
+}
 
-class ClickOffThePicture : public AtlasWindowTest,
-                           public ::testing::WithParamInterface<OffThePicture> {};
+class ClickOffThePicture
+    : public AtlasWindowTest
+    , public ::testing::WithParamInterface<OffThePicture>
+{
+};
 
 TEST_P(ClickOffThePicture, ChangesNothing)
 {
@@ -96,13 +104,12 @@ TEST_P(ClickOffThePicture, ChangesNothing)
     EXPECT_EQ(nameLine(), "Сердце");
 }
 
-INSTANTIATE_TEST_SUITE_P(AtlasWindow, ClickOffThePicture, ::testing::Values(
-    OffThePicture{"picture box border, top left", {48, 8}},
-    OffThePicture{"picture box border, left", {49, 200}},
-    OffThePicture{"picture box border, right", {376, 200}},
-    OffThePicture{"picture box border, bottom", {200, 405}},
-    OffThePicture{"green background, left", {10, 200}},
-    OffThePicture{"green background, right", {410, 200}},
-    OffThePicture{"name line", {212, 420}}));
+INSTANTIATE_TEST_SUITE_P(AtlasWindow, ClickOffThePicture,
+    ::testing::Values(OffThePicture{"picture box border, top left", {48, 8}},
+        OffThePicture{"picture box border, left", {49, 200}},
+        OffThePicture{"picture box border, right", {376, 200}},
+        OffThePicture{"picture box border, bottom", {200, 405}},
+        OffThePicture{"green background, left", {10, 200}},
+        OffThePicture{"green background, right", {410, 200}}, OffThePicture{"name line", {212, 420}}));
 
 } // namespace

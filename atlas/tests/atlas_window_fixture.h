@@ -1,6 +1,6 @@
 #pragma once
 
-#include "atlas/atlas_window.h"
+#include "atlas_window.h"
 #include "platform/label.h"
 #include "platform/picturebox.h"
 #include "platform/twips.h"
@@ -17,21 +17,19 @@ inline QString mapText(std::string_view text)
 
 // The atlas window shown as the program shows it, with its controls found by
 // name and clicks on the picture given in twips of Picture1's client area.
-class AtlasWindowTest : public ::testing::Test {
+class AtlasWindowTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
-        picture1 = window.findChild<kit::PictureBox*>(QStringLiteral("Picture1"));
-        label13 = window.findChild<kit::Label*>(QStringLiteral("Label13"));
+        picture1 = window.findChild<kit::PictureBox *>(QStringLiteral("Picture1"));
+        label13 = window.findChild<kit::Label *>(QStringLiteral("Label13"));
         ASSERT_NE(picture1, nullptr);
         ASSERT_NE(label13, nullptr);
         kit::testing::showAndWait(&window);
     }
 
-    void clickPicture(int x, int y)
-    {
-        kit::testing::click(picture1->client(), kit::twipsPoint(x, y));
-    }
+    void clickPicture(int x, int y) { kit::testing::click(picture1->client(), kit::twipsPoint(x, y)); }
 
     // A text no click can produce, so that a click that reaches nobody shows.
     void markNameLine() { label13->setText(QStringLiteral("#")); }
@@ -39,6 +37,6 @@ protected:
     QString nameLine() const { return label13->text(); }
 
     atlas::AtlasWindow window;
-    kit::PictureBox* picture1 = nullptr;
-    kit::Label* label13 = nullptr;
+    kit::PictureBox *picture1 = nullptr;
+    kit::Label *label13 = nullptr;
 };

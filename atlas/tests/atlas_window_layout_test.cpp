@@ -11,7 +11,7 @@ namespace {
 
 using atlas::HotspotMap;
 
-const QColor Green(0, 192, 0);
+const QColor kGreen(0, 192, 0);
 
 TEST_F(AtlasWindowTest, OpensGreenWithItsCaptionAndClientSize)
 {
@@ -19,8 +19,8 @@ TEST_F(AtlasWindowTest, OpensGreenWithItsCaptionAndClientSize)
     EXPECT_EQ(window.windowTitle(), "Внутреннее строение лягушки");
     EXPECT_EQ(window.client()->size(), QSize(423, 455));
     EXPECT_EQ(window.size(), QSize(423, 455)) << "no menu bar";
-    EXPECT_EQ(window.palette().color(QPalette::Window), Green);
-    EXPECT_EQ(QColor(window.grab().toImage().pixel(10, 200)), Green);
+    EXPECT_EQ(window.palette().color(QPalette::Window), kGreen);
+    EXPECT_EQ(QColor(window.grab().toImage().pixel(10, 200)), kGreen);
 }
 
 TEST_F(AtlasWindowTest, PictureBoxHasATwoPixelBorderAroundItsClientArea)
@@ -34,7 +34,7 @@ TEST_F(AtlasWindowTest, NameLineIsEmptyGreenCentredAndInTheLargerFont)
     EXPECT_EQ(label13->geometry(), QRect(40, 408, 345, 49));
     EXPECT_TRUE(nameLine().isEmpty());
     EXPECT_TRUE(label13->autoFillBackground());
-    EXPECT_EQ(label13->palette().color(QPalette::Window), Green);
+    EXPECT_EQ(label13->palette().color(QPalette::Window), kGreen);
     EXPECT_EQ(label13->frameShape(), QFrame::NoFrame);
     EXPECT_EQ(label13->alignment(), Qt::AlignHCenter | Qt::AlignTop);
     EXPECT_TRUE(label13->wordWrap());
@@ -46,20 +46,23 @@ TEST_F(AtlasWindowTest, NameLineIsEmptyGreenCentredAndInTheLargerFont)
     EXPECT_FALSE(font.underline());
     EXPECT_FALSE(font.strikeOut());
     EXPECT_EQ(label13->palette().color(QPalette::Active, QPalette::WindowText),
-              QApplication::palette().color(QPalette::Active, QPalette::WindowText));
+        QApplication::palette().color(QPalette::Active, QPalette::WindowText));
 }
 
-class HotspotLabel : public AtlasWindowTest, public ::testing::WithParamInterface<int> {};
+class HotspotLabel
+    : public AtlasWindowTest
+    , public ::testing::WithParamInterface<int>
+{
+};
 
 TEST_P(HotspotLabel, IsAnInvisibleLabelOnItsRectangleOfThePicture)
 {
-    const atlas::Hotspot& hotspot = HotspotMap::hotspots().at(std::size_t(GetParam()));
+    const atlas::Hotspot &hotspot = HotspotMap::hotspots().at(std::size_t(GetParam()));
     const QString name = mapText(hotspot.controlName);
-    auto* label = picture1->client()->findChild<kit::Label*>(name, Qt::FindDirectChildrenOnly);
+    auto *label = picture1->client()->findChild<kit::Label *>(name, Qt::FindDirectChildrenOnly);
     ASSERT_NE(label, nullptr) << name.toStdString();
 
-    EXPECT_EQ(label->geometry(),
-              kit::twipsRect(hotspot.left, hotspot.top, hotspot.width, hotspot.height));
+    EXPECT_EQ(label->geometry(), kit::twipsRect(hotspot.left, hotspot.top, hotspot.width, hotspot.height));
     EXPECT_FALSE(label->autoFillBackground());
     EXPECT_TRUE(label->text().isEmpty());
     EXPECT_EQ(label->frameShape(), QFrame::NoFrame);
@@ -71,21 +74,20 @@ TEST_P(HotspotLabel, IsAnInvisibleLabelOnItsRectangleOfThePicture)
 }
 
 INSTANTIATE_TEST_SUITE_P(AtlasWindow, HotspotLabel, ::testing::Range(0, int(HotspotMap::kSize)),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(HotspotMap::hotspots().at(
-                                 std::size_t(info.param)).controlName);
-                         });
+    [](const ::testing::TestParamInfo<int> &info) {
+        return std::string(HotspotMap::hotspots().at(std::size_t(info.param)).controlName);
+    });
 
 TEST_F(AtlasWindowTest, HotspotLabelsAreStackedInTheMapsOrderFirstOnTop)
 {
     // A container keeps its children bottom to top.
     QStringList topmostFirst;
-    const QObjectList& children = picture1->client()->children();
+    const QObjectList &children = picture1->client()->children();
     for (auto it = children.crbegin(); it != children.crend(); ++it)
         topmostFirst << (*it)->objectName();
 
     QStringList expected;
-    for (const atlas::Hotspot& hotspot : HotspotMap::hotspots())
+    for (const atlas::Hotspot &hotspot : HotspotMap::hotspots())
         expected << mapText(hotspot.controlName);
     EXPECT_EQ(topmostFirst, expected);
 }
@@ -93,7 +95,7 @@ TEST_F(AtlasWindowTest, HotspotLabelsAreStackedInTheMapsOrderFirstOnTop)
 TEST_F(AtlasWindowTest, OnlyThePictureBoxTakesTheFocusAndItHasItAtTheStart)
 {
     EXPECT_EQ(window.focusWidget(), picture1);
-    for (QWidget* control : window.findChildren<QWidget*>()) {
+    for (QWidget *control : window.findChildren<QWidget *>()) {
         if (control == picture1)
             continue;
         EXPECT_EQ(control->focusPolicy(), Qt::NoFocus) << control->objectName().toStdString();
@@ -110,7 +112,7 @@ TEST_F(AtlasWindowTest, ResizingMovesNothingAndUncoversGreen)
         EXPECT_EQ(label13->geometry(), nameLine);
     }
     window.resize(700, 650);
-    EXPECT_EQ(QColor(window.grab().toImage().pixel(600, 550)), Green);
+    EXPECT_EQ(QColor(window.grab().toImage().pixel(600, 550)), kGreen);
 }
 
 } // namespace

@@ -7,7 +7,7 @@ namespace biotest {
 std::uint32_t FrameColourSequence::nextComponent()
 {
     constexpr double twoToThe32 = 4294967296.0;
-    const double draw = static_cast<double>(engine_()) / twoToThe32;  // in [0, 1)
+    const double draw = static_cast<double>(m_engine()) / twoToThe32; // in [0, 1)
     // draw * 255 lies in [0, 255), so the rounded value always fits.
     return *kit::text::toUint8(draw * 255.0);
 }
@@ -20,4 +20,4 @@ std::uint32_t FrameColourSequence::next()
     return red + 256 * green + 65536 * blue;
 }
 
-}  // namespace biotest
+} // namespace biotest

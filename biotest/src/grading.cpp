@@ -10,22 +10,22 @@ namespace biotest {
 
 std::uint8_t percentageOf(std::uint8_t correctCount)
 {
-    if (correctCount > TestRun::questionCount)
+    if (correctCount > TestRun::kQuestionCount)
         throw std::out_of_range("percentageOf: more right answers than questions");
     const auto product = static_cast<std::int16_t>(correctCount * 100);
     // At most 100 for at most 27 right answers, so it always fits.
-    return *kit::text::toUint8(static_cast<double>(product) / static_cast<double>(TestRun::questionCount));
+    return *kit::text::toUint8(static_cast<double>(product) / static_cast<double>(TestRun::kQuestionCount));
 }
 
 std::string_view gradeFor(std::uint8_t percentage)
 {
     if (percentage < 50)
-        return gradeUnsatisfactory;
+        return kGradeUnsatisfactory;
     if (percentage < 70)
-        return gradeSatisfactory;
+        return kGradeSatisfactory;
     if (percentage < 90)
-        return gradeGood;
-    return gradeExcellent;
+        return kGradeGood;
+    return kGradeExcellent;
 }
 
-}  // namespace biotest
+} // namespace biotest

@@ -13,4 +13,4 @@ namespace biotest::detail {
 // else is taken as Windows-1251 and converted.
 std::vector<std::string> leadingLinesAsUtf8(std::string_view fileBytes, std::size_t count);
 
-}  // namespace biotest::detail
+} // namespace biotest::detail

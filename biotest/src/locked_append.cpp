@@ -4,7 +4,6 @@
 #include "locked_append.h"
 
 #include <cstddef>
-#include <mutex>
 
 #ifdef _WIN32
 #ifndef NOMINMAX
@@ -25,15 +24,6 @@
 namespace biotest::detail {
 
 namespace {
-
-// File locks do not always keep apart two threads of one process (POSIX
-// record locks belong to the process), so appends within the process are
-// serialised here as well.
-std::mutex& appendMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
 
 AppendFailure failure(AppendStep step, AppendCause cause, long code, bool restored = true)
 {
@@ -63,57 +53,63 @@ AppendCause causeOf(DWORD error)
     }
 }
 
-bool isFolder(const std::filesystem::path& path)
+bool isFolder(const std::filesystem::path &path)
 {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-class Handle {
+class Handle
+{
 public:
-    explicit Handle(HANDLE handle) : handle_(handle) {}
+    explicit Handle(HANDLE handle)
+        : m_handle(handle)
+    {
+    }
     ~Handle()
     {
         if (valid())
-            CloseHandle(handle_);
+            CloseHandle(m_handle);
     }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
+    Handle(const Handle &) = delete;
+    Handle &operator=(const Handle &) = delete;
 
-    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE get() const { return handle_; }
+    bool valid() const { return m_handle != INVALID_HANDLE_VALUE; }
+    HANDLE get() const { return m_handle; }
 
 private:
-    HANDLE handle_;
+    HANDLE m_handle;
 };
 
 // Holds an exclusive lock on the whole file (every byte it has or may get).
-class FileLock {
+class FileLock
+{
 public:
-    explicit FileLock(HANDLE handle) : handle_(handle)
+    explicit FileLock(HANDLE handle)
+        : m_handle(handle)
     {
-        locked_ = LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &overlapped_) != 0;
+        m_locked = LockFileEx(m_handle, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &m_overlapped) != 0;
     }
     ~FileLock()
     {
-        if (locked_)
-            UnlockFileEx(handle_, 0, MAXDWORD, MAXDWORD, &overlapped_);
+        if (m_locked)
+            UnlockFileEx(m_handle, 0, MAXDWORD, MAXDWORD, &m_overlapped);
     }
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
+    FileLock(const FileLock &) = delete;
+    FileLock &operator=(const FileLock &) = delete;
 
-    bool locked() const { return locked_; }
+    bool locked() const { return m_locked; }
 
 private:
-    HANDLE handle_;
-    OVERLAPPED overlapped_{};
-    bool locked_ = false;
+    HANDLE m_handle;
+    OVERLAPPED m_overlapped{};
+    bool m_locked = false;
 };
 
 bool truncateTo(HANDLE handle, LARGE_INTEGER size)
 {
-    return SetFilePointerEx(handle, size, nullptr, FILE_BEGIN) != 0 && SetEndOfFile(handle) != 0 &&
-           FlushFileBuffers(handle) != 0;
+    return SetFilePointerEx(handle, size, nullptr, FILE_BEGIN) != 0 && SetEndOfFile(handle) != 0
+        && FlushFileBuffers(handle) != 0;
 }
 
 bool writeAll(HANDLE handle, std::string_view bytes)
@@ -132,16 +128,15 @@ bool writeAll(HANDLE handle, std::string_view bytes)
     return true;
 }
 
-std::optional<AppendFailure> appendUnderProcessLock(const std::filesystem::path& path,
-                                                    std::string_view bytes)
+std::optional<AppendFailure> appendUnderProcessLock(const std::filesystem::path &path, std::string_view bytes)
 {
-    Handle file(CreateFileW(path.c_str(), GENERIC_WRITE,
-                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                            OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    Handle file(
+        CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+            nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) {
         const DWORD error = GetLastError();
         return failure(AppendStep::Open, isFolder(path) ? AppendCause::IsFolder : causeOf(error),
-                       static_cast<long>(error));
+            static_cast<long>(error));
     }
 
     FileLock lock(file.get());
@@ -152,26 +147,26 @@ std::optional<AppendFailure> appendUnderProcessLock(const std::filesystem::path&
 
     LARGE_INTEGER oldSize{};
     const LARGE_INTEGER zero{};
-    if (GetFileSizeEx(file.get(), &oldSize) == 0 ||
-        SetFilePointerEx(file.get(), zero, nullptr, FILE_END) == 0) {
+    if (GetFileSizeEx(file.get(), &oldSize) == 0
+        || SetFilePointerEx(file.get(), zero, nullptr, FILE_END) == 0) {
         const DWORD error = GetLastError();
         return failure(AppendStep::Write, causeOf(error), static_cast<long>(error));
     }
 
     if (!writeAll(file.get(), bytes)) {
         const DWORD error = GetLastError();
-        return failure(AppendStep::Write, causeOf(error), static_cast<long>(error),
-                       truncateTo(file.get(), oldSize));
+        return failure(
+            AppendStep::Write, causeOf(error), static_cast<long>(error), truncateTo(file.get(), oldSize));
     }
     if (FlushFileBuffers(file.get()) == 0) {
         const DWORD error = GetLastError();
-        return failure(AppendStep::Flush, causeOf(error), static_cast<long>(error),
-                       truncateTo(file.get(), oldSize));
+        return failure(
+            AppendStep::Flush, causeOf(error), static_cast<long>(error), truncateTo(file.get(), oldSize));
     }
     return std::nullopt;
 }
 
-#else  // POSIX
+#else // POSIX
 
 AppendCause causeOf(int error)
 {
@@ -197,25 +192,29 @@ AppendCause causeOf(int error)
     }
 }
 
-class Descriptor {
+class Descriptor
+{
 public:
-    explicit Descriptor(int fd) : fd_(fd) {}
+    explicit Descriptor(int fd)
+        : m_fd(fd)
+    {
+    }
     ~Descriptor()
     {
-        if (fd_ >= 0)
-            ::close(fd_);  // also releases the lock
+        if (m_fd >= 0)
+            ::close(m_fd); // also releases the lock
     }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
 
-    bool valid() const { return fd_ >= 0; }
-    int get() const { return fd_; }
+    bool valid() const { return m_fd >= 0; }
+    int get() const { return m_fd; }
 
 private:
-    int fd_;
+    int m_fd;
 };
 
-int openForAppend(const std::filesystem::path& path)
+int openForAppend(const std::filesystem::path &path)
 {
     int fd = -1;
     do {
@@ -230,11 +229,13 @@ int openForAppend(const std::filesystem::path& path)
 int lockExclusive(int fd)
 {
 #ifdef F_OFD_SETLKW
-    struct flock lock {};
+    struct flock lock
+    {
+    };
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
     lock.l_start = 0;
-    lock.l_len = 0;  // the whole file, however long it grows
+    lock.l_len = 0; // the whole file, however long it grows
     int result = 0;
     do {
         result = ::fcntl(fd, F_OFD_SETLKW, &lock);
@@ -268,10 +269,12 @@ int writeAll(int fd, std::string_view bytes)
     return 0;
 }
 
-bool truncateTo(int fd, off_t size) { return ::ftruncate(fd, size) == 0 && ::fsync(fd) == 0; }
+bool truncateTo(int fd, off_t size)
+{
+    return ::ftruncate(fd, size) == 0 && ::fsync(fd) == 0;
+}
 
-std::optional<AppendFailure> appendUnderProcessLock(const std::filesystem::path& path,
-                                                    std::string_view bytes)
+std::optional<AppendFailure> appendUnderProcessLock(const std::filesystem::path &path, std::string_view bytes)
 {
     Descriptor file(openForAppend(path));
     if (!file.valid())
@@ -280,7 +283,9 @@ std::optional<AppendFailure> appendUnderProcessLock(const std::filesystem::path&
     if (const int error = lockExclusive(file.get()); error != 0)
         return failure(AppendStep::Lock, causeOf(error), error);
 
-    struct stat before {};
+    struct stat before
+    {
+    };
     if (::fstat(file.get(), &before) != 0)
         return failure(AppendStep::Write, causeOf(errno), errno);
 
@@ -300,12 +305,11 @@ std::optional<AppendFailure> appendUnderProcessLock(const std::filesystem::path&
 
 #endif
 
-}  // namespace
+} // namespace
 
-std::optional<AppendFailure> appendLocked(const std::filesystem::path& path, std::string_view bytes)
+std::optional<AppendFailure> appendLocked(const std::filesystem::path &path, std::string_view bytes)
 {
-    const std::lock_guard<std::mutex> guard(appendMutex());
     return appendUnderProcessLock(path, bytes);
 }
 
-}  // namespace biotest::detail
+} // namespace biotest::detail

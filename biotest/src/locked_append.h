@@ -12,11 +12,12 @@ enum class AppendStep { Open, Lock, Write, Flush };
 // Why, as far as the system tells it.
 enum class AppendCause { FolderMissing, IsFolder, AccessDenied, DiskFull, FileTooLarge, Other };
 
-struct AppendFailure {
+struct AppendFailure
+{
     AppendStep step;
     AppendCause cause;
-    long systemCode;    // errno on POSIX, GetLastError() on Windows
-    bool fileRestored;  // false only when a partial write could not be taken back
+    long systemCode; // errno on POSIX, GetLastError() on Windows
+    bool fileRestored; // false only when a partial write could not be taken back
 };
 
 // Appends `bytes` to the file at `path`, creating it when missing, as one
@@ -26,6 +27,6 @@ struct AppendFailure {
 // to its former size before the lock is released. A file that this call had
 // to create stays, empty, after a failure: removing it could lose a record
 // that another copy of the program is about to add.
-std::optional<AppendFailure> appendLocked(const std::filesystem::path& path, std::string_view bytes);
+std::optional<AppendFailure> appendLocked(const std::filesystem::path &path, std::string_view bytes);
 
-}  // namespace biotest::detail
+} // namespace biotest::detail

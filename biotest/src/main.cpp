@@ -2,7 +2,7 @@
 
 #include "platform/application.h"
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     kit::Application app(argc, argv);
     biotest::TestWindow form1;

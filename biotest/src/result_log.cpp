@@ -13,8 +13,8 @@ namespace biotest {
 
 namespace {
 
-constexpr std::string_view lineEnd = "\r\n";
-constexpr std::string_view percentageCaption = "Процент верных ответов";
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kPercentageCaption = "Процент верных ответов";
 
 // A line break typed into a sign-in entry would split the record.
 std::string onOneLine(std::string_view text)
@@ -30,16 +30,16 @@ std::string recordText(std::string_view studentName, std::string_view className,
     std::string record;
     record += onOneLine(studentName);
     record += onOneLine(className);
-    record += lineEnd;
-    record += percentageCaption;
-    record += lineEnd;
+    record += kLineEnd;
+    record += kPercentageCaption;
+    record += kLineEnd;
     record += kit::text::withSignPosition(percentage);
     record += ' ';
-    record += lineEnd;
+    record += kLineEnd;
     return record;
 }
 
-std::string reasonOf(const detail::AppendFailure& failure)
+std::string reasonOf(const detail::AppendFailure &failure)
 {
     switch (failure.cause) {
     case detail::AppendCause::FolderMissing:
@@ -69,26 +69,28 @@ std::string reasonOf(const detail::AppendFailure& failure)
     return "неизвестная ошибка" + code;
 }
 
-std::string messageFor(const std::filesystem::path& path, const detail::AppendFailure& failure)
+std::string messageFor(const std::filesystem::path &path, const detail::AppendFailure &failure)
 {
-    std::string message = "Не удалось записать результат в файл «" + path.u8string() +
-                          "»: " + reasonOf(failure) + ".";
+    std::string message =
+        "Не удалось записать результат в файл «" + path.u8string() + "»: " + reasonOf(failure) + ".";
     if (!failure.fileRestored)
         message += " В конце файла могла остаться неполная запись.";
     return message;
 }
 
-}  // namespace
+} // namespace
 
-ResultLog::ResultLog(std::filesystem::path path) : path_(std::move(path)) {}
+ResultLog::ResultLog(std::filesystem::path path)
+    : m_path(std::move(path))
+{
+}
 
-Status ResultLog::append(std::string_view studentName, std::string_view className,
-                         std::uint8_t percentage)
+Status ResultLog::append(std::string_view studentName, std::string_view className, std::uint8_t percentage)
 {
     const std::string bytes = kit::text::utf8ToCp1251(recordText(studentName, className, percentage));
-    if (const auto failure = detail::appendLocked(path_, bytes))
-        return Status::failure(messageFor(path_, *failure));
+    if (const auto failure = detail::appendLocked(m_path, bytes))
+        return Status::failure(messageFor(m_path, *failure));
     return Status::success();
 }
 
-}  // namespace biotest
+} // namespace biotest

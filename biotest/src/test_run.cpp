@@ -9,43 +9,43 @@
 
 namespace biotest {
 
-static_assert(TestRun::questionCount == QuestionFile::recordsPerRun,
-              "a run asks exactly the questions the file provides");
+static_assert(TestRun::kQuestionCount == QuestionFile::kRecordsPerRun,
+    "a run asks exactly the questions the file provides");
 
 void TestRun::begin(std::string studentName, std::string className, QuestionRecord first)
 {
-    studentName_ = std::move(studentName);
-    className_ = std::move(className);
-    current_ = std::move(first);
-    questionNumber_ = firstQuestionCounter;
+    m_studentName = std::move(studentName);
+    m_className = std::move(className);
+    m_current = std::move(first);
+    m_questionNumber = kFirstQuestionCounter;
 }
 
 Verdict TestRun::judge(std::optional<std::uint8_t> selected)
 {
-    constexpr std::size_t optionCount = std::tuple_size_v<decltype(current_.options)>;
-    if (!selected || static_cast<std::size_t>(*selected) >= optionCount || *selected != current_.rightIndex)
+    constexpr std::size_t optionCount = std::tuple_size_v<decltype(m_current.options)>;
+    if (!selected || static_cast<std::size_t>(*selected) >= optionCount || *selected != m_current.rightIndex)
         return Verdict::Wrong;
-    ++correctCount_;
+    ++m_correctCount;
     return Verdict::Right;
 }
 
 bool TestRun::advance(QuestionRecord next)
 {
-    current_ = std::move(next);
-    if (questionNumber_ >= lastQuestionCounter)
+    m_current = std::move(next);
+    if (m_questionNumber >= kLastQuestionCounter)
         return true;
-    ++questionNumber_;
+    ++m_questionNumber;
     return false;
 }
 
 TestResult TestRun::finish()
 {
     TestResult result;
-    result.correctCount = correctCount_;
-    result.percentage = percentageOf(correctCount_);
+    result.correctCount = m_correctCount;
+    result.percentage = percentageOf(m_correctCount);
     result.grade = std::string(gradeFor(result.percentage));
-    correctCount_ = result.percentage;
+    m_correctCount = result.percentage;
     return result;
 }
 
-}  // namespace biotest
+} // namespace biotest

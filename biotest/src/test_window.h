@@ -12,8 +12,6 @@
 #include <memory>
 #include <optional>
 
-class QAction;
-
 namespace kit {
 class CommandButton;
 class Frame;
@@ -31,7 +29,8 @@ class WelcomeWindow;
 // It owns the run (TestRun), the question file, the result log, the frame
 // colours and the welcome window, and turns the pupil's clicks into calls on
 // them.
-class TestWindow : public kit::Window {
+class TestWindow : public kit::Window
+{
 public:
     TestWindow();
     ~TestWindow() override;
@@ -42,30 +41,28 @@ protected:
     void onLoad() override;
 
 private:
-    void option1Click();
-    void command2Click();
-    void command3Click();
-    void mnExClick();
+    void enableNext();
+    void showNextQuestion();
+    void showResult();
 
     // Judges the answer to the question on screen, shows the verdict and
     // then clears the options, so that none is selected afterwards.
     void judgeAnswer();
     std::optional<std::uint8_t> selectedOption() const;
     void clearAllOptions();
-    void showRecord(const QuestionRecord& record);
+    void showRecord(const QuestionRecord &record);
 
-    kit::CommandButton* command3;
-    kit::CommandButton* command2;
-    kit::Frame* frame1;
-    std::array<kit::OptionButton*, 4> option1{};
-    kit::Label* label1;
-    QAction* mnEx;
+    kit::CommandButton *m_command3;
+    kit::CommandButton *m_command2;
+    kit::Frame *m_frame1;
+    std::array<kit::OptionButton *, 4> m_option1{};
+    kit::Label *m_label1;
 
-    TestRun run_;
-    QuestionFile questions_;
-    ResultLog log_;
-    FrameColourSequence frameColours_;
-    std::unique_ptr<WelcomeWindow> form2_;
+    TestRun m_run;
+    QuestionFile m_questions;
+    ResultLog m_log;
+    FrameColourSequence m_frameColours;
+    std::unique_ptr<WelcomeWindow> m_form2;
 };
 
 } // namespace biotest

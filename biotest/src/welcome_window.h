@@ -2,32 +2,24 @@
 
 #include "platform/window.h"
 
-namespace kit {
-class CommandButton;
-class Image;
-class Label;
-} // namespace kit
-
 namespace biotest {
 
 // The welcome window `Form2`: the instruction in `Label1` over the frog
 // photograph `Image1`, and "Начать тест" (`Command1`), which swaps the test
 // window in for this one.
-class WelcomeWindow : public kit::Window {
+class WelcomeWindow : public kit::Window
+{
 public:
-    explicit WelcomeWindow(kit::Window& testWindow);
+    explicit WelcomeWindow(kit::Window &testWindow);
 
 protected:
     // Hides the test window: it is loaded first but waits behind this one.
     void onLoad() override;
 
 private:
-    void command1Click();
+    void startTest();
 
-    kit::Window& testWindow_;
-    kit::CommandButton* command1;
-    kit::Label* label1;
-    kit::Image* image1;
+    kit::Window &m_testWindow;
 };
 
 } // namespace biotest

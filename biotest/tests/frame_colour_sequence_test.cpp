@@ -7,7 +7,10 @@
 namespace biotest {
 namespace {
 
-std::uint32_t red(std::uint32_t colour) { return colour & 0xFF; }
+std::uint32_t red(std::uint32_t colour)
+{
+    return colour & 0xFF;
+}
 
 // The expected colours come from the standard's definition of mt19937 with
 // its default seed (first output 3499211612, 10000th output 4123659995),
@@ -15,9 +18,9 @@ std::uint32_t red(std::uint32_t colour) { return colour & 0xFF; }
 TEST(FrameColourSequence, StartsWithTheFixedColours)
 {
     FrameColourSequence colours;
-    EXPECT_EQ(colours.next(), 0xE723D0u);  // RGB (208, 35, 231)
-    EXPECT_EQ(colours.next(), 0xF720D5u);  // RGB (213, 32, 247)
-    EXPECT_EQ(colours.next(), 0xA138E9u);  // RGB (233, 56, 161)
+    EXPECT_EQ(colours.next(), 0xE723D0u); // RGB (208, 35, 231)
+    EXPECT_EQ(colours.next(), 0xF720D5u); // RGB (213, 32, 247)
+    EXPECT_EQ(colours.next(), 0xA138E9u); // RGB (233, 56, 161)
 }
 
 TEST(FrameColourSequence, TakesThreeDrawsPerColourRedFirst)
@@ -39,5 +42,5 @@ TEST(FrameColourSequence, EverySequenceStartsFromTheSameState)
         ASSERT_EQ(first.next(), second.next()) << "colour " << i;
 }
 
-}  // namespace
-}  // namespace biotest
+} // namespace
+} // namespace biotest

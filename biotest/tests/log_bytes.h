@@ -6,13 +6,13 @@ namespace biotest::testing {
 
 // "Процент верных ответов" in Windows-1251, written out byte by byte so that
 // the tests do not depend on the converter they check.
-inline const std::string percentageCaption1251 =
+inline const std::string kPercentageCaption1251 =
     "\xCF\xF0\xEE\xF6\xE5\xED\xF2 \xE2\xE5\xF0\xED\xFB\xF5 \xEE\xF2\xE2\xE5\xF2\xEE\xE2";
 
 // One record of the result log as it must appear in the file.
-inline std::string logRecord(const std::string& firstLine1251, const std::string& percentageText)
+inline std::string logRecord(const std::string &firstLine1251, const std::string &percentageText)
 {
-    return firstLine1251 + "\r\n" + percentageCaption1251 + "\r\n" + percentageText + "\r\n";
+    return firstLine1251 + "\r\n" + kPercentageCaption1251 + "\r\n" + percentageText + "\r\n";
 }
 
-}  // namespace biotest::testing
+} // namespace biotest::testing

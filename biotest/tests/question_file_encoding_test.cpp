@@ -19,7 +19,7 @@ using testing::linesOf;
 // Questions with letters from all over the Cyrillic part of the code page.
 std::vector<QuestionRecord> cyrillicRecords()
 {
-    auto records = testing::madeUpRecords(QuestionFile::recordsPerRun);
+    auto records = testing::madeUpRecords(QuestionFile::kRecordsPerRun);
     records[0].prompt = "Сколько камер в сердце лягушки — «три» или «четыре»?";
     records[0].options = {"а) Ёлочка №1", "б) ёж…", "в) Ъ ъ Ы ы Э э Ю ю Я я", "г) Щука — хищник"};
     return records;
@@ -27,7 +27,7 @@ std::vector<QuestionRecord> cyrillicRecords()
 
 enum class Encoding { Utf8, Utf8WithMark, Windows1251 };
 
-std::string encoded(const std::string& utf8, Encoding encoding)
+std::string encoded(const std::string &utf8, Encoding encoding)
 {
     switch (encoding) {
     case Encoding::Utf8:
@@ -40,9 +40,10 @@ std::string encoded(const std::string& utf8, Encoding encoding)
     return utf8;
 }
 
-class QuestionFileReading : public ::testing::Test {
+class QuestionFileReading : public ::testing::Test
+{
 protected:
-    std::vector<QuestionRecord> openAndReadAll(const std::string& bytes)
+    std::vector<QuestionRecord> openAndReadAll(const std::string &bytes)
     {
         const auto path = folder / "t1.txt";
         testing::writeBytes(path, bytes);
@@ -51,7 +52,7 @@ protected:
         EXPECT_TRUE(status) << status.message();
         std::vector<QuestionRecord> records;
         if (status) {
-            for (std::size_t i = 0; i < QuestionFile::recordsPerRun; ++i)
+            for (std::size_t i = 0; i < QuestionFile::kRecordsPerRun; ++i)
                 records.push_back(file.readRecord());
         }
         return records;
@@ -60,8 +61,11 @@ protected:
     testing::TempFolder folder;
 };
 
-class QuestionFileEncoding : public QuestionFileReading,
-                             public ::testing::WithParamInterface<Encoding> {};
+class QuestionFileEncoding
+    : public QuestionFileReading
+    , public ::testing::WithParamInterface<Encoding>
+{
+};
 
 TEST_P(QuestionFileEncoding, ReadsTheSameTexts)
 {
@@ -70,26 +74,25 @@ TEST_P(QuestionFileEncoding, ReadsTheSameTexts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, QuestionFileEncoding,
-                         ::testing::Values(Encoding::Utf8, Encoding::Utf8WithMark, Encoding::Windows1251),
-                         [](const auto& info) {
-                             switch (info.param) {
-                             case Encoding::Utf8:
-                                 return std::string("Utf8");
-                             case Encoding::Utf8WithMark:
-                                 return std::string("Utf8WithByteOrderMark");
-                             case Encoding::Windows1251:
-                                 return std::string("Windows1251");
-                             }
-                             return std::string("Unknown");
-                         });
+    ::testing::Values(Encoding::Utf8, Encoding::Utf8WithMark, Encoding::Windows1251), [](const auto &info) {
+        switch (info.param) {
+        case Encoding::Utf8:
+            return std::string("Utf8");
+        case Encoding::Utf8WithMark:
+            return std::string("Utf8WithByteOrderMark");
+        case Encoding::Windows1251:
+            return std::string("Windows1251");
+        }
+        return std::string("Unknown");
+    });
 
 TEST_F(QuestionFileReading, EncodingIsDecidedOnTheFirst27RecordsAlone)
 {
     // A UTF-8 file followed by lines in Windows-1251 that are never used.
     const auto records = cyrillicRecords();
-    const std::string bytes = joined(linesOf(records)) + "\xC6\xE0\xE1\xE0\r\n";  // «Жаба»
+    const std::string bytes = joined(linesOf(records)) + "\xC6\xE0\xE1\xE0\r\n"; // «Жаба»
     EXPECT_EQ(openAndReadAll(bytes), records);
 }
 
-}  // namespace
-}  // namespace biotest
+} // namespace
+} // namespace biotest

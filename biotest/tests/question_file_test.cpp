@@ -13,26 +13,27 @@
 namespace biotest {
 namespace {
 
+using ::testing::HasSubstr;
 using testing::joined;
 using testing::linesOf;
 using testing::madeUpRecords;
-using ::testing::HasSubstr;
 
-constexpr std::size_t recordCount = QuestionFile::recordsPerRun;
+constexpr std::size_t kRecordCount = QuestionFile::kRecordsPerRun;
 
-class QuestionFileTest : public ::testing::Test {
+class QuestionFileTest : public ::testing::Test
+{
 protected:
     // A question file with these bytes, not yet opened.
-    QuestionFile fileWith(const std::string& bytes)
+    QuestionFile fileWith(const std::string &bytes)
     {
         testing::writeBytes(path(), bytes);
         return QuestionFile(path());
     }
 
-    std::vector<QuestionRecord> readAll(QuestionFile& file)
+    std::vector<QuestionRecord> readAll(QuestionFile &file)
     {
         std::vector<QuestionRecord> records;
-        for (std::size_t i = 0; i < recordCount; ++i)
+        for (std::size_t i = 0; i < kRecordCount; ++i)
             records.push_back(file.readRecord());
         return records;
     }
@@ -45,7 +46,7 @@ protected:
 
 TEST_F(QuestionFileTest, HandsOutTheRecordsInFileOrder)
 {
-    const auto records = madeUpRecords(recordCount);
+    const auto records = madeUpRecords(kRecordCount);
     QuestionFile file = fileWith(joined(linesOf(records)));
     ASSERT_TRUE(file.open()) << file.open().message();
     EXPECT_EQ(readAll(file), records);
@@ -53,12 +54,12 @@ TEST_F(QuestionFileTest, HandsOutTheRecordsInFileOrder)
 
 TEST_F(QuestionFileTest, KeepsBlanksAndEmptyLinesAsRead)
 {
-    auto records = madeUpRecords(recordCount);
+    auto records = madeUpRecords(kRecordCount);
     records[0].prompt = "  Что это? \t";
     records[0].options[1] = "";
     records[1].prompt = "";
     auto lines = linesOf(records);
-    lines[5] = "";  // an empty right-option line reads as 0
+    lines[5] = ""; // an empty right-option line reads as 0
     records[0].rightIndex = 0;
     QuestionFile file = fileWith(joined(lines));
     ASSERT_TRUE(file.open());
@@ -67,7 +68,7 @@ TEST_F(QuestionFileTest, KeepsBlanksAndEmptyLinesAsRead)
 
 TEST_F(QuestionFileTest, LastLineWithoutCrLfIsRead)
 {
-    auto records = madeUpRecords(recordCount);
+    auto records = madeUpRecords(kRecordCount);
     records.back().rightIndex = 2;
     QuestionFile file = fileWith(joined(linesOf(records), "\r\n", false));
     ASSERT_TRUE(file.open());
@@ -76,7 +77,7 @@ TEST_F(QuestionFileTest, LastLineWithoutCrLfIsRead)
 
 TEST_F(QuestionFileTest, LoneCrAndLoneLfEndLinesToo)
 {
-    const auto records = madeUpRecords(recordCount);
+    const auto records = madeUpRecords(kRecordCount);
     const auto lines = linesOf(records);
     std::string bytes;
     for (std::size_t i = 0; i < lines.size(); ++i)
@@ -88,7 +89,7 @@ TEST_F(QuestionFileTest, LoneCrAndLoneLfEndLinesToo)
 
 TEST_F(QuestionFileTest, RecordsAfterThe27thAreNeverLookedAt)
 {
-    const auto records = madeUpRecords(recordCount);
+    const auto records = madeUpRecords(kRecordCount);
     // A broken 28th record: a right option out of range, then the file ends.
     const std::string bytes =
         joined(linesOf(records)) + "Лишний вопрос\r\nа)\r\nб)\r\nв)\r\nг)\r\n9\r\nобрыв";
@@ -100,7 +101,7 @@ TEST_F(QuestionFileTest, RecordsAfterThe27thAreNeverLookedAt)
 
 TEST_F(QuestionFileTest, ReadingOutsideAnOpenFileIsAProgrammingError)
 {
-    QuestionFile file = fileWith(joined(linesOf(madeUpRecords(recordCount))));
+    QuestionFile file = fileWith(joined(linesOf(madeUpRecords(kRecordCount))));
     EXPECT_THROW(file.readRecord(), std::logic_error);
     ASSERT_TRUE(file.open());
     file.readRecord();
@@ -112,7 +113,7 @@ TEST_F(QuestionFileTest, ReadingOutsideAnOpenFileIsAProgrammingError)
 TEST_F(QuestionFileTest, CloseLetsTheFileBeReplacedAtOnce)
 {
     // The records are in memory after open(), so the file itself is free.
-    QuestionFile file = fileWith(joined(linesOf(madeUpRecords(recordCount))));
+    QuestionFile file = fileWith(joined(linesOf(madeUpRecords(kRecordCount))));
     ASSERT_TRUE(file.open());
     std::filesystem::remove(path());
     EXPECT_EQ(file.readRecord(), madeUpRecords(1).front());
@@ -140,21 +141,25 @@ TEST_F(QuestionFileTest, FolderInPlaceOfTheFileIsRefused)
 
 // --- refusals of a malformed file, each naming the question and the line ---
 
-struct RefusalCase {
-    const char* name;
-    std::size_t linesKept;             // lines of the made-up file kept, from the start
-    std::size_t badIndexLine;          // 0, or the 1-based line whose text is replaced
-    const char* badIndexText;
-    std::string expectedPlaceAndText;  // what follows "Файл вопросов «...», "
+struct RefusalCase
+{
+    const char *name;
+    std::size_t linesKept; // lines of the made-up file kept, from the start
+    std::size_t badIndexLine; // 0, or the 1-based line whose text is replaced
+    const char *badIndexText;
+    std::string expectedPlaceAndText; // what follows "Файл вопросов «...», "
 };
 
-class QuestionFileRefusal : public QuestionFileTest,
-                            public ::testing::WithParamInterface<RefusalCase> {};
+class QuestionFileRefusal
+    : public QuestionFileTest
+    , public ::testing::WithParamInterface<RefusalCase>
+{
+};
 
 TEST_P(QuestionFileRefusal, NamesQuestionAndLine)
 {
-    const RefusalCase& c = GetParam();
-    auto lines = linesOf(madeUpRecords(recordCount));
+    const RefusalCase &c = GetParam();
+    auto lines = linesOf(madeUpRecords(kRecordCount));
     lines.resize(c.linesKept);
     if (c.badIndexLine != 0)
         lines[c.badIndexLine - 1] = c.badIndexText;
@@ -166,62 +171,59 @@ TEST_P(QuestionFileRefusal, NamesQuestionAndLine)
     EXPECT_FALSE(file.isOpen());
 }
 
-const std::string endsEarly = ": здесь файл кончается, а для теста нужно 27 вопросов по 6 строк.";
+const std::string kEndsEarly = ": здесь файл кончается, а для теста нужно 27 вопросов по 6 строк.";
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, QuestionFileRefusal,
-    ::testing::Values(
-        RefusalCase{"EmptyFile", 0, 0, "", "вопрос 1, строка 1" + endsEarly},
-        RefusalCase{"EndsInsideRecord5", 29, 0, "", "вопрос 5, строка 30" + endsEarly},
-        RefusalCase{"EndsAfterRecord26", 156, 0, "", "вопрос 27, строка 157" + endsEarly},
-        RefusalCase{"LacksTheLastLine", 161, 0, "", "вопрос 27, строка 162" + endsEarly},
+INSTANTIATE_TEST_SUITE_P(Files, QuestionFileRefusal,
+    ::testing::Values(RefusalCase{"EmptyFile", 0, 0, "", "вопрос 1, строка 1" + kEndsEarly},
+        RefusalCase{"EndsInsideRecord5", 29, 0, "", "вопрос 5, строка 30" + kEndsEarly},
+        RefusalCase{"EndsAfterRecord26", 156, 0, "", "вопрос 27, строка 157" + kEndsEarly},
+        RefusalCase{"LacksTheLastLine", 161, 0, "", "вопрос 27, строка 162" + kEndsEarly},
         RefusalCase{"IndexSeven", 162, 30, "7",
-                    "вопрос 5, строка 30: номер правильного ответа должен быть от 0 до 3, "
-                    "а в файле записано «7»."},
+            "вопрос 5, строка 30: номер правильного ответа должен быть от 0 до 3, "
+            "а в файле записано «7»."},
         RefusalCase{"IndexThreeAndAHalfRoundsToFour", 162, 6, "3.5",
-                    "вопрос 1, строка 6: номер правильного ответа должен быть от 0 до 3, "
-                    "а в файле записано «3.5»."},
+            "вопрос 1, строка 6: номер правильного ответа должен быть от 0 до 3, "
+            "а в файле записано «3.5»."},
         RefusalCase{"IndexNegative", 162, 162, " -1",
-                    "вопрос 27, строка 162: номер правильного ответа должен быть от 0 до 3, "
-                    "а в файле записано « -1»."},
+            "вопрос 27, строка 162: номер правильного ответа должен быть от 0 до 3, "
+            "а в файле записано « -1»."},
         RefusalCase{"IndexTooLargeForAByte", 162, 12, "1 2 3 4",
-                    "вопрос 2, строка 12: номер правильного ответа должен быть от 0 до 3, "
-                    "а в файле записано «1 2 3 4»."}),
-    [](const auto& info) { return std::string(info.param.name); });
+            "вопрос 2, строка 12: номер правильного ответа должен быть от 0 до 3, "
+            "а в файле записано «1 2 3 4»."}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // --- the right-option line ---
 
-struct IndexLineCase {
-    const char* name;
-    const char* text;
+struct IndexLineCase
+{
+    const char *name;
+    const char *text;
     std::uint8_t rightIndex;
 };
 
-class QuestionFileIndexLine : public QuestionFileTest,
-                              public ::testing::WithParamInterface<IndexLineCase> {};
+class QuestionFileIndexLine
+    : public QuestionFileTest
+    , public ::testing::WithParamInterface<IndexLineCase>
+{
+};
 
 TEST_P(QuestionFileIndexLine, GivesTheRightOption)
 {
-    auto lines = linesOf(madeUpRecords(recordCount));
+    auto lines = linesOf(madeUpRecords(kRecordCount));
     lines[5] = GetParam().text;
     QuestionFile file = fileWith(joined(lines));
     ASSERT_TRUE(file.open()) << file.open().message();
     EXPECT_EQ(file.readRecord().rightIndex, GetParam().rightIndex);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, QuestionFileIndexLine,
-    ::testing::Values(IndexLineCase{"Zero", "0", 0},
-                      IndexLineCase{"Empty", "", 0},
-                      IndexLineCase{"LetterFirst", "в", 0},
-                      IndexLineCase{"ThreeBetweenBlanks", " 3 ", 3},
-                      IndexLineCase{"OneAndParenthesis", "1)", 1},
-                      IndexLineCase{"TwoAndAHalfRoundsToTwo", "2.5", 2},
-                      IndexLineCase{"OneAndAHalfRoundsToTwo", "1.5", 2},
-                      IndexLineCase{"SmallNegativeRoundsToZero", "-0.4", 0},
-                      IndexLineCase{"Exponent", "25E-1", 2},
-                      IndexLineCase{"Tab", "\t1", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, QuestionFileIndexLine,
+    ::testing::Values(IndexLineCase{"Zero", "0", 0}, IndexLineCase{"Empty", "", 0},
+        IndexLineCase{"LetterFirst", "в", 0}, IndexLineCase{"ThreeBetweenBlanks", " 3 ", 3},
+        IndexLineCase{"OneAndParenthesis", "1)", 1}, IndexLineCase{"TwoAndAHalfRoundsToTwo", "2.5", 2},
+        IndexLineCase{"OneAndAHalfRoundsToTwo", "1.5", 2},
+        IndexLineCase{"SmallNegativeRoundsToZero", "-0.4", 0}, IndexLineCase{"Exponent", "25E-1", 2},
+        IndexLineCase{"Tab", "\t1", 1}),
+    [](const auto &info) { return std::string(info.param.name); });
 
-}  // namespace
-}  // namespace biotest
+} // namespace
+} // namespace biotest

@@ -11,15 +11,15 @@
 namespace biotest {
 
 // Lets test failures show the records that differ.
-inline void PrintTo(const QuestionRecord& record, std::ostream* out)
+inline void PrintTo(const QuestionRecord &record, std::ostream *out)
 {
     *out << "{\"" << record.prompt << "\"";
-    for (const std::string& option : record.options)
+    for (const std::string &option : record.options)
         *out << ", \"" << option << "\"";
     *out << ", " << static_cast<int>(record.rightIndex) << "}";
 }
 
-}  // namespace biotest
+} // namespace biotest
 
 namespace biotest::testing {
 
@@ -30,17 +30,17 @@ inline QuestionRecord madeUpRecord(std::size_t k)
     const std::string n = std::to_string(k);
     QuestionRecord record;
     record.prompt = "Вопрос " + n + ": что делает лягушка?";
-    record.options = {"а) ответ " + n + ".1", "б) ответ " + n + ".2", "в) ответ " + n + ".3",
-                      "г) ответ " + n + ".4"};
+    record.options = {
+        "а) ответ " + n + ".1", "б) ответ " + n + ".2", "в) ответ " + n + ".3", "г) ответ " + n + ".4"};
     record.rightIndex = static_cast<std::uint8_t>((k * 3) % 4);
     return record;
 }
 
 // The six lines of a record as the file holds them.
-inline std::vector<std::string> linesOf(const QuestionRecord& record)
+inline std::vector<std::string> linesOf(const QuestionRecord &record)
 {
-    return {record.prompt, record.options[0], record.options[1], record.options[2],
-            record.options[3], std::to_string(record.rightIndex)};
+    return {record.prompt, record.options[0], record.options[1], record.options[2], record.options[3],
+        std::to_string(record.rightIndex)};
 }
 
 inline std::vector<QuestionRecord> madeUpRecords(std::size_t count)
@@ -51,10 +51,10 @@ inline std::vector<QuestionRecord> madeUpRecords(std::size_t count)
     return records;
 }
 
-inline std::vector<std::string> linesOf(const std::vector<QuestionRecord>& records)
+inline std::vector<std::string> linesOf(const std::vector<QuestionRecord> &records)
 {
     std::vector<std::string> lines;
-    for (const QuestionRecord& record : records) {
+    for (const QuestionRecord &record : records) {
         const auto recordLines = linesOf(record);
         lines.insert(lines.end(), recordLines.begin(), recordLines.end());
     }
@@ -63,8 +63,8 @@ inline std::vector<std::string> linesOf(const std::vector<QuestionRecord>& recor
 
 // The lines joined with `terminator`, which also ends the last line unless
 // `endLastLine` is false.
-inline std::string joined(const std::vector<std::string>& lines, std::string_view terminator = "\r\n",
-                          bool endLastLine = true)
+inline std::string joined(
+    const std::vector<std::string> &lines, std::string_view terminator = "\r\n", bool endLastLine = true)
 {
     std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -75,4 +75,4 @@ inline std::string joined(const std::vector<std::string>& lines, std::string_vie
     return text;
 }
 
-}  // namespace biotest::testing
+} // namespace biotest::testing

@@ -27,20 +27,20 @@ namespace {
 using testing::logRecord;
 using testing::readBytes;
 
-constexpr int recordsPerWriter = 40;
+constexpr int kRecordsPerWriter = 40;
 
 std::string writerName(int writer, int record)
 {
-    return "writer" + std::to_string(writer) + "-record" + std::to_string(record) + "-" +
-           std::string(static_cast<std::size_t>(writer + record) % 50, 'x');
+    return "writer" + std::to_string(writer) + "-record" + std::to_string(record) + "-"
+        + std::string(static_cast<std::size_t>(writer + record) % 50, 'x');
 }
 
 // Appends this writer's records with a log object of its own; false on the
 // first failure.
-bool appendRecordsOf(const std::filesystem::path& path, int writer)
+bool appendRecordsOf(const std::filesystem::path &path, int writer)
 {
     ResultLog log(path);
-    for (int record = 0; record < recordsPerWriter; ++record) {
+    for (int record = 0; record < kRecordsPerWriter; ++record) {
         if (!log.append(writerName(writer, record), "9", 74))
             return false;
     }
@@ -49,7 +49,7 @@ bool appendRecordsOf(const std::filesystem::path& path, int writer)
 
 // The log must hold exactly every writer's records, each one whole, the
 // records of one writer in the order it wrote them.
-void expectEveryRecordWhole(const std::string& log, int writers)
+void expectEveryRecordWhole(const std::string &log, int writers)
 {
     std::vector<int> nextOf(static_cast<std::size_t>(writers), 0);
     std::size_t pos = 0;
@@ -67,11 +67,12 @@ void expectEveryRecordWhole(const std::string& log, int writers)
         pos += expected.size();
         ++records;
     }
-    EXPECT_EQ(records, writers * recordsPerWriter);
-    EXPECT_THAT(nextOf, ::testing::Each(recordsPerWriter));
+    EXPECT_EQ(records, writers * kRecordsPerWriter);
+    EXPECT_THAT(nextOf, ::testing::Each(kRecordsPerWriter));
 }
 
-class ResultLogSharedTest : public ::testing::Test {
+class ResultLogSharedTest : public ::testing::Test
+{
 protected:
     std::filesystem::path path() const { return folder / "t2.txt"; }
 
@@ -87,7 +88,7 @@ TEST_F(ResultLogSharedTest, ThreadsAppendingAtOnceLoseNothing)
         threads.emplace_back(
             [&, w] { succeeded[static_cast<std::size_t>(w)] = appendRecordsOf(path(), w) ? 1 : 0; });
     }
-    for (std::thread& thread : threads)
+    for (std::thread &thread : threads)
         thread.join();
 
     EXPECT_THAT(succeeded, ::testing::Each(1));
@@ -133,9 +134,9 @@ TEST_F(ResultLogSharedTest, PartlyWrittenRecordIsTakenBack)
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
             _exit(2);
         const Status status = ResultLog(path()).append("Пётр", "7Б", 85);
-        const std::string& message = status.message();
-        const bool written = write(pipeEnds[1], message.data(), message.size()) ==
-                             static_cast<ssize_t>(message.size());
+        const std::string &message = status.message();
+        const bool written =
+            write(pipeEnds[1], message.data(), message.size()) == static_cast<ssize_t>(message.size());
         _exit(!status && written ? 0 : 1);
     }
     close(pipeEnds[1]);
@@ -150,11 +151,11 @@ TEST_F(ResultLogSharedTest, PartlyWrittenRecordIsTakenBack)
     ASSERT_EQ(WEXITSTATUS(status), 0) << "the append did not fail as it should";
 
     EXPECT_EQ(readBytes(path()), earlier);
-    EXPECT_EQ(message, "Не удалось записать результат в файл «" + path().u8string() +
-                           "»: файл достиг предельного размера.");
+    EXPECT_EQ(message,
+        "Не удалось записать результат в файл «" + path().u8string() + "»: файл достиг предельного размера.");
 }
 
 #endif
 
-}  // namespace
-}  // namespace biotest
+} // namespace
+} // namespace biotest

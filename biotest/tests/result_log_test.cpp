@@ -11,53 +11,60 @@
 namespace biotest {
 namespace {
 
+using ::testing::HasSubstr;
 using testing::logRecord;
 using testing::readBytes;
 using testing::writeBytes;
-using ::testing::HasSubstr;
 
-class ResultLogTest : public ::testing::Test {
+class ResultLogTest : public ::testing::Test
+{
 protected:
     std::filesystem::path path() const { return folder / "t2.txt"; }
 
     testing::TempFolder folder;
 };
 
-struct RecordCase {
-    const char* name;
-    std::string studentName;  // UTF-8
-    std::string className;    // UTF-8
+struct RecordCase
+{
+    const char *name;
+    std::string studentName; // UTF-8
+    std::string className; // UTF-8
     std::uint8_t percentage;
-    std::string bytes;        // the whole record in Windows-1251
+    std::string bytes; // the whole record in Windows-1251
 };
 
-class ResultLogRecord : public ResultLogTest, public ::testing::WithParamInterface<RecordCase> {};
+class ResultLogRecord
+    : public ResultLogTest
+    , public ::testing::WithParamInterface<RecordCase>
+{
+};
 
 TEST_P(ResultLogRecord, CreatesTheLogWithExactlyOneRecord)
 {
-    const RecordCase& c = GetParam();
+    const RecordCase &c = GetParam();
     ResultLog log(path());
     const Status status = log.append(c.studentName, c.className, c.percentage);
     ASSERT_TRUE(status) << status.message();
     EXPECT_EQ(readBytes(path()), c.bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Records, ResultLogRecord,
-    ::testing::Values(
-        RecordCase{"NameThenClass", "Иванов Пётр", "7Б", 85,
-                   logRecord("\xC8\xE2\xE0\xED\xEE\xE2 \xCF\xB8\xF2\xF0" "7\xC1", " 85 ")},
+INSTANTIATE_TEST_SUITE_P(Records, ResultLogRecord,
+    ::testing::Values(RecordCase{"NameThenClass", "Иванов Пётр", "7Б", 85,
+                          logRecord("\xC8\xE2\xE0\xED\xEE\xE2 \xCF\xB8\xF2\xF0"
+                                    "7\xC1",
+                              " 85 ")},
         RecordCase{"Hundred", "A", "5", 100, logRecord("A5", " 100 ")},
         RecordCase{"Zero", "A", "5", 0, logRecord("A5", " 0 ")},
         RecordCase{"EmptyEntries", "", "", 48, logRecord("", " 48 ")},
         RecordCase{"LineBreaksBecomeBlanks", "Ann\r\nLee", "7\n\rA", 70, logRecord("Ann  Lee7  A", " 70 ")},
-        RecordCase{"UnrepresentableBecomesQuestionMark", "Zoë", "8\xE2\x80\x83", 93,
-                   logRecord("Zo?8?", " 93 ")}),
-    [](const auto& info) { return std::string(info.param.name); });
+        RecordCase{
+            "UnrepresentableBecomesQuestionMark", "Zoë", "8\xE2\x80\x83", 93, logRecord("Zo?8?", " 93 ")}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ResultLogTest, KeepsEarlierContentsAndAddsAfterThem)
 {
-    const std::string earlier = "\xCF\xE5\xF2\xF0\xEE\xE2" "8A\r\nwhatever was there";
+    const std::string earlier = "\xCF\xE5\xF2\xF0\xEE\xE2"
+                                "8A\r\nwhatever was there";
     writeBytes(path(), earlier);
     ResultLog log(path());
     ASSERT_TRUE(log.append("B", "6", 52));
@@ -70,8 +77,9 @@ TEST_F(ResultLogTest, FolderInPlaceOfTheLogIsReportedAndLeftAlone)
     std::filesystem::create_directory(path());
     const Status status = ResultLog(path()).append("A", "5", 100);
     ASSERT_FALSE(status);
-    EXPECT_EQ(status.message(), "Не удалось записать результат в файл «" + path().u8string() +
-                                    "»: под этим именем лежит папка, а не файл.");
+    EXPECT_EQ(status.message(),
+        "Не удалось записать результат в файл «" + path().u8string()
+            + "»: под этим именем лежит папка, а не файл.");
     EXPECT_TRUE(std::filesystem::is_directory(path()));
     EXPECT_TRUE(std::filesystem::is_empty(path()));
 }
@@ -87,5 +95,5 @@ TEST_F(ResultLogTest, MissingFolderIsReportedAndNotCreated)
     EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
-}  // namespace
-}  // namespace biotest
+} // namespace
+} // namespace biotest

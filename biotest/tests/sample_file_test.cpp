@@ -18,7 +18,7 @@ namespace biotest {
 namespace {
 
 // Characters, not bytes: the label shows characters.
-std::size_t lengthOf(const std::string& utf8)
+std::size_t lengthOf(const std::string &utf8)
 {
     return static_cast<std::size_t>(
         std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
@@ -45,7 +45,7 @@ TEST(SampleQuestionFile, IsWindows1251WithCrLfLineEnds)
             ASSERT_NE(bytes[i], '\n') << "lone LF at byte " << i;
         }
     }
-    EXPECT_EQ(lines, QuestionFile::recordsPerRun * QuestionFile::linesPerRecord);
+    EXPECT_EQ(lines, QuestionFile::kRecordsPerRun * QuestionFile::kLinesPerRecord);
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
 }
 
@@ -53,9 +53,9 @@ TEST(SampleQuestionFile, QuestionsFitTheirLabelsAndUseEveryOption)
 {
     QuestionFile file(BIOTEST_SAMPLE_FILE);
     ASSERT_TRUE(file.open());
-    const char* const letters[] = {"а) ", "б) ", "в) ", "г) "};
+    const char *const letters[] = {"а) ", "б) ", "в) ", "г) "};
     std::set<int> rightOptions;
-    for (std::size_t q = 1; q <= QuestionFile::recordsPerRun; ++q) {
+    for (std::size_t q = 1; q <= QuestionFile::kRecordsPerRun; ++q) {
         const QuestionRecord record = file.readRecord();
         EXPECT_LE(lengthOf(record.prompt), 90u) << "question " << q;
         for (std::size_t o = 0; o < record.options.size(); ++o) {
@@ -67,5 +67,5 @@ TEST(SampleQuestionFile, QuestionsFitTheirLabelsAndUseEveryOption)
     EXPECT_EQ(rightOptions, (std::set<int>{0, 1, 2, 3}));
 }
 
-}  // namespace
-}  // namespace biotest
+} // namespace
+} // namespace biotest

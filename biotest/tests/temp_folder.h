@@ -13,16 +13,17 @@ namespace biotest::testing {
 
 // A fresh, empty folder under the system's temporary folder, removed with
 // everything in it when the object goes.
-class TempFolder {
+class TempFolder
+{
 public:
     TempFolder()
     {
         std::random_device entropy;
         for (int attempt = 0; attempt < 100; ++attempt) {
-            const auto candidate = std::filesystem::temp_directory_path() /
-                                   ("biotest-" + std::to_string(entropy()) + std::to_string(entropy()));
+            const auto candidate = std::filesystem::temp_directory_path()
+                / ("biotest-" + std::to_string(entropy()) + std::to_string(entropy()));
             if (std::filesystem::create_directory(candidate)) {
-                path_ = candidate;
+                m_path = candidate;
                 return;
             }
         }
@@ -31,19 +32,19 @@ public:
     ~TempFolder()
     {
         std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
+        std::filesystem::remove_all(m_path, ignored);
     }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
+    TempFolder(const TempFolder &) = delete;
+    TempFolder &operator=(const TempFolder &) = delete;
 
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(std::string_view name) const { return path_ / std::string(name); }
+    const std::filesystem::path &path() const { return m_path; }
+    std::filesystem::path operator/(std::string_view name) const { return m_path / std::string(name); }
 
 private:
-    std::filesystem::path path_;
+    std::filesystem::path m_path;
 };
 
-inline void writeBytes(const std::filesystem::path& path, std::string_view bytes)
+inline void writeBytes(const std::filesystem::path &path, std::string_view bytes)
 {
     std::ofstream out(path, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -51,7 +52,7 @@ inline void writeBytes(const std::filesystem::path& path, std::string_view bytes
         throw std::runtime_error("cannot write " + path.string());
 }
 
-inline std::string readBytes(const std::filesystem::path& path)
+inline std::string readBytes(const std::filesystem::path &path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -59,4 +60,4 @@ inline std::string readBytes(const std::filesystem::path& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-}  // namespace biotest::testing
+} // namespace biotest::testing

@@ -29,38 +29,47 @@
 namespace biotest::testing {
 
 // Makes a temporary folder the working folder for its lifetime.
-class WorkingFolder {
+class WorkingFolder
+{
 public:
-    WorkingFolder() : previous_(QDir::currentPath())
+    WorkingFolder()
+        : m_previous(QDir::currentPath())
     {
-        QDir::setCurrent(QString::fromStdString(folder_.path().u8string()));
+        QDir::setCurrent(QString::fromStdString(m_folder.path().u8string()));
     }
-    ~WorkingFolder() { QDir::setCurrent(previous_); }
-    WorkingFolder(const WorkingFolder&) = delete;
-    WorkingFolder& operator=(const WorkingFolder&) = delete;
+    ~WorkingFolder() { QDir::setCurrent(m_previous); }
+    WorkingFolder(const WorkingFolder &) = delete;
+    WorkingFolder &operator=(const WorkingFolder &) = delete;
 
-    std::filesystem::path operator/(std::string_view name) const { return folder_ / name; }
+    std::filesystem::path operator/(std::string_view name) const { return m_folder / name; }
 
 private:
-    TempFolder folder_;
-    QString previous_;
+    TempFolder m_folder;
+    QString m_previous;
 };
 
 // A question file of 27 made-up questions, two more after them that are never asked.
-inline std::string standardQuestionFile() { return joined(linesOf(madeUpRecords(29))); }
+inline std::string standardQuestionFile()
+{
+    return joined(linesOf(madeUpRecords(29)));
+}
 
-inline std::uint8_t rightOption(std::size_t question) { return madeUpRecord(question).rightIndex; }
+inline std::uint8_t rightOption(std::size_t question)
+{
+    return madeUpRecord(question).rightIndex;
+}
 inline std::uint8_t wrongOption(std::size_t question)
 {
     return static_cast<std::uint8_t>((rightOption(question) + 1) % 4);
 }
 
-class TestProgram {
+class TestProgram
+{
 public:
     // Writes t1.txt (none for nullopt), types the sign-in entries and loads
     // the program's startup window.
-    explicit TestProgram(const QStringList& signIn = {"Петров Иван", "8А"},
-                         const std::optional<std::string>& questionFile = standardQuestionFile())
+    explicit TestProgram(const QStringList &signIn = {"Петров Иван", "8А"},
+        const std::optional<std::string> &questionFile = standardQuestionFile())
     {
         if (questionFile)
             writeBytes(folder / "t1.txt", *questionFile);
@@ -69,27 +78,27 @@ public:
         launched = kit::Application::launch(*form1);
     }
 
-    template <class Control>
-    Control* control(const char* name) const
+    template<class Control>
+    Control *control(const char *name) const
     {
-        auto* found = form1->findChild<Control*>(name);
+        auto *found = form1->findChild<Control *>(name);
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
 
-    kit::Window* form2() const
+    kit::Window *form2() const
     {
-        for (QWidget* widget : QApplication::topLevelWidgets())
+        for (QWidget *widget : QApplication::topLevelWidgets())
             if (widget->objectName() == "Form2")
-                return static_cast<kit::Window*>(widget);
+                return static_cast<kit::Window *>(widget);
         return nullptr;
     }
 
-    kit::CommandButton* command2() const { return control<kit::CommandButton>("Command2"); }
-    kit::CommandButton* command3() const { return control<kit::CommandButton>("Command3"); }
-    kit::Frame* frame1() const { return control<kit::Frame>("Frame1"); }
-    kit::Label* label1() const { return control<kit::Label>("Label1"); }
-    kit::OptionButton* option(int index) const
+    kit::CommandButton *command2() const { return control<kit::CommandButton>("Command2"); }
+    kit::CommandButton *command3() const { return control<kit::CommandButton>("Command3"); }
+    kit::Frame *frame1() const { return control<kit::Frame>("Frame1"); }
+    kit::Label *label1() const { return control<kit::Label>("Label1"); }
+    kit::OptionButton *option(int index) const
     {
         return control<kit::OptionButton>(QStringLiteral("Option1(%1)").arg(index).toUtf8().constData());
     }
@@ -105,7 +114,7 @@ public:
     // "Начать тест" on the welcome window.
     void startTest()
     {
-        auto* command1 = form2()->findChild<kit::CommandButton*>("Command1");
+        auto *command1 = form2()->findChild<kit::CommandButton *>("Command1");
         ASSERT_NE(command1, nullptr);
         (void)QTest::qWaitForWindowExposed(form2());
         clickOn(command1);
@@ -118,8 +127,8 @@ public:
 
     void pressExit()
     {
-        auto* menu = form1->findChild<QMenuBar*>();
-        auto* exit = form1->findChild<QAction*>("MnEx");
+        auto *menu = form1->findChild<QMenuBar *>();
+        auto *exit = form1->findChild<QAction *>("MnEx");
         ASSERT_NE(menu, nullptr);
         ASSERT_NE(exit, nullptr);
         kit::testing::click(menu, menu->actionGeometry(exit).center());
@@ -135,7 +144,7 @@ public:
         }
     }
 
-    static void clickOn(QWidget* control) { kit::testing::click(control, control->rect().center()); }
+    static void clickOn(QWidget *control) { kit::testing::click(control, control->rect().center()); }
 
     WorkingFolder folder;
     kit::testing::ScriptedDialogs dialogs;
@@ -145,10 +154,10 @@ public:
 
 inline bool anyWindowVisible()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets())
+    for (QWidget *widget : QApplication::topLevelWidgets())
         if (widget->isVisible())
             return true;
     return false;
 }
 
-}  // namespace biotest::testing
+} // namespace biotest::testing

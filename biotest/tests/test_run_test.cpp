@@ -29,18 +29,21 @@ TEST(TestRunBegin, StoresTheEntriesAndTheFirstQuestion)
     EXPECT_EQ(run.studentName(), "Сидорова Анна");
     EXPECT_EQ(run.className(), "6В");
     EXPECT_EQ(run.current(), madeUpRecord(1));
-    EXPECT_EQ(run.questionNumber(), TestRun::firstQuestionCounter);
+    EXPECT_EQ(run.questionNumber(), TestRun::kFirstQuestionCounter);
     EXPECT_EQ(run.correctCount(), 0);
 }
 
-struct JudgeCase {
-    const char* name;
+struct JudgeCase
+{
+    const char *name;
     std::uint8_t rightIndex;
     std::optional<std::uint8_t> selected;
     Verdict verdict;
 };
 
-class TestRunJudge : public ::testing::TestWithParam<JudgeCase> {};
+class TestRunJudge : public ::testing::TestWithParam<JudgeCase>
+{
+};
 
 TEST_P(TestRunJudge, CountsOnlyTheRightOption)
 {
@@ -50,14 +53,12 @@ TEST_P(TestRunJudge, CountsOnlyTheRightOption)
     EXPECT_EQ(run.correctCount(), GetParam().verdict == Verdict::Right ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, TestRunJudge,
+INSTANTIATE_TEST_SUITE_P(Answers, TestRunJudge,
     ::testing::Values(JudgeCase{"FirstOptionRight", 0, 0, Verdict::Right},
-                      JudgeCase{"LastOptionRight", 3, 3, Verdict::Right},
-                      JudgeCase{"OtherOption", 2, 1, Verdict::Wrong},
-                      JudgeCase{"NoSelection", 0, std::nullopt, Verdict::Wrong},
-                      JudgeCase{"RightIndexOutOfRange", 7, 7, Verdict::Wrong}),
-    [](const auto& info) { return std::string(info.param.name); });
+        JudgeCase{"LastOptionRight", 3, 3, Verdict::Right}, JudgeCase{"OtherOption", 2, 1, Verdict::Wrong},
+        JudgeCase{"NoSelection", 0, std::nullopt, Verdict::Wrong},
+        JudgeCase{"RightIndexOutOfRange", 7, 7, Verdict::Wrong}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(TestRunJudge, JudgesTheQuestionOnScreen)
 {
@@ -77,36 +78,39 @@ TEST(TestRunAdvance, ReachesTheLastQuestionAtThe26thPress)
         EXPECT_EQ(run.questionNumber(), press + 1);
     }
     EXPECT_TRUE(run.advance(madeUpRecord(27)));
-    EXPECT_EQ(run.questionNumber(), TestRun::lastQuestionCounter);
+    EXPECT_EQ(run.questionNumber(), TestRun::kLastQuestionCounter);
     EXPECT_EQ(run.current(), madeUpRecord(27));
 
     // The counter stays where it is if more questions were ever taken.
     EXPECT_TRUE(run.advance(madeUpRecord(28)));
-    EXPECT_EQ(run.questionNumber(), TestRun::lastQuestionCounter);
+    EXPECT_EQ(run.questionNumber(), TestRun::kLastQuestionCounter);
 }
 
 // --- percentage and grade for every possible count ---
 
-struct GradeCase {
+struct GradeCase
+{
     std::uint8_t correct;
     std::uint8_t percentage;
     std::string_view grade;
 };
 
-class TestRunFinish : public ::testing::TestWithParam<GradeCase> {};
+class TestRunFinish : public ::testing::TestWithParam<GradeCase>
+{
+};
 
 TEST_P(TestRunFinish, GivesPercentageAndGrade)
 {
-    const GradeCase& c = GetParam();
+    const GradeCase &c = GetParam();
     // A whole run in the window's order, the first `correct` answers right.
     TestRun run;
     run.begin("", "", madeUpRecord(1));
-    for (std::uint8_t q = 1; q <= TestRun::questionCount; ++q) {
-        const QuestionRecord& current = run.current();
+    for (std::uint8_t q = 1; q <= TestRun::kQuestionCount; ++q) {
+        const QuestionRecord &current = run.current();
         const std::optional<std::uint8_t> answer =
             q <= c.correct ? current.rightIndex : static_cast<std::uint8_t>((current.rightIndex + 1) % 4);
         run.judge(answer);
-        if (q < TestRun::questionCount)
+        if (q < TestRun::kQuestionCount)
             static_cast<void>(run.advance(madeUpRecord(q + 1u)));
     }
 
@@ -114,41 +118,34 @@ TEST_P(TestRunFinish, GivesPercentageAndGrade)
     EXPECT_EQ(result.correctCount, c.correct);
     EXPECT_EQ(result.percentage, c.percentage);
     EXPECT_EQ(result.grade, c.grade);
-    EXPECT_EQ(run.correctCount(), c.percentage);  // the percentage replaces the count
+    EXPECT_EQ(run.correctCount(), c.percentage); // the percentage replaces the count
 }
 
-constexpr std::string_view fail = "Неудовлетворительно";
-constexpr std::string_view pass = "Удовлетворительно";
-constexpr std::string_view good = "Хорошо";
-constexpr std::string_view excellent = "Отлично ";
+constexpr std::string_view kFail = "Неудовлетворительно";
+constexpr std::string_view kPass = "Удовлетворительно";
+constexpr std::string_view kGood = "Хорошо";
+constexpr std::string_view kExcellent = "Отлично ";
 
-INSTANTIATE_TEST_SUITE_P(
-    Counts, TestRunFinish,
-    ::testing::Values(
-        GradeCase{0, 0, fail}, GradeCase{1, 4, fail},
-        GradeCase{2, 7, fail}, GradeCase{3, 11, fail},
-        GradeCase{4, 15, fail}, GradeCase{5, 19, fail},
-        GradeCase{6, 22, fail}, GradeCase{7, 26, fail},
-        GradeCase{8, 30, fail}, GradeCase{9, 33, fail},
-        GradeCase{10, 37, fail}, GradeCase{11, 41, fail},
-        GradeCase{12, 44, fail}, GradeCase{13, 48, fail},
-        GradeCase{14, 52, pass}, GradeCase{15, 56, pass},
-        GradeCase{16, 59, pass}, GradeCase{17, 63, pass},
-        GradeCase{18, 67, pass}, GradeCase{19, 70, good},
-        GradeCase{20, 74, good}, GradeCase{21, 78, good},
-        GradeCase{22, 81, good}, GradeCase{23, 85, good},
-        GradeCase{24, 89, good}, GradeCase{25, 93, excellent},
-        GradeCase{26, 96, excellent}, GradeCase{27, 100, excellent}),
-    [](const auto& info) { return "Right" + std::to_string(info.param.correct); });
+INSTANTIATE_TEST_SUITE_P(Counts, TestRunFinish,
+    ::testing::Values(GradeCase{0, 0, kFail}, GradeCase{1, 4, kFail}, GradeCase{2, 7, kFail},
+        GradeCase{3, 11, kFail}, GradeCase{4, 15, kFail}, GradeCase{5, 19, kFail}, GradeCase{6, 22, kFail},
+        GradeCase{7, 26, kFail}, GradeCase{8, 30, kFail}, GradeCase{9, 33, kFail}, GradeCase{10, 37, kFail},
+        GradeCase{11, 41, kFail}, GradeCase{12, 44, kFail}, GradeCase{13, 48, kFail},
+        GradeCase{14, 52, kPass}, GradeCase{15, 56, kPass}, GradeCase{16, 59, kPass},
+        GradeCase{17, 63, kPass}, GradeCase{18, 67, kPass}, GradeCase{19, 70, kGood},
+        GradeCase{20, 74, kGood}, GradeCase{21, 78, kGood}, GradeCase{22, 81, kGood},
+        GradeCase{23, 85, kGood}, GradeCase{24, 89, kGood}, GradeCase{25, 93, kExcellent},
+        GradeCase{26, 96, kExcellent}, GradeCase{27, 100, kExcellent}),
+    [](const auto &info) { return "Right" + std::to_string(info.param.correct); });
 
 TEST(Grading, BandsMeetAtTheirEdges)
 {
-    EXPECT_EQ(gradeFor(49), gradeUnsatisfactory);
-    EXPECT_EQ(gradeFor(50), gradeSatisfactory);
-    EXPECT_EQ(gradeFor(69), gradeSatisfactory);
-    EXPECT_EQ(gradeFor(70), gradeGood);
-    EXPECT_EQ(gradeFor(89), gradeGood);
-    EXPECT_EQ(gradeFor(90), gradeExcellent);
+    EXPECT_EQ(gradeFor(49), kGradeUnsatisfactory);
+    EXPECT_EQ(gradeFor(50), kGradeSatisfactory);
+    EXPECT_EQ(gradeFor(69), kGradeSatisfactory);
+    EXPECT_EQ(gradeFor(70), kGradeGood);
+    EXPECT_EQ(gradeFor(89), kGradeGood);
+    EXPECT_EQ(gradeFor(90), kGradeExcellent);
 }
 
 TEST(Grading, MoreRightAnswersThanQuestionsIsRefused)
@@ -156,5 +153,5 @@ TEST(Grading, MoreRightAnswersThanQuestionsIsRefused)
     EXPECT_THROW(percentageOf(28), std::out_of_range);
 }
 
-}  // namespace
-}  // namespace biotest
+} // namespace
+} // namespace biotest

@@ -31,21 +31,27 @@ TEST(ExitCommand, BeforeTheResultEndsTheProgramAndWritesNoRecord)
     EXPECT_FALSE(std::filesystem::exists(program.folder / "t2.txt"));
 }
 
-struct QuestionFileCase {
-    const char* name;
-    std::optional<std::string> contents;  // none: no t1.txt at all
+struct QuestionFileCase
+{
+    const char *name;
+    std::optional<std::string> contents; // none: no t1.txt at all
 };
 
-void PrintTo(const QuestionFileCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const QuestionFileCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
-std::string withRightIndex(std::size_t question, const std::string& indexLine)
+std::string withRightIndex(std::size_t question, const std::string &indexLine)
 {
     auto lines = testing::linesOf(testing::madeUpRecords(27));
     lines[(question - 1) * 6 + 5] = indexLine;
     return testing::joined(lines);
 }
 
-class RefusedQuestionFile : public ::testing::TestWithParam<QuestionFileCase> {};
+class RefusedQuestionFile : public ::testing::TestWithParam<QuestionFileCase>
+{
+};
 
 TEST_P(RefusedQuestionFile, IsReportedAndTheProgramEndsWithNoWindowLeft)
 {
@@ -56,7 +62,7 @@ TEST_P(RefusedQuestionFile, IsReportedAndTheProgramEndsWithNoWindowLeft)
 
     EXPECT_FALSE(program.launched) << "the program ends during the start-up";
     EXPECT_FALSE(anyWindowVisible());
-    const auto& shown = program.dialogs.shown();
+    const auto &shown = program.dialogs.shown();
     ASSERT_EQ(shown.size(), 3u) << "the sign-in, then the message";
     EXPECT_EQ(shown[2].kind, kit::testing::ScriptedDialogs::Shown::Message);
     EXPECT_EQ(shown[2].prompt.toStdString(), expected);
@@ -65,13 +71,11 @@ TEST_P(RefusedQuestionFile, IsReportedAndTheProgramEndsWithNoWindowLeft)
     EXPECT_FALSE(std::filesystem::exists(program.folder / "t2.txt"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BadFiles, RefusedQuestionFile,
+INSTANTIATE_TEST_SUITE_P(BadFiles, RefusedQuestionFile,
     ::testing::Values(QuestionFileCase{"Missing", std::nullopt},
-                      QuestionFileCase{"TwentySixQuestions",
-                                       testing::joined(testing::linesOf(testing::madeUpRecords(26)))},
-                      QuestionFileCase{"RightOptionFour", withRightIndex(5, "4")}),
-    [](const auto& info) { return std::string(info.param.name); });
+        QuestionFileCase{"TwentySixQuestions", testing::joined(testing::linesOf(testing::madeUpRecords(26)))},
+        QuestionFileCase{"RightOptionFour", withRightIndex(5, "4")}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(UnwritableLog, IsReportedAndTheGradeStays)
 {
@@ -97,7 +101,7 @@ TEST(UnwritableLog, IsReportedAndTheGradeStays)
 
 // Runs the event loop while the window system closes `window`; true when
 // that ended the program.
-bool closingEndsTheProgram(QWidget* window)
+bool closingEndsTheProgram(QWidget *window)
 {
     QTimer::singleShot(0, window, [window] {
         QCloseEvent close;
@@ -128,5 +132,5 @@ TEST(ClosedWindow, TheTestWindowClosedByTheWindowSystemEndsTheProgram)
     EXPECT_FALSE(std::filesystem::exists(program.folder / "t2.txt"));
 }
 
-}  // namespace
-}  // namespace biotest
+} // namespace
+} // namespace biotest

@@ -18,14 +18,14 @@ using testing::TestProgram;
 using testing::wrongOption;
 using Shown = kit::testing::ScriptedDialogs::Shown;
 
-const std::vector<bool> noneSelected{false, false, false, false};
+const std::vector<bool> kNoneSelected{false, false, false, false};
 
-QColor frameColour(const TestProgram& program)
+QColor frameColour(const TestProgram &program)
 {
     return program.frame1()->palette().color(QPalette::Window);
 }
 
-void expectQuestionShown(const TestProgram& program, std::size_t question)
+void expectQuestionShown(const TestProgram &program, std::size_t question)
 {
     const QuestionRecord record = testing::madeUpRecord(question);
     EXPECT_EQ(program.label1()->text().toStdString(), record.prompt) << "question " << question;
@@ -42,7 +42,7 @@ TEST(TestStartUp, ShowsTheWelcomeWindowAloneWithQuestionOneReadyBehindIt)
     EXPECT_TRUE(program.form2()->isVisible());
     EXPECT_FALSE(program.form1->isVisible());
 
-    const auto& shown = program.dialogs.shown();
+    const auto &shown = program.dialogs.shown();
     ASSERT_EQ(shown.size(), 2u) << "the two sign-in boxes and nothing else";
     EXPECT_EQ(shown[0].kind, Shown::Input);
     EXPECT_EQ(shown[0].prompt, "Введите Вашу фамилию и имя");
@@ -52,7 +52,7 @@ TEST(TestStartUp, ShowsTheWelcomeWindowAloneWithQuestionOneReadyBehindIt)
     EXPECT_EQ(shown[1].title, "Регистрация");
 
     expectQuestionShown(program, 1);
-    EXPECT_EQ(program.optionsSelected(), noneSelected);
+    EXPECT_EQ(program.optionsSelected(), kNoneSelected);
     EXPECT_FALSE(program.command2()->isEnabled());
     EXPECT_FALSE(program.command3()->isVisibleTo(program.form1.get()));
     EXPECT_EQ(frameColour(program), QColor(0, 192, 0)) << "question 1 stands in the window's green";
@@ -74,21 +74,27 @@ TEST(NextCommand, IsEnabledOnlyByClickingAnOption)
 
     for (int question = 1; question <= 4; ++question) {
         EXPECT_FALSE(program.command2()->isEnabled()) << "question " << question;
-        program.choose(question - 1);  // each option in turn
+        program.choose(question - 1); // each option in turn
         EXPECT_TRUE(program.command2()->isEnabled()) << "question " << question;
         program.pressNext();
     }
     EXPECT_FALSE(program.command2()->isEnabled());
 }
 
-struct AnswerCase {
-    const char* name;
+struct AnswerCase
+{
+    const char *name;
     bool right;
 };
 
-void PrintTo(const AnswerCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const AnswerCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
-class AnswerClearing : public ::testing::TestWithParam<AnswerCase> {};
+class AnswerClearing : public ::testing::TestWithParam<AnswerCase>
+{
+};
 
 TEST_P(AnswerClearing, TheVerdictStandsOverTheAnswerAndNoOptionIsLeftSelected)
 {
@@ -97,7 +103,7 @@ TEST_P(AnswerClearing, TheVerdictStandsOverTheAnswerAndNoOptionIsLeftSelected)
     const int chosen = GetParam().right ? rightOption(1) : wrongOption(1);
     std::vector<bool> selectedDuringVerdict;
     QString questionDuringVerdict;
-    program.dialogs.onMessage([&](const QString&) {
+    program.dialogs.onMessage([&](const QString &) {
         selectedDuringVerdict = program.optionsSelected();
         questionDuringVerdict = program.label1()->text();
     });
@@ -109,16 +115,15 @@ TEST_P(AnswerClearing, TheVerdictStandsOverTheAnswerAndNoOptionIsLeftSelected)
     expectedDuringVerdict[chosen] = true;
     EXPECT_EQ(selectedDuringVerdict, expectedDuringVerdict);
     EXPECT_EQ(questionDuringVerdict.toStdString(), testing::madeUpRecord(1).prompt);
-    ASSERT_EQ(program.dialogs.messagePrompts(),
-              QStringList{GetParam().right ? "Правильно" : "Неправильно"});
+    ASSERT_EQ(program.dialogs.messagePrompts(), QStringList{GetParam().right ? "Правильно" : "Неправильно"});
     EXPECT_EQ(program.dialogs.shown().back().title, "");
-    EXPECT_EQ(program.optionsSelected(), noneSelected);
+    EXPECT_EQ(program.optionsSelected(), kNoneSelected);
     expectQuestionShown(program, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(RightAndWrong, AnswerClearing,
-                         ::testing::Values(AnswerCase{"Right", true}, AnswerCase{"Wrong", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(AnswerCase{"Right", true}, AnswerCase{"Wrong", false}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // The frame colour each verdict box stood over, for `presses` presses of "Далее".
 std::vector<QColor> frameColoursAtVerdicts(int presses)
@@ -126,7 +131,7 @@ std::vector<QColor> frameColoursAtVerdicts(int presses)
     TestProgram program;
     program.startTest();
     std::vector<QColor> colours;
-    program.dialogs.onMessage([&](const QString&) { colours.push_back(frameColour(program)); });
+    program.dialogs.onMessage([&](const QString &) { colours.push_back(frameColour(program)); });
     program.answer(1, presses, presses / 2);
     EXPECT_EQ(frameColour(program), colours.back()) << "the colour stays until the next «Далее»";
     return colours;
@@ -172,26 +177,34 @@ TEST(LastQuestion, The26thNextPutsResultInItsPlace480TwipsHigher)
 
 enum class LastAnswer { None, Right, Wrong };
 
-struct ResultCase {
-    const char* name;
+struct ResultCase
+{
+    const char *name;
     QStringList signIn;
-    std::size_t lastRightOfFirst26;  // questions 1 to this are answered right, the rest wrong
+    std::size_t lastRightOfFirst26; // questions 1 to this are answered right, the rest wrong
     LastAnswer last;
     QString countShown;
-    std::string firstLogLine;  // Windows-1251
+    std::string firstLogLine; // Windows-1251
     std::string percentageLine;
     QString grade;
 };
 
-void PrintTo(const ResultCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ResultCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
-class ResultCommand : public ::testing::TestWithParam<ResultCase> {};
+class ResultCommand : public ::testing::TestWithParam<ResultCase>
+{
+};
 
 TEST_P(ResultCommand, ShowsTheCountThenTheGradeAndAppendsThePercentage)
 {
-    const ResultCase& c = GetParam();
+    const ResultCase &c = GetParam();
     TestProgram program(c.signIn);
-    const std::string earlierRecords = testing::logRecord("\xC0\xED\xED\xE0" "7\xC1", " 100 ");
+    const std::string earlierRecords = testing::logRecord("\xC0\xED\xED\xE0"
+                                                          "7\xC1",
+        " 100 ");
     testing::writeBytes(program.folder / "t2.txt", earlierRecords);
     program.startTest();
     program.answer(1, 26, c.lastRightOfFirst26);
@@ -200,14 +213,14 @@ TEST_P(ResultCommand, ShowsTheCountThenTheGradeAndAppendsThePercentage)
 
     bool frameHiddenAtCount = false;
     QString questionAtCount;
-    program.dialogs.onMessage([&](const QString&) {
+    program.dialogs.onMessage([&](const QString &) {
         frameHiddenAtCount = !program.frame1()->isVisible() && !program.command3()->isVisible();
         questionAtCount = program.label1()->text();
     });
     program.dialogs.clear();
     program.pressResult();
 
-    const auto& shown = program.dialogs.shown();
+    const auto &shown = program.dialogs.shown();
     ASSERT_EQ(shown.size(), 2u) << "the last verdict, then the count";
     EXPECT_EQ(shown[0].prompt, c.last == LastAnswer::Right ? "Правильно" : "Неправильно");
     EXPECT_EQ(shown[1].prompt, c.countShown);
@@ -222,24 +235,23 @@ TEST_P(ResultCommand, ShowsTheCountThenTheGradeAndAppendsThePercentage)
     EXPECT_FALSE(program.command2()->isVisible());
     EXPECT_FALSE(program.command3()->isVisible());
     EXPECT_EQ(testing::readBytes(program.folder / "t2.txt"),
-              earlierRecords + testing::logRecord(c.firstLogLine, c.percentageLine));
+        earlierRecords + testing::logRecord(c.firstLogLine, c.percentageLine));
 }
 
 // "Петров Иван" and "8А" in Windows-1251.
-const std::string petrov8A = "\xCF\xE5\xF2\xF0\xEE\xE2 \xC8\xE2\xE0\xED" "8\xC0";
+const std::string kPetrov8A = "\xCF\xE5\xF2\xF0\xEE\xE2 \xC8\xE2\xE0\xED"
+                              "8\xC0";
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, ResultCommand,
-    ::testing::Values(
-        ResultCase{"TwentyRightAndNoChoiceForTheLast", {"Петров Иван", "8А"}, 20, LastAnswer::None,
-                   "20", petrov8A, " 74 ", "Хорошо"},
-        ResultCase{"AllRight", {"Петров Иван", "8А"}, 26, LastAnswer::Right, "27", petrov8A,
-                   " 100 ", "Отлично "},
+INSTANTIATE_TEST_SUITE_P(Runs, ResultCommand,
+    ::testing::Values(ResultCase{"TwentyRightAndNoChoiceForTheLast", {"Петров Иван", "8А"}, 20,
+                          LastAnswer::None, "20", kPetrov8A, " 74 ", "Хорошо"},
+        ResultCase{
+            "AllRight", {"Петров Иван", "8А"}, 26, LastAnswer::Right, "27", kPetrov8A, " 100 ", "Отлично "},
         ResultCase{"NoneRightAfterACancelledSignIn", {"", ""}, 0, LastAnswer::Wrong, "0", "", " 0 ",
-                   "Неудовлетворительно"},
+            "Неудовлетворительно"},
         ResultCase{"FourteenRightTheLastAmongThem", {"Петров Иван", ""}, 13, LastAnswer::Right, "14",
-                   "\xCF\xE5\xF2\xF0\xEE\xE2 \xC8\xE2\xE0\xED", " 52 ", "Удовлетворительно"}),
-    [](const auto& info) { return std::string(info.param.name); });
+            "\xCF\xE5\xF2\xF0\xEE\xE2 \xC8\xE2\xE0\xED", " 52 ", "Удовлетворительно"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
-}  // namespace
-}  // namespace biotest
+} // namespace
+} // namespace biotest

@@ -21,13 +21,13 @@ namespace {
 TEST(WholeRun, FromQuestionFileToLogRecord)
 {
     testing::TempFolder folder;
-    const auto records = testing::madeUpRecords(QuestionFile::recordsPerRun + 2);  // two never asked
+    const auto records = testing::madeUpRecords(QuestionFile::kRecordsPerRun + 2); // two never asked
     testing::writeBytes(folder / "t1.txt", testing::joined(testing::linesOf(records)));
     const std::string earlierLog = testing::logRecord("X1", " 7 ");
     testing::writeBytes(folder / "t2.txt", earlierLog);
 
     // Answers 1-20 right, 21-26 wrong, none chosen for the 27th.
-    auto answerTo = [](std::size_t question, const QuestionRecord& record) -> std::optional<std::uint8_t> {
+    auto answerTo = [](std::size_t question, const QuestionRecord &record) -> std::optional<std::uint8_t> {
         if (question == 27)
             return std::nullopt;
         if (question > 20)
@@ -63,8 +63,11 @@ TEST(WholeRun, FromQuestionFileToLogRecord)
 
     ASSERT_TRUE(ResultLog(folder / "t2.txt").append(run.studentName(), run.className(), result.percentage));
     EXPECT_EQ(testing::readBytes(folder / "t2.txt"),
-              earlierLog + testing::logRecord("\xCF\xE5\xF2\xF0\xEE\xE2 \xC8\xE2\xE0\xED" "8\xC0", " 74 "));
+        earlierLog
+            + testing::logRecord("\xCF\xE5\xF2\xF0\xEE\xE2 \xC8\xE2\xE0\xED"
+                                 "8\xC0",
+                " 74 "));
 }
 
-}  // namespace
-}  // namespace biotest
+} // namespace
+} // namespace biotest

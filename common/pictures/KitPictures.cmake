@@ -3,9 +3,9 @@
 # Embeds the named pictures into <target> as Qt resources, so that a program
 # carries exactly the pictures it shows:
 #
-#   frog_anatomy      (FrogAnatomyPicture)  :/pictures/frog_anatomy.wmf
-#   frog_photo        (FrogPhoto)           :/pictures/frog_photo.jpg
-#   credits_portrait  (CreditsPicture)      :/pictures/credits_portrait.jpg
+#   frog_anatomy_picture  :/pictures/frog_anatomy_picture.wmf  kit::frogAnatomyPicture()
+#   frog_photo            :/pictures/frog_photo.jpg            kit::frogPhoto()
+#   credits_picture       :/pictures/credits_picture.jpg       kit::creditsPicture()
 #
 # Every program embeds the same files from common/pictures/art. Call it once
 # per target, naming all the pictures the target needs.
@@ -19,15 +19,15 @@ function(kit_add_pictures target)
     set(art "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/art")
     set(files "")
     foreach(picture IN LISTS ARGN)
-        if(picture STREQUAL "frog_anatomy" OR picture STREQUAL "FrogAnatomyPicture")
-            list(APPEND files "${art}/frog_anatomy.wmf")
-        elseif(picture STREQUAL "frog_photo" OR picture STREQUAL "FrogPhoto")
+        if(picture STREQUAL "frog_anatomy_picture")
+            list(APPEND files "${art}/frog_anatomy_picture.wmf")
+        elseif(picture STREQUAL "frog_photo")
             list(APPEND files "${art}/frog_photo.jpg")
-        elseif(picture STREQUAL "credits_portrait" OR picture STREQUAL "CreditsPicture")
-            list(APPEND files "${art}/credits_portrait.jpg")
+        elseif(picture STREQUAL "credits_picture")
+            list(APPEND files "${art}/credits_picture.jpg")
         else()
             message(FATAL_ERROR "kit_add_pictures(${target}): unknown picture '${picture}'; "
-                                "use frog_anatomy, frog_photo or credits_portrait")
+                                "use frog_anatomy_picture, frog_photo or credits_picture")
         endif()
     endforeach()
     list(REMOVE_DUPLICATES files)

@@ -2,25 +2,27 @@
 
 namespace kit {
 
-CommandButton::CommandButton(QWidget* parent, const QString& name) : QPushButton(parent)
+CommandButton::CommandButton(QWidget *parent, const QString &name)
+    : QPushButton(parent)
 {
     setObjectName(name);
     setAutoDefault(false);
 }
 
-CommandButton* CommandButton::caption(const QString& text)
+CommandButton *CommandButton::caption(const QString &text)
 {
     setText(text);
     return this;
 }
 
-CommandButton* CommandButton::background(ColorRef colour)
+CommandButton *CommandButton::background(ColorRef colour)
 {
     setAllColour(QPalette::Button, colour);
     return this;
 }
 
-OptionButton::OptionButton(QWidget* parent, const QString& name) : QRadioButton(parent)
+OptionButton::OptionButton(QWidget *parent, const QString &name)
+    : QRadioButton(parent)
 {
     setObjectName(name);
     // A button fills with the button face by default; an option button shows
@@ -29,13 +31,13 @@ OptionButton::OptionButton(QWidget* parent, const QString& name) : QRadioButton(
     setAutoFillBackground(true);
 }
 
-OptionButton* OptionButton::caption(const QString& text)
+OptionButton *OptionButton::caption(const QString &text)
 {
     setText(text);
     return this;
 }
 
-OptionButton* OptionButton::background(ColorRef colour)
+OptionButton *OptionButton::background(ColorRef colour)
 {
     setAllColour(QPalette::Window, colour);
     return this;
@@ -50,21 +52,25 @@ void OptionButton::clearSelection()
     setAutoExclusive(exclusive);
 }
 
-bool OptionButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+bool OptionButton::hitButton(const QPoint &pos) const
+{
+    return rect().contains(pos);
+}
 
-Frame::Frame(QWidget* parent, const QString& name) : QGroupBox(parent)
+Frame::Frame(QWidget *parent, const QString &name)
+    : QGroupBox(parent)
 {
     setObjectName(name);
     setAutoFillBackground(true);
 }
 
-Frame* Frame::caption(const QString& text)
+Frame *Frame::caption(const QString &text)
 {
     setTitle(text);
     return this;
 }
 
-Frame* Frame::background(ColorRef colour)
+Frame *Frame::background(ColorRef colour)
 {
     setAllColour(QPalette::Window, colour);
     return this;

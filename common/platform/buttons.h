@@ -9,41 +9,50 @@
 namespace kit {
 
 // A command button in graphical style: its face shows its background colour.
-class CommandButton : public QPushButton, public Fluent<CommandButton> {
+class CommandButton
+    : public QPushButton
+    , public Fluent<CommandButton>
+{
     Q_OBJECT
 public:
-    CommandButton(QWidget* parent, const QString& name);
+    CommandButton(QWidget *parent, const QString &name);
 
-    CommandButton* caption(const QString& text);
-    CommandButton* background(ColorRef colour);
+    CommandButton *caption(const QString &text);
+    CommandButton *background(ColorRef colour);
 };
 
 // An option button. The option buttons of one frame form a group in which
 // choosing one clears the others.
-class OptionButton : public QRadioButton, public Fluent<OptionButton> {
+class OptionButton
+    : public QRadioButton
+    , public Fluent<OptionButton>
+{
     Q_OBJECT
 public:
-    OptionButton(QWidget* parent, const QString& name);
+    OptionButton(QWidget *parent, const QString &name);
 
-    OptionButton* caption(const QString& text);
-    OptionButton* background(ColorRef colour);
+    OptionButton *caption(const QString &text);
+    OptionButton *background(ColorRef colour);
 
     // Clears the choice of this button without raising its click.
     void clearSelection();
 
 protected:
     // The whole button takes the click, not only its mark and caption.
-    bool hitButton(const QPoint& pos) const override;
+    bool hitButton(const QPoint &pos) const override;
 };
 
 // A frame: a captioned container that groups option buttons.
-class Frame : public QGroupBox, public Fluent<Frame> {
+class Frame
+    : public QGroupBox
+    , public Fluent<Frame>
+{
     Q_OBJECT
 public:
-    Frame(QWidget* parent, const QString& name);
+    Frame(QWidget *parent, const QString &name);
 
-    Frame* caption(const QString& text);
-    Frame* background(ColorRef colour);
+    Frame *caption(const QString &text);
+    Frame *background(ColorRef colour);
 };
 
 } // namespace kit

@@ -9,7 +9,7 @@ namespace kit {
 // (0x800000nn) the system colour with index nn, which follows the palette.
 using ColorRef = std::uint32_t;
 
-constexpr ColorRef SystemHighlight = 0x8000000D;
+constexpr ColorRef kSystemHighlight = 0x8000000D;
 
 constexpr ColorRef rgb(int red, int green, int blue)
 {

@@ -6,24 +6,25 @@ namespace kit {
 
 // Modal message box: the information icon, one «ОК» button, the prompt and
 // the title (an empty title leaves the title bar empty).
-void messageBox(const QString& prompt, const QString& title);
-void messageBox(int prompt, const QString& title);
+void messageBox(const QString &prompt, const QString &title);
+void messageBox(int prompt, const QString &title);
 
 // Modal input box with «ОК» and «Отмена»: the typed text, or an empty text
 // when cancelled.
-QString inputBox(const QString& prompt, const QString& title);
+QString inputBox(const QString &prompt, const QString &title);
 
 // Stands in for the person at the screen, so that tests can answer the
 // dialogs. While one is installed no dialog is shown.
-class DialogAnswerer {
+class DialogAnswerer
+{
 public:
     virtual ~DialogAnswerer() = default;
-    virtual void messageShown(const QString& prompt, const QString& title) = 0;
+    virtual void messageShown(const QString &prompt, const QString &title) = 0;
     // The text typed, or an empty text for «Отмена».
-    virtual QString inputAsked(const QString& prompt, const QString& title) = 0;
+    virtual QString inputAsked(const QString &prompt, const QString &title) = 0;
 };
 
 // Installs an answerer (nullptr: the real dialogs again).
-void setDialogAnswerer(DialogAnswerer* answerer);
+void setDialogAnswerer(DialogAnswerer *answerer);
 
 } // namespace kit

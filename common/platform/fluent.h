@@ -15,17 +15,18 @@ namespace kit {
 //
 //     command2 = (new kit::CommandButton(client, "Command2"))
 //         ->caption("Далее")->at(6480, 4080, 975, 495)->background(0x00C0FFC0);
-template <class Self>
-class Fluent {
+template<class Self>
+class Fluent
+{
 public:
     // Left, top, width and height in twips within the parent's client area.
-    Self* at(int left, int top, int width, int height)
+    Self *at(int left, int top, int width, int height)
     {
         self()->setGeometry(twipsRect(left, top, width, height));
         return self();
     }
 
-    Self* withFont(const QFont& font)
+    Self *withFont(const QFont &font)
     {
         self()->setFont(font);
         return self();
@@ -33,26 +34,26 @@ public:
 
     // The text colour while enabled; a disabled control keeps the greyed text
     // of the palette's disabled group.
-    Self* textColour(ColorRef colour)
+    Self *textColour(ColorRef colour)
     {
         setActiveColour(self()->foregroundRole(), colour);
         return self();
     }
 
-    Self* visible(bool shown)
+    Self *visible(bool shown)
     {
         self()->setVisible(shown);
         return self();
     }
 
-    Self* enabled(bool on)
+    Self *enabled(bool on)
     {
         self()->setEnabled(on);
         return self();
     }
 
 protected:
-    Self* self() { return static_cast<Self*>(this); }
+    Self *self() { return static_cast<Self *>(this); }
 
     void setActiveColour(QPalette::ColorRole role, ColorRef colour)
     {

@@ -8,8 +8,8 @@ namespace kit {
 QFont kitFont(double points, bool bold, bool italic)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
+    font.setFamilies(
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(int(std::lround(points * 96.0 / 72.0)));
     font.setBold(bold);
@@ -17,6 +17,9 @@ QFont kitFont(double points, bool bold, bool italic)
     return font;
 }
 
-QFont defaultFont() { return kitFont(8.25); }
+QFont defaultFont()
+{
+    return kitFont(8.25);
+}
 
 } // namespace kit

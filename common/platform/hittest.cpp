@@ -2,12 +2,12 @@
 
 namespace kit {
 
-QWidget* controlAt(QWidget* container, const QPoint& pos)
+QWidget *controlAt(QWidget *container, const QPoint &pos)
 {
-    const QObjectList& children = container->children();
+    const QObjectList &children = container->children();
     // Children are kept bottom to top; the last one is drawn on top.
     for (auto it = children.crbegin(); it != children.crend(); ++it) {
-        auto* child = qobject_cast<QWidget*>(*it);
+        auto *child = qobject_cast<QWidget *>(*it);
         if (!child || child->isWindow() || !child->isVisible() || !child->isEnabled()
             || child->testAttribute(Qt::WA_TransparentForMouseEvents))
             continue;

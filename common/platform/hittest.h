@@ -9,6 +9,6 @@ namespace kit {
 // descending into child containers; controls that are transparent for the
 // mouse (lines, a drag outline, disabled labels) are looked through. Returns
 // the container itself when no control covers the point.
-QWidget* controlAt(QWidget* container, const QPoint& pos);
+QWidget *controlAt(QWidget *container, const QPoint &pos);
 
 } // namespace kit

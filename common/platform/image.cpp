@@ -4,19 +4,23 @@
 
 namespace kit {
 
-Image::Image(QWidget* parent, const QString& name) : QWidget(parent) { setObjectName(name); }
-
-Image* Image::picture(const Picture& picture)
+Image::Image(QWidget *parent, const QString &name)
+    : QWidget(parent)
 {
-    picture_ = picture;
+    setObjectName(name);
+}
+
+Image *Image::picture(const Picture &picture)
+{
+    m_picture = picture;
     update();
     return this;
 }
 
-void Image::paintEvent(QPaintEvent*)
+void Image::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    drawStretched(painter, picture_, rect());
+    drawStretched(painter, m_picture, rect());
 }
 
 } // namespace kit

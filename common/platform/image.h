@@ -8,18 +8,21 @@
 namespace kit {
 
 // An image control: shows its picture stretched to fill its rectangle.
-class Image : public QWidget, public Fluent<Image> {
+class Image
+    : public QWidget
+    , public Fluent<Image>
+{
     Q_OBJECT
 public:
-    Image(QWidget* parent, const QString& name);
+    Image(QWidget *parent, const QString &name);
 
-    Image* picture(const Picture& picture);
+    Image *picture(const Picture &picture);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-    Picture picture_;
+    Picture m_picture;
 };
 
 } // namespace kit

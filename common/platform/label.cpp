@@ -10,17 +10,18 @@ namespace kit {
 
 namespace {
 
-constexpr ColorRef ButtonFace = 0x8000000F;
+constexpr ColorRef kButtonFace = 0x8000000F;
 
 } // namespace
 
-Label::Label(QWidget* parent, const QString& name) : QLabel(parent)
+Label::Label(QWidget *parent, const QString &name)
+    : QLabel(parent)
 {
     setObjectName(name);
     setAutoFillBackground(true);
     // The button face of the system, not the background of the window it
     // stands on.
-    setAllColour(QPalette::Window, ButtonFace);
+    setAllColour(QPalette::Window, kButtonFace);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMargin(0);
@@ -30,85 +31,85 @@ Label::Label(QWidget* parent, const QString& name) : QLabel(parent)
 
 Label::~Label() = default;
 
-Label* Label::caption(const QString& text)
+Label *Label::caption(const QString &text)
 {
     setText(text);
     return this;
 }
 
-Label* Label::transparent()
+Label *Label::transparent()
 {
     setAutoFillBackground(false);
     return this;
 }
 
-Label* Label::background(ColorRef colour)
+Label *Label::background(ColorRef colour)
 {
     setAllColour(QPalette::Window, colour);
     return this;
 }
 
-Label* Label::border()
+Label *Label::border()
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
     return this;
 }
 
-Label* Label::align(Qt::Alignment alignment)
+Label *Label::align(Qt::Alignment alignment)
 {
     setAlignment(alignment);
     return this;
 }
 
-Label* Label::autoDrag()
+Label *Label::autoDrag()
 {
-    autoDrag_ = true;
+    m_autoDrag = true;
     return this;
 }
 
-void Label::mousePressEvent(QMouseEvent* event)
+void Label::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return QLabel::mousePressEvent(event);
-    if (autoDrag_) {
-        drag_ = std::make_unique<LabelDrag>(this, event->position().toPoint());
+    if (m_autoDrag) {
+        m_drag = std::make_unique<LabelDrag>(this, event->position().toPoint());
         grabKeyboard();
         return;
     }
-    pressed_ = true;
+    m_pressed = true;
 }
 
-void Label::mouseMoveEvent(QMouseEvent* event)
+void Label::mouseMoveEvent(QMouseEvent *event)
 {
-    if (drag_)
-        drag_->moveTo(mapTo(window(), event->position().toPoint()));
+    if (m_drag)
+        m_drag->moveTo(mapTo(window(), event->position().toPoint()));
 }
 
-void Label::mouseReleaseEvent(QMouseEvent* event)
+void Label::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return QLabel::mouseReleaseEvent(event);
-    if (drag_) {
+    if (m_drag) {
         finishDrag(mapTo(window(), event->position().toPoint()));
         return;
     }
-    const bool wasPressed = pressed_;
-    pressed_ = false;
+    const bool wasPressed = m_pressed;
+    m_pressed = false;
     if (wasPressed && rect().contains(event->position().toPoint()))
         emit clicked();
 }
 
-void Label::keyPressEvent(QKeyEvent* event)
+void Label::keyPressEvent(QKeyEvent *event)
 {
-    if (drag_ && event->key() == Qt::Key_Escape) {
+    if (m_drag && event->key() == Qt::Key_Escape) {
         cancelDrag();
         return;
     }
     QLabel::keyPressEvent(event);
 }
 
-void Label::changeEvent(QEvent* event)
+void Label::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::EnabledChange) {
         setAttribute(Qt::WA_TransparentForMouseEvents, !isEnabled());
@@ -118,18 +119,18 @@ void Label::changeEvent(QEvent* event)
     QLabel::changeEvent(event);
 }
 
-void Label::finishDrag(const QPoint& windowPos)
+void Label::finishDrag(const QPoint &windowPos)
 {
     cancelDrag();
-    if (auto* target = qobject_cast<Label*>(controlAt(window(), windowPos)))
+    if (auto *target = qobject_cast<Label *>(controlAt(window(), windowPos)))
         emit target->dragDropped(this);
 }
 
 void Label::cancelDrag()
 {
-    if (!drag_)
+    if (!m_drag)
         return;
-    drag_.reset();
+    m_drag.reset();
     releaseKeyboard();
 }
 

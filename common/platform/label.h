@@ -18,40 +18,44 @@ class LabelDrag;
 // release delivers dragDropped(source) to the topmost enabled label under the
 // pointer (the source itself included). Esc, or a release over anything that
 // is not a label, cancels.
-class Label : public QLabel, public Fluent<Label> {
+class Label
+    : public QLabel
+    , public Fluent<Label>
+{
     Q_OBJECT
 public:
-    Label(QWidget* parent, const QString& name);
+    Label(QWidget *parent, const QString &name);
     ~Label() override;
 
-    Label* caption(const QString& text);
-    Label* transparent();
-    Label* background(ColorRef colour);
-    Label* border();
-    Label* align(Qt::Alignment alignment);
-    Label* autoDrag();
+    Label *caption(const QString &text);
+    Label *transparent();
+    Label *background(ColorRef colour);
+    Label *border();
+    Label *align(Qt::Alignment alignment);
+    Label *autoDrag();
 
-    bool isAutoDrag() const { return autoDrag_; }
-    bool isDragging() const { return drag_ != nullptr; }
+    // Kept for the tests.
+    bool isAutoDrag() const { return m_autoDrag; }
+    bool isDragging() const { return m_drag != nullptr; }
 
 signals:
     void clicked();
-    void dragDropped(kit::Label* source);
+    void dragDropped(kit::Label *source);
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    void finishDrag(const QPoint& windowPos);
+    void finishDrag(const QPoint &windowPos);
     void cancelDrag();
 
-    bool autoDrag_ = false;
-    bool pressed_ = false;
-    std::unique_ptr<LabelDrag> drag_;
+    bool m_autoDrag = false;
+    bool m_pressed = false;
+    std::unique_ptr<LabelDrag> m_drag;
 };
 
 } // namespace kit

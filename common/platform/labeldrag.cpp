@@ -5,7 +5,8 @@
 
 namespace kit {
 
-DragOutline::DragOutline(QWidget* window, const QRect& rect) : QWidget(window)
+DragOutline::DragOutline(QWidget *window, const QRect &rect)
+    : QWidget(window)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(rect);
@@ -13,7 +14,7 @@ DragOutline::DragOutline(QWidget* window, const QRect& rect) : QWidget(window)
     show();
 }
 
-void DragOutline::paintEvent(QPaintEvent*)
+void DragOutline::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     QPen pen(Qt::darkGray, 2, Qt::DotLine);
@@ -21,18 +22,22 @@ void DragOutline::paintEvent(QPaintEvent*)
     painter.drawRect(rect().adjusted(1, 1, -1, -1));
 }
 
-LabelDrag::LabelDrag(QWidget* label, const QPoint& pressPos) : grabOffset_(pressPos)
+LabelDrag::LabelDrag(QWidget *label, const QPoint &pressPos)
+    : m_grabOffset(pressPos)
 {
-    QWidget* window = label->window();
-    outline_ = new DragOutline(window, QRect(label->mapTo(window, QPoint(0, 0)), label->size()));
+    QWidget *window = label->window();
+    m_outline = new DragOutline(window, QRect(label->mapTo(window, QPoint(0, 0)), label->size()));
 }
 
-LabelDrag::~LabelDrag() { delete outline_.data(); }
-
-void LabelDrag::moveTo(const QPoint& windowPos)
+LabelDrag::~LabelDrag()
 {
-    if (outline_)
-        outline_->move(windowPos - grabOffset_);
+    delete m_outline.data();
+}
+
+void LabelDrag::moveTo(const QPoint &windowPos)
+{
+    if (m_outline)
+        m_outline->move(windowPos - m_grabOffset);
 }
 
 } // namespace kit

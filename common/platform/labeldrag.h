@@ -9,28 +9,30 @@ namespace kit {
 // The outline that follows the pointer while a label is dragged. It lives on
 // top of the label's window and is invisible to the mouse, so the drop is
 // judged on what lies under it.
-class DragOutline : public QWidget {
+class DragOutline : public QWidget
+{
     Q_OBJECT
 public:
-    DragOutline(QWidget* window, const QRect& rect);
+    DragOutline(QWidget *window, const QRect &rect);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // One drag of a label, from the press to the release or cancel.
-class LabelDrag {
+class LabelDrag
+{
 public:
     // pressPos: where the label was pressed, in the label's coordinates.
-    LabelDrag(QWidget* label, const QPoint& pressPos);
+    LabelDrag(QWidget *label, const QPoint &pressPos);
     ~LabelDrag();
 
     // Moves the outline so that the pressed point stays under the pointer.
-    void moveTo(const QPoint& windowPos);
+    void moveTo(const QPoint &windowPos);
 
 private:
-    QPoint grabOffset_;
-    QPointer<DragOutline> outline_;
+    QPoint m_grabOffset;
+    QPointer<DragOutline> m_outline;
 };
 
 } // namespace kit

@@ -8,27 +8,30 @@ namespace kit {
 
 // A line control: a solid line between two points, drawn over the controls
 // beneath it. It takes no mouse input; clicks and drops go through it.
-class Line : public QWidget, public Fluent<Line> {
+class Line
+    : public QWidget
+    , public Fluent<Line>
+{
     Q_OBJECT
 public:
-    static constexpr int WidthPixels = 3;
+    static constexpr int kWidthPixels = 3;
 
-    Line(QWidget* parent, const QString& name);
+    Line(QWidget *parent, const QString &name);
 
     // End points in twips within the parent's client area.
-    Line* between(int x1, int y1, int x2, int y2);
-    Line* colour(ColorRef colour);
+    Line *between(int x1, int y1, int x2, int y2);
+    Line *colour(ColorRef colour);
 
-    QPoint start() const { return start_; }
-    QPoint end() const { return end_; }
+    QPoint start() const { return m_start; }
+    QPoint end() const { return m_end; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPoint start_;
-    QPoint end_;
-    QColor colour_ = Qt::black;
+    QPoint m_start;
+    QPoint m_end;
+    QColor m_colour = Qt::black;
 };
 
 } // namespace kit

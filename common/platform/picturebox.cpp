@@ -5,40 +5,42 @@
 
 namespace kit {
 
-class PictureBox::ClientArea : public QWidget {
+class PictureBox::ClientArea : public QWidget
+{
 public:
-    explicit ClientArea(PictureBox* box) : QWidget(box), box_(box) {}
+    explicit ClientArea(PictureBox *box)
+        : QWidget(box)
+        , m_box(box)
+    {
+    }
 
     Picture picture;
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
         drawStretched(painter, picture, rect());
     }
 
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        pressed_ = event->button() == Qt::LeftButton;
-    }
+    void mousePressEvent(QMouseEvent *event) override { m_pressed = event->button() == Qt::LeftButton; }
 
-    void mouseReleaseEvent(QMouseEvent* event) override
+    void mouseReleaseEvent(QMouseEvent *event) override
     {
-        const bool wasPressed = pressed_;
-        pressed_ = false;
-        if (wasPressed && event->button() == Qt::LeftButton
-            && rect().contains(event->position().toPoint()))
-            emit box_->clicked();
+        const bool wasPressed = m_pressed;
+        m_pressed = false;
+        if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            emit m_box->clicked();
     }
 
 private:
-    PictureBox* box_;
-    bool pressed_ = false;
+    PictureBox *m_box;
+    bool m_pressed = false;
 };
 
-PictureBox::PictureBox(QWidget* parent, const QString& name)
-    : QFrame(parent), client_(new ClientArea(this))
+PictureBox::PictureBox(QWidget *parent, const QString &name)
+    : QFrame(parent)
+    , m_client(new ClientArea(this))
 {
     setObjectName(name);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -46,19 +48,22 @@ PictureBox::PictureBox(QWidget* parent, const QString& name)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-PictureBox* PictureBox::picture(const Picture& picture)
+PictureBox *PictureBox::picture(const Picture &picture)
 {
-    client_->picture = picture;
-    client_->update();
+    m_client->picture = picture;
+    m_client->update();
     return this;
 }
 
-void PictureBox::resizeEvent(QResizeEvent* event)
+void PictureBox::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
-    client_->setGeometry(contentsRect());
+    m_client->setGeometry(contentsRect());
 }
 
-QWidget* PictureBox::client() const { return client_; }
+QWidget *PictureBox::client() const
+{
+    return m_client;
+}
 
 } // namespace kit

@@ -11,26 +11,29 @@ namespace kit {
 // client area, inside the border, shows the picture stretched to fill it and
 // holds the box's child controls; a click there that no child takes is the
 // box's own click. A click on the border is nobody's.
-class PictureBox : public QFrame, public Fluent<PictureBox> {
+class PictureBox
+    : public QFrame
+    , public Fluent<PictureBox>
+{
     Q_OBJECT
 public:
-    PictureBox(QWidget* parent, const QString& name);
+    PictureBox(QWidget *parent, const QString &name);
 
-    PictureBox* picture(const Picture& picture);
+    PictureBox *picture(const Picture &picture);
 
     // The parent for the box's child controls, whose coordinates are
     // relative to the client area.
-    QWidget* client() const;
+    QWidget *client() const;
 
 signals:
     void clicked();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     class ClientArea;
-    ClientArea* client_;
+    ClientArea *m_client;
 };
 
 } // namespace kit

@@ -16,9 +16,9 @@ using Picture = DecodedPicture;
 // those bounds exact; the edges are snapped to whole device pixels so that a
 // picture that all but fills its rectangle reaches all four edges, at any
 // device pixel ratio.
-void drawStretched(QPainter& painter, const Picture& picture, const QRectF& target);
+void drawStretched(QPainter &painter, const Picture &picture, const QRectF &target);
 
 // One bitmap pixel per logical pixel from the top-left corner, not tiled.
-void drawUnscaled(QPainter& painter, const Picture& picture, const QPointF& topLeft);
+void drawUnscaled(QPainter &painter, const Picture &picture, const QPointF &topLeft);
 
 } // namespace kit

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QWidget>
-#include <initializer_list>
+#include <vector>
 
 namespace kit {
 
-// Stacks sibling controls in the order given, the first on top.
-inline void stackTopmostFirst(std::initializer_list<QWidget*> controls)
+// Stacks sibling controls in the order given, the first on top; the one way
+// the kit's windows set which of two overlapping controls is drawn over the
+// other and takes the click.
+inline void stackTopmostFirst(const std::vector<QWidget *> &controls)
 {
-    for (auto it = std::rbegin(controls); it != std::rend(controls); ++it)
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it)
         (*it)->raise();
 }
 

@@ -8,18 +8,30 @@ namespace kit {
 
 // The kit's layouts are drawn in twips (1/1440 inch); at 96 dots per inch a
 // screen pixel is 15 twips, and every size the kit uses is a whole pixel.
-constexpr int TwipsPerPixel = 15;
+constexpr int kTwipsPerPixel = 15;
 
-constexpr int pixels(int twips) { return twips / TwipsPerPixel; }
-constexpr int twips(int pixels) { return pixels * TwipsPerPixel; }
+constexpr int pixels(int twips)
+{
+    return twips / kTwipsPerPixel;
+}
+constexpr int twips(int pixels)
+{
+    return pixels * kTwipsPerPixel;
+}
 
 inline QRect twipsRect(int left, int top, int width, int height)
 {
     return QRect(pixels(left), pixels(top), pixels(width), pixels(height));
 }
 
-inline QSize twipsSize(int width, int height) { return QSize(pixels(width), pixels(height)); }
+inline QSize twipsSize(int width, int height)
+{
+    return QSize(pixels(width), pixels(height));
+}
 
-inline QPoint twipsPoint(int x, int y) { return QPoint(pixels(x), pixels(y)); }
+inline QPoint twipsPoint(int x, int y)
+{
+    return QPoint(pixels(x), pixels(y));
+}
 
 } // namespace kit

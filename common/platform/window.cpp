@@ -1,5 +1,6 @@
 #include "window.h"
 
+#include "application.h"
 #include "fonts.h"
 #include "twips.h"
 
@@ -11,34 +12,35 @@
 
 namespace kit {
 
-class Window::ClientArea : public QWidget {
+class Window::ClientArea : public QWidget
+{
 public:
     using QWidget::QWidget;
 
     Picture backgroundPicture;
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
         drawUnscaled(painter, backgroundPicture, QPointF(0, 0));
     }
 };
 
-Window::Window(const QString& name, const QString& caption, int clientWidthTwips,
-               int clientHeightTwips)
-    : QWidget(nullptr), client_(new ClientArea(this)),
-      clientSize_(twipsSize(clientWidthTwips, clientHeightTwips))
+Window::Window(const QString &name, const QString &caption, int clientWidthTwips, int clientHeightTwips)
+    : QWidget(nullptr)
+    , m_client(new ClientArea(this))
+    , m_clientSize(twipsSize(clientWidthTwips, clientHeightTwips))
 {
     setObjectName(name);
     setWindowTitle(caption);
     setAutoFillBackground(true);
-    auto* layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(client_);
-    client_->setObjectName(name + QStringLiteral(".client"));
-    resize(clientSize_);
+    layout->addWidget(m_client);
+    m_client->setObjectName(name + QStringLiteral(".client"));
+    resize(m_clientSize);
 }
 
 void Window::setBackgroundColour(ColorRef colour)
@@ -55,10 +57,10 @@ void Window::setTextColour(ColorRef colour)
     setPalette(p);
 }
 
-void Window::setBackgroundPicture(const Picture& picture)
+void Window::setBackgroundPicture(const Picture &picture)
 {
-    client_->backgroundPicture = picture;
-    client_->update();
+    m_client->backgroundPicture = picture;
+    m_client->update();
 }
 
 void Window::setFrameless()
@@ -69,46 +71,48 @@ void Window::setFrameless()
     setAttribute(Qt::WA_QuitOnClose, true);
 }
 
-QMenuBar* Window::menuBar()
+QMenuBar *Window::menuBar()
 {
-    if (!menuBar_) {
-        menuBar_ = new QMenuBar(this);
-        menuBar_->setObjectName(objectName() + QStringLiteral(".menu"));
-        menuBar_->setNativeMenuBar(false);
-        menuBar_->setFont(defaultFont());
+    if (!m_menuBar) {
+        m_menuBar = new QMenuBar(this);
+        m_menuBar->setObjectName(objectName() + QStringLiteral(".menu"));
+        m_menuBar->setNativeMenuBar(false);
+        m_menuBar->setFont(defaultFont());
         // The menu bar keeps the system's menu colour across its whole width
         // instead of taking on the window's background.
-        QPalette menuPalette = menuBar_->palette();
+        QPalette menuPalette = m_menuBar->palette();
         menuPalette.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Button));
-        menuBar_->setPalette(menuPalette);
-        menuBar_->setAutoFillBackground(true);
-        static_cast<QVBoxLayout*>(layout())->setMenuBar(menuBar_);
+        m_menuBar->setPalette(menuPalette);
+        m_menuBar->setAutoFillBackground(true);
+        static_cast<QVBoxLayout *>(layout())->setMenuBar(m_menuBar);
     }
-    return menuBar_;
+    return m_menuBar;
 }
 
-QAction* Window::addMenuCommand(const QString& name, const QString& caption)
+QAction *Window::addMenuCommand(const QString &name, const QString &caption)
 {
-    QAction* action = menuBar()->addAction(caption);
+    QAction *action = menuBar()->addAction(caption);
     action->setObjectName(name);
     // The layout gives a menu bar the height it needs at the window's width.
-    resize(clientSize_.width(),
-           clientSize_.height() + menuBar_->heightForWidth(clientSize_.width()));
+    resize(m_clientSize.width(), m_clientSize.height() + m_menuBar->heightForWidth(m_clientSize.width()));
     return action;
 }
 
-void Window::load()
+void Window::setVisible(bool visible)
 {
-    if (loaded_)
-        return;
-    loaded_ = true;
-    onLoad();
+    if (visible && !m_loaded) {
+        m_loaded = true;
+        const int endsBefore = Application::endCount();
+        onLoad();
+        if (m_hiddenByProgram || Application::endCount() != endsBefore)
+            return;
+    }
+    QWidget::setVisible(visible);
 }
 
 void Window::showWindow()
 {
-    load();
-    hiddenByProgram_ = false;
+    m_hiddenByProgram = false;
     show();
     raise();
     activateWindow();
@@ -116,10 +120,13 @@ void Window::showWindow()
 
 void Window::hideWindow()
 {
-    hiddenByProgram_ = true;
+    m_hiddenByProgram = true;
     hide();
 }
 
-QWidget* Window::client() const { return client_; }
+QWidget *Window::client() const
+{
+    return m_client;
+}
 
 } // namespace kit

@@ -16,49 +16,49 @@ namespace kit {
 // and what a larger window uncovers shows the background colour.
 //
 // Lifecycle: a window's load event (onLoad) runs once, before it is first
-// shown; a window hidden during its own load, or during the load of a window
-// it shows, stays hidden (Application::start).
-class Window : public QWidget {
+// shown, however it is shown; a window hidden during its own load, or during
+// the load of a window it shows, stays hidden, and so does a window whose
+// load ends the program.
+class Window : public QWidget
+{
     Q_OBJECT
 public:
-    Window(const QString& name, const QString& caption, int clientWidthTwips,
-           int clientHeightTwips);
+    Window(const QString &name, const QString &caption, int clientWidthTwips, int clientHeightTwips);
 
-    QWidget* client() const;
+    QWidget *client() const;
 
     void setBackgroundColour(ColorRef colour);
     void setTextColour(ColorRef colour);
     // Drawn once at the client area's top-left corner, one bitmap pixel per
     // logical pixel; the background colour fills the rest.
-    void setBackgroundPicture(const Picture& picture);
+    void setBackgroundPicture(const Picture &picture);
     // No border, no title bar and no taskbar entry; closing it by the window
     // system still ends the program when it is the last window.
     void setFrameless();
 
     // A top-level menu command without a submenu.
-    QAction* addMenuCommand(const QString& name, const QString& caption);
+    QAction *addMenuCommand(const QString &name, const QString &caption);
 
-    // Shows the window, not modal, loading it first if it has not been.
+    // Shows the window, not modal, and brings it to the front.
     void showWindow();
     // Makes the window invisible; it stays open.
     void hideWindow();
 
-    void load();
-    bool isLoaded() const { return loaded_; }
-    bool isHiddenByProgram() const { return hiddenByProgram_; }
+    // Runs the load first when the window is shown for the first time.
+    void setVisible(bool visible) override;
 
 protected:
-    virtual void onLoad() {}
+    virtual void onLoad() { }
 
 private:
-    QMenuBar* menuBar();
+    QMenuBar *menuBar();
 
     class ClientArea;
-    ClientArea* client_;
-    QMenuBar* menuBar_ = nullptr;
-    QSize clientSize_;
-    bool loaded_ = false;
-    bool hiddenByProgram_ = false;
+    ClientArea *m_client;
+    QMenuBar *m_menuBar = nullptr;
+    QSize m_clientSize;
+    bool m_loaded = false;
+    bool m_hiddenByProgram = false;
 };
 
 } // namespace kit

@@ -7,25 +7,26 @@ namespace kit {
 // Holds a secondary window that exists only while it is open: the first show
 // creates it from its design, closing it by its frame destroys it, and the
 // next show creates it anew. Showing it while it is open makes no second copy.
-template <class W>
-class WindowSlot {
+template<class W>
+class WindowSlot
+{
 public:
-    W* show()
+    W *show()
     {
-        if (!window_) {
-            window_ = new W;
-            window_->setAttribute(Qt::WA_DeleteOnClose);
+        if (!m_window) {
+            m_window = new W;
+            m_window->setAttribute(Qt::WA_DeleteOnClose);
         }
-        window_->showWindow();
-        return window_;
+        m_window->showWindow();
+        return m_window;
     }
 
-    W* get() const { return window_; }
+    W *get() const { return m_window; }
 
-    ~WindowSlot() { delete window_.data(); }
+    ~WindowSlot() { delete m_window.data(); }
 
 private:
-    QPointer<W> window_;
+    QPointer<W> m_window;
 };
 
 } // namespace kit

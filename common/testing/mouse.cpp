@@ -7,42 +7,45 @@ namespace kit::testing {
 
 namespace {
 
-QWindow* handleOf(QWidget* w)
+QWindow *handleOf(QWidget *w)
 {
-    QWidget* top = w->window();
+    QWidget *top = w->window();
     return top->windowHandle();
 }
 
-QPoint inWindow(QWidget* at, const QPoint& pos) { return at->mapTo(at->window(), pos); }
+QPoint inWindow(QWidget *at, const QPoint &pos)
+{
+    return at->mapTo(at->window(), pos);
+}
 
 } // namespace
 
-void press(QWidget* at, const QPoint& pos)
+void press(QWidget *at, const QPoint &pos)
 {
     QTest::mousePress(handleOf(at), Qt::LeftButton, {}, inWindow(at, pos));
 }
 
-void moveTo(QWidget* at, const QPoint& pos)
+void moveTo(QWidget *at, const QPoint &pos)
 {
     QTest::mouseMove(handleOf(at), inWindow(at, pos));
 }
 
-void release(QWidget* at, const QPoint& pos)
+void release(QWidget *at, const QPoint &pos)
 {
     QTest::mouseRelease(handleOf(at), Qt::LeftButton, {}, inWindow(at, pos));
 }
 
-void click(QWidget* at, const QPoint& pos)
+void click(QWidget *at, const QPoint &pos)
 {
     press(at, pos);
     release(at, pos);
 }
 
-void drag(QWidget* from, const QPoint& fromPos, QWidget* to, const QPoint& toPos)
+void drag(QWidget *from, const QPoint &fromPos, QWidget *to, const QPoint &toPos)
 {
     const QPoint start = inWindow(from, fromPos);
     const QPoint end = inWindow(to, toPos);
-    QWidget* top = from->window();
+    QWidget *top = from->window();
     press(top, start);
     constexpr int Steps = 4;
     for (int i = 1; i <= Steps; ++i)
@@ -50,12 +53,12 @@ void drag(QWidget* from, const QPoint& fromPos, QWidget* to, const QPoint& toPos
     release(top, end);
 }
 
-void drag(QWidget* from, QWidget* to)
+void drag(QWidget *from, QWidget *to)
 {
     drag(from, from->rect().center(), to, to->rect().center());
 }
 
-void showAndWait(QWidget* window)
+void showAndWait(QWidget *window)
 {
     window->show();
     (void)QTest::qWaitForWindowExposed(window);

@@ -2,43 +2,49 @@
 
 namespace kit::testing {
 
-ScriptedDialogs::ScriptedDialogs() { kit::setDialogAnswerer(this); }
-
-ScriptedDialogs::~ScriptedDialogs() { kit::setDialogAnswerer(nullptr); }
-
-void ScriptedDialogs::typeInputs(const QStringList& answers)
+ScriptedDialogs::ScriptedDialogs()
 {
-    inputs_.insert(inputs_.end(), answers.begin(), answers.end());
+    kit::setDialogAnswerer(this);
 }
 
-void ScriptedDialogs::onMessage(std::function<void(const QString&)> action)
+ScriptedDialogs::~ScriptedDialogs()
 {
-    onMessage_ = std::move(action);
+    kit::setDialogAnswerer(nullptr);
+}
+
+void ScriptedDialogs::typeInputs(const QStringList &answers)
+{
+    m_inputs.insert(m_inputs.end(), answers.begin(), answers.end());
+}
+
+void ScriptedDialogs::onMessage(std::function<void(const QString &)> action)
+{
+    m_onMessage = std::move(action);
 }
 
 QStringList ScriptedDialogs::messagePrompts() const
 {
     QStringList prompts;
-    for (const Shown& s : shown_)
+    for (const Shown &s : m_shown)
         if (s.kind == Shown::Message)
             prompts << s.prompt;
     return prompts;
 }
 
-void ScriptedDialogs::messageShown(const QString& prompt, const QString& title)
+void ScriptedDialogs::messageShown(const QString &prompt, const QString &title)
 {
-    shown_.push_back({Shown::Message, prompt, title});
-    if (onMessage_)
-        onMessage_(prompt);
+    m_shown.push_back({Shown::Message, prompt, title});
+    if (m_onMessage)
+        m_onMessage(prompt);
 }
 
-QString ScriptedDialogs::inputAsked(const QString& prompt, const QString& title)
+QString ScriptedDialogs::inputAsked(const QString &prompt, const QString &title)
 {
-    shown_.push_back({Shown::Input, prompt, title});
-    if (inputs_.empty())
+    m_shown.push_back({Shown::Input, prompt, title});
+    if (m_inputs.empty())
         return QString();
-    QString answer = inputs_.front();
-    inputs_.pop_front();
+    QString answer = m_inputs.front();
+    m_inputs.pop_front();
     return answer;
 }
 

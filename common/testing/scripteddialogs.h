@@ -11,9 +11,11 @@ namespace kit::testing {
 
 // Answers the kit's dialogs from a script and records what they showed.
 // Installed for its lifetime.
-class ScriptedDialogs : public kit::DialogAnswerer {
+class ScriptedDialogs : public kit::DialogAnswerer
+{
 public:
-    struct Shown {
+    struct Shown
+    {
         enum Kind { Message, Input } kind;
         QString prompt;
         QString title;
@@ -23,21 +25,21 @@ public:
     ~ScriptedDialogs() override;
 
     // Answers for the coming input boxes, in order; an empty text is Cancel.
-    void typeInputs(const QStringList& answers);
+    void typeInputs(const QStringList &answers);
     // Runs while a message box stands, before it is closed.
-    void onMessage(std::function<void(const QString& prompt)> action);
+    void onMessage(std::function<void(const QString &prompt)> action);
 
-    const std::vector<Shown>& shown() const { return shown_; }
+    const std::vector<Shown> &shown() const { return m_shown; }
     QStringList messagePrompts() const;
-    void clear() { shown_.clear(); }
+    void clear() { m_shown.clear(); }
 
-    void messageShown(const QString& prompt, const QString& title) override;
-    QString inputAsked(const QString& prompt, const QString& title) override;
+    void messageShown(const QString &prompt, const QString &title) override;
+    QString inputAsked(const QString &prompt, const QString &title) override;
 
 private:
-    std::vector<Shown> shown_;
-    std::deque<QString> inputs_;
-    std::function<void(const QString&)> onMessage_;
+    std::vector<Shown> m_shown;
+    std::deque<QString> m_inputs;
+    std::function<void(const QString &)> m_onMessage;
 };
 
 } // namespace kit::testing

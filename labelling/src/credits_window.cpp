@@ -4,7 +4,7 @@
 #include "platform/fonts.h"
 #include "platform/image.h"
 #include "platform/label.h"
-#include "platform/pictures.h"
+#include "platform/resourcepictures.h"
 
 namespace labelling {
 
@@ -13,19 +13,20 @@ CreditsWindow::CreditsWindow()
 {
     setBackgroundColour(kit::rgb(255, 192, 192));
 
-    image1_1 = (new kit::Image(client(), QStringLiteral("Image1(1)")))
-                   ->at(0, 240, 2175, 2295)
-                   ->picture(kit::creditsPicture());
+    // Image1(1), the one element of the control array Image1.
+    (new kit::Image(client(), QStringLiteral("Image1(1)")))
+        ->at(0, 240, 2175, 2295)
+        ->picture(kit::creditsPicture());
     // The label runs a little past the client area's right edge.
-    label1 = (new kit::Label(client(), QStringLiteral("Label1")))
-                 ->at(2280, 360, 4695, 2055)
-                 ->transparent()
-                 ->align(Qt::AlignLeft | Qt::AlignTop)
-                 ->withFont(kit::kitFont(12, true))
-                 ->caption(QStringLiteral("«Строение лягушки»\n"
-                                          "Программа: команда «Строение лягушки»\n"
-                                          "Рисунки: художники команды\n"
-                                          "Вопросы: учителя биологии команды"));
+    (new kit::Label(client(), QStringLiteral("Label1")))
+        ->at(2280, 360, 4695, 2055)
+        ->transparent()
+        ->align(Qt::AlignLeft | Qt::AlignTop)
+        ->withFont(kit::kitFont(12, true))
+        ->caption(QStringLiteral("«Строение лягушки»\n"
+                                 "Программа: команда «Строение лягушки»\n"
+                                 "Рисунки: художники команды\n"
+                                 "Вопросы: учителя биологии команды"));
 }
 
 } // namespace labelling

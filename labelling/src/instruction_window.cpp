@@ -3,7 +3,7 @@
 #include "platform/colorref.h"
 #include "platform/fonts.h"
 #include "platform/label.h"
-#include "platform/pictures.h"
+#include "platform/resourcepictures.h"
 
 namespace labelling {
 
@@ -15,15 +15,14 @@ InstructionWindow::InstructionWindow()
 
     // The label starts just inside the photograph's right edge and runs below
     // the client area, where its last rows are cut off.
-    label1 = (new kit::Label(client(), QStringLiteral("Label1")))
-                 ->at(3720, 120, 3135, 3255)
-                 ->transparent()
-                 ->align(Qt::AlignHCenter | Qt::AlignTop)
-                 ->withFont(kit::kitFont(12, true))
-                 ->caption(QStringLiteral(
-                     "Перетащи название органа из правой части в левую. Следи за цветом "
-                     "стрелок. Программа считает ошибкой каждый неверный шаг. Для выяснения "
-                     "ошибок щелкни кнопку ПРОВЕРКА"));
+    (new kit::Label(client(), QStringLiteral("Label1")))
+        ->at(3720, 120, 3135, 3255)
+        ->transparent()
+        ->align(Qt::AlignHCenter | Qt::AlignTop)
+        ->withFont(kit::kitFont(12, true))
+        ->caption(QStringLiteral("Перетащи название органа из правой части в левую. Следи за цветом "
+                                 "стрелок. Программа считает ошибкой каждый неверный шаг. Для выяснения "
+                                 "ошибок щелкни кнопку ПРОВЕРКА"));
 }
 
 } // namespace labelling

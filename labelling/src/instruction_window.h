@@ -2,21 +2,15 @@
 
 #include "platform/window.h"
 
-namespace kit {
-class Label;
-} // namespace kit
-
 namespace labelling {
 
 // The instruction `Form2`: the frog photograph at its natural size in the
 // top-left corner and, beside it, how to do the exercise. It has no behaviour
 // of its own and is closed with its close box.
-class InstructionWindow : public kit::Window {
+class InstructionWindow : public kit::Window
+{
 public:
     InstructionWindow();
-
-private:
-    kit::Label* label1;
 };
 
 } // namespace labelling

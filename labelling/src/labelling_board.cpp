@@ -16,7 +16,8 @@ constexpr std::string_view kIntestine = "ТОНКИЙ И ТОЛСТЫЙ КИШЕ
 constexpr std::string_view kBladder = "МОЧЕВОЙ ПУЗЫРЬ";
 constexpr std::string_view kKidneys = "ПОЧКИ";
 
-struct RowNames {
+struct RowNames
+{
     std::string_view initialName;
     std::string_view key;
 };
@@ -46,13 +47,13 @@ std::size_t indexOf(int row)
     return static_cast<std::size_t>(row - 1);
 }
 
-const std::string& emptyText()
+const std::string &emptyText()
 {
     static const std::string empty;
     return empty;
 }
 
-const char* suffixFor(std::uint8_t count)
+const char *suffixFor(std::uint8_t count)
 {
     if (count == 1)
         return " ОШИБКУ";
@@ -65,8 +66,8 @@ const char* suffixFor(std::uint8_t count)
 
 LabellingBoard::LabellingBoard()
 {
-    for (std::size_t i = 0; i < rows_.size(); ++i)
-        rows_[i].nameText = std::string(kRowNames[i].initialName);
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        m_rows[i].nameText = std::string(kRowNames[i].initialName);
 }
 
 bool LabellingBoard::canDrag(BoardSlot source) const
@@ -75,7 +76,7 @@ bool LabellingBoard::canDrag(BoardSlot source) const
         return false;
     switch (source.kind) {
     case SlotKind::Box:
-        return !rows_[indexOf(source.row)].boxLocked;
+        return !m_rows[indexOf(source.row)].boxLocked;
     case SlotKind::Name:
         return true;
     }
@@ -84,15 +85,15 @@ bool LabellingBoard::canDrag(BoardSlot source) const
 
 bool LabellingBoard::canDrop(int row) const
 {
-    return isRow(row) && !rows_[indexOf(row)].boxLocked;
+    return isRow(row) && !m_rows[indexOf(row)].boxLocked;
 }
 
 void LabellingBoard::drop(BoardSlot source, int targetRow)
 {
     if (!canDrag(source) || !canDrop(targetRow))
         return;
-    Row& target = rows_[indexOf(targetRow)];
-    std::string& sourceText = textOf(source);
+    Row &target = m_rows[indexOf(targetRow)];
+    std::string &sourceText = textOf(source);
     // The source is emptied after the copy, so a box dropped onto itself ends
     // empty.
     target.boxText = sourceText;
@@ -102,13 +103,13 @@ void LabellingBoard::drop(BoardSlot source, int targetRow)
 
 std::string LabellingBoard::check()
 {
-    for (std::size_t i = 0; i < rows_.size(); ++i)
-        rows_[i].nameText = std::string(kRowNames[i].key);
-    for (const Row& row : rows_) {
-        if (row.boxText != row.nameText && errorCount_ < kMaxErrorCount)
-            ++errorCount_;
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        m_rows[i].nameText = std::string(kRowNames[i].key);
+    for (const Row &row : m_rows) {
+        if (row.boxText != row.nameText && m_errorCount < kMaxErrorCount)
+            ++m_errorCount;
     }
-    return resultPhrase(errorCount_);
+    return resultPhrase(m_errorCount);
 }
 
 std::string LabellingBoard::resultPhrase(std::uint8_t count)
@@ -116,19 +117,19 @@ std::string LabellingBoard::resultPhrase(std::uint8_t count)
     return "ВЫ ДОПУСТИЛИ " + kit::text::withSignPosition(count) + suffixFor(count);
 }
 
-const std::string& LabellingBoard::boxText(int row) const
+const std::string &LabellingBoard::boxText(int row) const
 {
-    return isRow(row) ? rows_[indexOf(row)].boxText : emptyText();
+    return isRow(row) ? m_rows[indexOf(row)].boxText : emptyText();
 }
 
 bool LabellingBoard::boxLocked(int row) const
 {
-    return !isRow(row) || rows_[indexOf(row)].boxLocked;
+    return !isRow(row) || m_rows[indexOf(row)].boxLocked;
 }
 
-const std::string& LabellingBoard::nameText(int row) const
+const std::string &LabellingBoard::nameText(int row) const
 {
-    return isRow(row) ? rows_[indexOf(row)].nameText : emptyText();
+    return isRow(row) ? m_rows[indexOf(row)].nameText : emptyText();
 }
 
 std::string_view LabellingBoard::key(int row)
@@ -136,9 +137,9 @@ std::string_view LabellingBoard::key(int row)
     return isRow(row) ? kRowNames[indexOf(row)].key : std::string_view{};
 }
 
-std::string& LabellingBoard::textOf(BoardSlot slot)
+std::string &LabellingBoard::textOf(BoardSlot slot)
 {
-    Row& row = rows_[indexOf(slot.row)];
+    Row &row = m_rows[indexOf(slot.row)];
     return slot.kind == SlotKind::Box ? row.boxText : row.nameText;
 }
 

@@ -1,38 +1,63 @@
 #include "labelling_window.h"
 
-#include "labelling/arrow_table.h"
-#include "labelling/row_layout.h"
+#include "arrow_table.h"
 #include "platform/application.h"
 #include "platform/buttons.h"
 #include "platform/colorref.h"
 #include "platform/fonts.h"
+#include "platform/fromutf8.h"
 #include "platform/image.h"
 #include "platform/label.h"
 #include "platform/line.h"
-#include "platform/pictures.h"
-#include "platform/text.h"
+#include "platform/resourcepictures.h"
+#include "platform/stacking.h"
+#include "row_layout.h"
 
 #include <QAction>
 #include <string_view>
+#include <vector>
 
 namespace labelling {
 
 namespace {
 
-constexpr kit::ColorRef Pink = kit::rgb(255, 192, 192);
+constexpr kit::ColorRef kPink = kit::rgb(255, 192, 192);
 
-// Bottom to top. The lines of rows 1 to 7 lie over the transparent boxes they
+// Topmost first. The lines of rows 1 to 7 lie over the transparent boxes they
 // end in, while the box of row 8 (Label14) lies over its line (Line6); the
 // name column lies over the right edge of the picture.
-constexpr std::string_view DrawingOrder[] = {
-    "Image1", "Label1", "Label2", "Label3", "Label4", "Label5", "Label6",
-    "Label7", "Label9", "Label10", "Label11", "Line1", "Line2", "Line3",
-    "Line4", "Line5", "Label12", "Line6", "Label13", "Line7", "Label14",
-    "Line9", "Label8", "Label15", "Label16", "Label17", "Command1",
+constexpr std::string_view kDrawingOrder[] = {
+    "Command1",
+    "Label17",
+    "Label16",
+    "Label15",
+    "Label8",
+    "Line9",
+    "Label14",
+    "Line7",
+    "Label13",
+    "Line6",
+    "Label12",
+    "Line5",
+    "Line4",
+    "Line3",
+    "Line2",
+    "Line1",
+    "Label11",
+    "Label10",
+    "Label9",
+    "Label7",
+    "Label6",
+    "Label5",
+    "Label4",
+    "Label3",
+    "Label2",
+    "Label1",
+    "Image1",
 };
 
 // The sixteen labels of the exercise look and drag alike.
-kit::Label* exerciseLabel(QWidget* client, std::string_view name, const Rect& rect)
+kit::Label *exerciseLabel(QWidget *client, std::string_view name, const Rect &rect)
 {
     return (new kit::Label(client, kit::fromUtf8(name)))
         ->at(rect.left, rect.top, rect.width, rect.height)
@@ -45,62 +70,61 @@ kit::Label* exerciseLabel(QWidget* client, std::string_view name, const Rect& re
 } // namespace
 
 LabellingWindow::LabellingWindow()
-    : kit::Window(QStringLiteral("Form1"), QStringLiteral("ВНУТРЕННЕЕ СТРОЕНИЕ ЛЯГУШКИ"), 8730,
-                  6840)
+    : kit::Window(QStringLiteral("Form1"), QStringLiteral("ВНУТРЕННЕЕ СТРОЕНИЕ ЛЯГУШКИ"), 8730, 6840)
 {
-    setBackgroundColour(Pink);
+    setBackgroundColour(kPink);
     // The window's own font; every control below carries its own.
     setFont(kit::kitFont(12));
 
     // One pixel taller than the client area, which cuts off its bottom row.
-    image1 = (new kit::Image(client(), QStringLiteral("Image1")))
-                 ->at(0, 0, 7200, 6855)
-                 ->picture(kit::frogAnatomyPicture());
+    (new kit::Image(client(), QStringLiteral("Image1")))
+        ->at(0, 0, 7200, 6855)
+        ->picture(kit::frogAnatomyPicture());
     addRowLabels();
     addArrows();
-    label11 = (new kit::Label(client(), QStringLiteral("Label11")))
-                  ->at(1440, 6360, 4215, 495)
-                  ->transparent()
-                  ->border()
-                  ->align(Qt::AlignHCenter | Qt::AlignTop)
-                  ->withFont(kit::kitFont(8.25))
-                  ->visible(false)
-                  ->enabled(false);
-    command1 = (new kit::CommandButton(client(), QStringLiteral("Command1")))
-                   ->caption(QStringLiteral("ПРОВЕРКА"))
-                   ->at(6720, 5400, 1935, 1335)
-                   ->withFont(kit::kitFont(8.25));
+    m_label11 = (new kit::Label(client(), QStringLiteral("Label11")))
+                    ->at(1440, 6360, 4215, 495)
+                    ->transparent()
+                    ->border()
+                    ->align(Qt::AlignHCenter | Qt::AlignTop)
+                    ->withFont(kit::kitFont(8.25))
+                    ->visible(false)
+                    ->enabled(false);
+    auto *command1 = (new kit::CommandButton(client(), QStringLiteral("Command1")))
+                         ->caption(QStringLiteral("ПРОВЕРКА"))
+                         ->at(6720, 5400, 1935, 1335)
+                         ->withFont(kit::kitFont(8.25));
     stackControls();
 
-    mnuaf = addMenuCommand(QStringLiteral("MNUAF"), QStringLiteral("ОБ АВТОРЕ"));
-    mnuprog = addMenuCommand(QStringLiteral("MNUPROG"), QStringLiteral("О ПРОГРАММЕ"));
-    mnuex = addMenuCommand(QStringLiteral("MNUEX"), QStringLiteral("ВЫХОД"));
+    QAction *mnuaf = addMenuCommand(QStringLiteral("MNUAF"), QStringLiteral("ОБ АВТОРЕ"));
+    QAction *mnuprog = addMenuCommand(QStringLiteral("MNUPROG"), QStringLiteral("О ПРОГРАММЕ"));
+    QAction *mnuex = addMenuCommand(QStringLiteral("MNUEX"), QStringLiteral("ВЫХОД"));
 
     connect(command1, &QPushButton::clicked, this, [this] { runCheck(); });
-    connect(mnuaf, &QAction::triggered, this, [this] { form3.show(); });
-    connect(mnuprog, &QAction::triggered, this, [this] { form2.show(); });
+    connect(mnuaf, &QAction::triggered, this, [this] { showCredits(); });
+    connect(mnuprog, &QAction::triggered, this, [this] { showInstruction(); });
     connect(mnuex, &QAction::triggered, this, [] { kit::Application::endProgram(); });
     command1->setFocus();
 }
 
 void LabellingWindow::addRowLabels()
 {
-    for (const RowLayout& row : rowLayouts()) {
-        RowLabels& labels = rowLabels[std::size_t(row.row - 1)];
+    for (const RowLayout &row : rowLayouts()) {
+        RowLabels &labels = m_rowLabels[std::size_t(row.row - 1)];
         labels.box = exerciseLabel(client(), row.boxControl, row.box)->transparent();
         if (row.boxTextColour)
             labels.box->textColour(*row.boxTextColour);
         labels.name = exerciseLabel(client(), row.nameControl, row.name)
-                          ->caption(QString::fromStdString(board.nameText(row.row)));
+                          ->caption(QString::fromStdString(m_board.nameText(row.row)));
 
         connect(labels.box, &kit::Label::dragDropped, this,
-                [this, target = row.row](kit::Label* source) { dropOnBox(target, source); });
+            [this, target = row.row](kit::Label *source) { dropOnBox(target, source); });
     }
 }
 
 void LabellingWindow::addArrows()
 {
-    for (const Arrow& arrow : arrows()) {
+    for (const Arrow &arrow : arrows()) {
         (new kit::Line(client(), kit::fromUtf8(arrow.controlName)))
             ->between(arrow.x1, arrow.y1, arrow.x2, arrow.y2)
             ->colour(arrow.colour);
@@ -109,38 +133,50 @@ void LabellingWindow::addArrows()
 
 void LabellingWindow::stackControls()
 {
-    for (std::string_view name : DrawingOrder) {
-        auto* control = client()->findChild<QWidget*>(kit::fromUtf8(name), Qt::FindDirectChildrenOnly);
+    std::vector<QWidget *> topmostFirst;
+    for (std::string_view name : kDrawingOrder) {
+        auto *control = client()->findChild<QWidget *>(kit::fromUtf8(name), Qt::FindDirectChildrenOnly);
         Q_ASSERT(control);
-        control->raise();
+        topmostFirst.push_back(control);
     }
+    kit::stackTopmostFirst(topmostFirst);
 }
 
-void LabellingWindow::dropOnBox(int row, kit::Label* source)
+void LabellingWindow::showInstruction()
+{
+    m_form2.show();
+}
+
+void LabellingWindow::showCredits()
+{
+    m_form3.show();
+}
+
+void LabellingWindow::dropOnBox(int row, kit::Label *source)
 {
     const std::optional<BoardSlot> from = slotOf(source);
     if (!from)
         return;
-    board.drop(*from, row);
-    kit::Label* box = labelOf({SlotKind::Box, row});
-    box->setText(textOf({SlotKind::Box, row}));
-    source->setText(textOf(*from));
-    box->setEnabled(!board.boxLocked(row));
+    m_board.drop(*from, row);
+    kit::Label *box = labelOf({SlotKind::Box, row});
+    box->caption(textOf({SlotKind::Box, row}));
+    source->caption(textOf(*from));
+    box->setEnabled(!m_board.boxLocked(row));
 }
 
 void LabellingWindow::runCheck()
 {
-    const QString phrase = QString::fromStdString(board.check());
+    const QString phrase = QString::fromStdString(m_board.check());
     for (int row = 1; row <= LabellingBoard::kRowCount; ++row)
-        labelOf({SlotKind::Name, row})->setText(textOf({SlotKind::Name, row}));
-    label11->setVisible(true);
-    label11->setText(phrase);
+        labelOf({SlotKind::Name, row})->caption(textOf({SlotKind::Name, row}));
+    m_label11->setVisible(true);
+    m_label11->caption(phrase);
 }
 
-std::optional<BoardSlot> LabellingWindow::slotOf(const kit::Label* label) const
+std::optional<BoardSlot> LabellingWindow::slotOf(const kit::Label *label) const
 {
     for (int row = 1; row <= LabellingBoard::kRowCount; ++row) {
-        const RowLabels& labels = rowLabels[std::size_t(row - 1)];
+        const RowLabels &labels = m_rowLabels[std::size_t(row - 1)];
         if (label == labels.box)
             return BoardSlot{SlotKind::Box, row};
         if (label == labels.name)
@@ -149,16 +185,16 @@ std::optional<BoardSlot> LabellingWindow::slotOf(const kit::Label* label) const
     return std::nullopt;
 }
 
-kit::Label* LabellingWindow::labelOf(BoardSlot slot) const
+kit::Label *LabellingWindow::labelOf(BoardSlot slot) const
 {
-    const RowLabels& labels = rowLabels[std::size_t(slot.row - 1)];
+    const RowLabels &labels = m_rowLabels[std::size_t(slot.row - 1)];
     return slot.kind == SlotKind::Box ? labels.box : labels.name;
 }
 
 QString LabellingWindow::textOf(BoardSlot slot) const
 {
-    const std::string& text =
-        slot.kind == SlotKind::Box ? board.boxText(slot.row) : board.nameText(slot.row);
+    const std::string &text =
+        slot.kind == SlotKind::Box ? m_board.boxText(slot.row) : m_board.nameText(slot.row);
     return QString::fromStdString(text);
 }
 

@@ -10,13 +10,8 @@
 #include <array>
 #include <optional>
 
-class QAction;
-
 namespace kit {
-class CommandButton;
-class Image;
 class Label;
-class Line;
 } // namespace kit
 
 namespace labelling {
@@ -26,39 +21,38 @@ namespace labelling {
 // "ПРОВЕРКА" (`Command1`) and the result line `Label11`. The window owns the
 // LabellingBoard and only turns drops and clicks into calls on it, copying
 // the board's texts back onto the labels.
-class LabellingWindow : public kit::Window {
+class LabellingWindow : public kit::Window
+{
 public:
     LabellingWindow();
 
 private:
-    struct RowLabels {
-        kit::Label* box = nullptr;
-        kit::Label* name = nullptr;
+    struct RowLabels
+    {
+        kit::Label *box = nullptr;
+        kit::Label *name = nullptr;
     };
 
     void addRowLabels();
     void addArrows();
     void stackControls();
+    void showInstruction();
+    void showCredits();
 
-    void dropOnBox(int row, kit::Label* source);
+    void dropOnBox(int row, kit::Label *source);
     void runCheck();
 
-    std::optional<BoardSlot> slotOf(const kit::Label* label) const;
-    kit::Label* labelOf(BoardSlot slot) const;
+    std::optional<BoardSlot> slotOf(const kit::Label *label) const;
+    kit::Label *labelOf(BoardSlot slot) const;
     QString textOf(BoardSlot slot) const;
 
-    LabellingBoard board;
+    LabellingBoard m_board;
 
-    kit::Image* image1;
-    std::array<RowLabels, LabellingBoard::kRowCount> rowLabels;
-    kit::Label* label11;
-    kit::CommandButton* command1;
-    QAction* mnuaf;
-    QAction* mnuprog;
-    QAction* mnuex;
+    std::array<RowLabels, LabellingBoard::kRowCount> m_rowLabels;
+    kit::Label *m_label11;
 
-    kit::WindowSlot<InstructionWindow> form2;
-    kit::WindowSlot<CreditsWindow> form3;
+    kit::WindowSlot<InstructionWindow> m_form2;
+    kit::WindowSlot<CreditsWindow> m_form3;
 };
 
 } // namespace labelling

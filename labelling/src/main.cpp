@@ -1,7 +1,7 @@
 #include "labelling_window.h"
 #include "platform/application.h"
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     kit::Application app(argc, argv);
     labelling::LabellingWindow form1;

@@ -1,4 +1,4 @@
-#include "labelling/row_layout.h"
+#include "row_layout.h"
 
 namespace labelling {
 namespace {
@@ -19,7 +19,7 @@ constexpr RowLayoutTable kRows{{
 
 } // namespace
 
-const RowLayoutTable& rowLayouts()
+const RowLayoutTable &rowLayouts()
 {
     return kRows;
 }

@@ -13,27 +13,29 @@ using namespace labelling;
 using namespace labelling::board_testing;
 
 // A slot's text after all drops, and for a box whether it is locked.
-struct SlotChange {
+struct SlotChange
+{
     BoardSlot slot;
     std::string text;
     bool locked = false;
 };
 
-struct DropCase {
+struct DropCase
+{
     std::string title;
     std::vector<Drop> drops;
-    std::vector<SlotChange> changes;  // against a fresh board; every other slot is untouched
+    std::vector<SlotChange> changes; // against a fresh board; every other slot is untouched
 };
 
-std::ostream& operator<<(std::ostream& os, const DropCase& c)
+std::ostream &operator<<(std::ostream &os, const DropCase &c)
 {
     return os << c.title;
 }
 
-BoardState expectedAfter(const std::vector<SlotChange>& changes)
+BoardState expectedAfter(const std::vector<SlotChange> &changes)
 {
     BoardState s = freshState();
-    for (const SlotChange& c : changes) {
+    for (const SlotChange &c : changes) {
         const auto i = static_cast<std::size_t>(c.slot.row - 1);
         if (c.slot.kind == SlotKind::Box) {
             s.box[i] = c.text;
@@ -45,7 +47,9 @@ BoardState expectedAfter(const std::vector<SlotChange>& changes)
     return s;
 }
 
-class LabellingBoardDrop : public ::testing::TestWithParam<DropCase> {};
+class LabellingBoardDrop : public ::testing::TestWithParam<DropCase>
+{
+};
 
 TEST_P(LabellingBoardDrop, MovesTheTextAndLocksTheTargetOnly)
 {
@@ -61,31 +65,29 @@ TEST_P(LabellingBoardDrop, MovesTheTextAndLocksTheTargetOnly)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Accepted, LabellingBoardDrop, ::testing::Values(
-    DropCase{"NameOntoBox", {{nameSlot(5), 1}},
-             {{boxSlot(1), "СЕРДЦЕ", true}, {nameSlot(5), ""}}},
-    DropCase{"NameOntoItsOwnRowsBox", {{nameSlot(1), 1}},
-             {{boxSlot(1), "ЛЕГКИЕ", true}, {nameSlot(1), ""}}},
-    DropCase{"FirstAndLastRows", {{nameSlot(1), 8}, {nameSlot(8), 1}},
-             {{boxSlot(8), "ЛЕГКИЕ", true}, {nameSlot(1), ""},
-              {boxSlot(1), "ЖЕЛУДОК", true}, {nameSlot(8), ""}}},
-    DropCase{"OpenBoxOntoOpenBox", {{boxSlot(2), 1}},
-             {{boxSlot(1), "", true}}},
-    DropCase{"OpenBoxOntoItself", {{boxSlot(3), 3}},
-             {{boxSlot(3), "", true}}},
-    DropCase{"EmptiedNameOntoBox", {{nameSlot(5), 1}, {nameSlot(5), 2}},
-             {{boxSlot(1), "СЕРДЦЕ", true}, {boxSlot(2), "", true}, {nameSlot(5), ""}}}),
-    [](const auto& info) { return info.param.title; });
+INSTANTIATE_TEST_SUITE_P(Accepted, LabellingBoardDrop,
+    ::testing::Values(
+        DropCase{"NameOntoBox", {{nameSlot(5), 1}}, {{boxSlot(1), "СЕРДЦЕ", true}, {nameSlot(5), ""}}},
+        DropCase{
+            "NameOntoItsOwnRowsBox", {{nameSlot(1), 1}}, {{boxSlot(1), "ЛЕГКИЕ", true}, {nameSlot(1), ""}}},
+        DropCase{"FirstAndLastRows", {{nameSlot(1), 8}, {nameSlot(8), 1}},
+            {{boxSlot(8), "ЛЕГКИЕ", true}, {nameSlot(1), ""}, {boxSlot(1), "ЖЕЛУДОК", true},
+                {nameSlot(8), ""}}},
+        DropCase{"OpenBoxOntoOpenBox", {{boxSlot(2), 1}}, {{boxSlot(1), "", true}}},
+        DropCase{"OpenBoxOntoItself", {{boxSlot(3), 3}}, {{boxSlot(3), "", true}}},
+        DropCase{"EmptiedNameOntoBox", {{nameSlot(5), 1}, {nameSlot(5), 2}},
+            {{boxSlot(1), "СЕРДЦЕ", true}, {boxSlot(2), "", true}, {nameSlot(5), ""}}}),
+    [](const auto &info) { return info.param.title; });
 
-INSTANTIATE_TEST_SUITE_P(Refused, LabellingBoardDrop, ::testing::Values(
-    DropCase{"NameOntoLockedBox", {{nameSlot(5), 1}, {nameSlot(2), 1}},
-             {{boxSlot(1), "СЕРДЦЕ", true}, {nameSlot(5), ""}}},
-    DropCase{"OpenBoxOntoLockedBox", {{nameSlot(5), 1}, {boxSlot(2), 1}},
-             {{boxSlot(1), "СЕРДЦЕ", true}, {nameSlot(5), ""}}},
-    DropCase{"LockedBoxOntoOpenBox", {{nameSlot(5), 1}, {boxSlot(1), 2}},
-             {{boxSlot(1), "СЕРДЦЕ", true}, {nameSlot(5), ""}}},
-    DropCase{"LockedBoxOntoItself", {{nameSlot(5), 1}, {boxSlot(1), 1}},
-             {{boxSlot(1), "СЕРДЦЕ", true}, {nameSlot(5), ""}}}),
-    [](const auto& info) { return info.param.title; });
+INSTANTIATE_TEST_SUITE_P(Refused, LabellingBoardDrop,
+    ::testing::Values(DropCase{"NameOntoLockedBox", {{nameSlot(5), 1}, {nameSlot(2), 1}},
+                          {{boxSlot(1), "СЕРДЦЕ", true}, {nameSlot(5), ""}}},
+        DropCase{"OpenBoxOntoLockedBox", {{nameSlot(5), 1}, {boxSlot(2), 1}},
+            {{boxSlot(1), "СЕРДЦЕ", true}, {nameSlot(5), ""}}},
+        DropCase{"LockedBoxOntoOpenBox", {{nameSlot(5), 1}, {boxSlot(1), 2}},
+            {{boxSlot(1), "СЕРДЦЕ", true}, {nameSlot(5), ""}}},
+        DropCase{"LockedBoxOntoItself", {{nameSlot(5), 1}, {boxSlot(1), 1}},
+            {{boxSlot(1), "СЕРДЦЕ", true}, {nameSlot(5), ""}}}),
+    [](const auto &info) { return info.param.title; });
 
 } // namespace

@@ -12,7 +12,8 @@ namespace {
 using namespace labelling;
 using namespace labelling::board_testing;
 
-class LabellingBoardRowRangeDeathTest : public ::testing::TestWithParam<int> {
+class LabellingBoardRowRangeDeathTest : public ::testing::TestWithParam<int>
+{
 protected:
     LabellingBoard board;
 };
@@ -55,7 +56,7 @@ TEST_P(LabellingBoardRowRangeDeathTest, QueriesStopADebugBuild)
 }
 #endif
 
-INSTANTIATE_TEST_SUITE_P(LabellingBoard, LabellingBoardRowRangeDeathTest,
-                         ::testing::Values(0, 9, -1, INT_MAX));
+INSTANTIATE_TEST_SUITE_P(
+    LabellingBoard, LabellingBoardRowRangeDeathTest, ::testing::Values(0, 9, -1, INT_MAX));
 
 } // namespace

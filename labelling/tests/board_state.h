@@ -13,33 +13,41 @@
 
 namespace labelling::board_testing {
 
-inline BoardSlot boxSlot(int row) { return {SlotKind::Box, row}; }
-inline BoardSlot nameSlot(int row) { return {SlotKind::Name, row}; }
+inline BoardSlot boxSlot(int row)
+{
+    return {SlotKind::Box, row};
+}
+inline BoardSlot nameSlot(int row)
+{
+    return {SlotKind::Name, row};
+}
 
-struct Drop {
+struct Drop
+{
     BoardSlot from;
     int onto;
 };
 
-inline void play(LabellingBoard& board, const std::vector<Drop>& drops)
+inline void play(LabellingBoard &board, const std::vector<Drop> &drops)
 {
-    for (const Drop& d : drops)
+    for (const Drop &d : drops)
         board.drop(d.from, d.onto);
 }
 
-struct BoardState {
+struct BoardState
+{
     std::array<std::string, 8> box;
     std::array<bool, 8> locked{};
     std::array<std::string, 8> name;
     int errors = 0;
 
-    bool operator==(const BoardState& o) const
+    bool operator==(const BoardState &o) const
     {
         return std::tie(box, locked, name, errors) == std::tie(o.box, o.locked, o.name, o.errors);
     }
 };
 
-inline std::ostream& operator<<(std::ostream& os, const BoardState& s)
+inline std::ostream &operator<<(std::ostream &os, const BoardState &s)
 {
     os << "errors " << s.errors << "\n";
     for (std::size_t i = 0; i < 8; ++i)
@@ -48,7 +56,7 @@ inline std::ostream& operator<<(std::ostream& os, const BoardState& s)
     return os;
 }
 
-inline BoardState stateOf(const LabellingBoard& board)
+inline BoardState stateOf(const LabellingBoard &board)
 {
     BoardState s;
     for (int row = 1; row <= 8; ++row) {
@@ -61,18 +69,16 @@ inline BoardState stateOf(const LabellingBoard& board)
     return s;
 }
 
-inline const std::array<std::string, 8>& initialNames()
+inline const std::array<std::string, 8> &initialNames()
 {
-    static const std::array<std::string, 8> names{
-        "ЛЕГКИЕ", "ПОДЖЕЛУДОЧНАЯ ЖЕЛЕЗА", "ПЕЧЕНЬ", "МОЧЕВОЙ ПУЗЫРЬ",
-        "СЕРДЦЕ", "ПОЧКИ", "ТОНКИЙ И ТОЛСТЫЙ КИШЕЧНИК", "ЖЕЛУДОК"};
+    static const std::array<std::string, 8> names{"ЛЕГКИЕ", "ПОДЖЕЛУДОЧНАЯ ЖЕЛЕЗА", "ПЕЧЕНЬ",
+        "МОЧЕВОЙ ПУЗЫРЬ", "СЕРДЦЕ", "ПОЧКИ", "ТОНКИЙ И ТОЛСТЫЙ КИШЕЧНИК", "ЖЕЛУДОК"};
     return names;
 }
 
-inline const std::array<std::string, 8>& keyColumn()
+inline const std::array<std::string, 8> &keyColumn()
 {
-    static const std::array<std::string, 8> keys{
-        "СЕРДЦЕ", "ПЕЧЕНЬ", "ЛЕГКИЕ", "ПОДЖЕЛУДОЧНАЯ ЖЕЛЕЗА",
+    static const std::array<std::string, 8> keys{"СЕРДЦЕ", "ПЕЧЕНЬ", "ЛЕГКИЕ", "ПОДЖЕЛУДОЧНАЯ ЖЕЛЕЗА",
         "ЖЕЛУДОК", "ТОНКИЙ И ТОЛСТЫЙ КИШЕЧНИК", "МОЧЕВОЙ ПУЗЫРЬ", "ПОЧКИ"};
     return keys;
 }
@@ -87,8 +93,8 @@ inline BoardState freshState()
 // The drop that puts row's key on its box from the initial name column.
 inline Drop rightDrop(int row)
 {
-    static constexpr std::array<int, 8> nameRowOfKey{5, 3, 1, 2, 8, 7, 4, 6};
-    return {nameSlot(nameRowOfKey[static_cast<std::size_t>(row - 1)]), row};
+    static constexpr std::array<int, 8> kNameRowOfKey{5, 3, 1, 2, 8, 7, 4, 6};
+    return {nameSlot(kNameRowOfKey[static_cast<std::size_t>(row - 1)]), row};
 }
 
 inline std::vector<Drop> rightDrops(int firstRow, int lastRow)

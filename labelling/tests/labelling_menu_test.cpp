@@ -10,10 +10,10 @@
 
 namespace {
 
-QWidgetList openWindowsNamed(const QString& name)
+QWidgetList openWindowsNamed(const QString &name)
 {
     QWidgetList found;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
+    for (QWidget *w : QApplication::topLevelWidgets()) {
         if (w->objectName() == name && w->isVisible())
             found << w;
     }
@@ -26,20 +26,28 @@ void destroyClosedWindows()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-struct InformationWindow {
-    const char* command;
-    const char* window;
-    const char* caption;
-    const char* other;  // the window the command leaves alone
+struct InformationWindow
+{
+    const char *command;
+    const char *window;
+    const char *caption;
+    const char *other; // the window the command leaves alone
 };
 
-std::ostream& operator<<(std::ostream& os, const InformationWindow& w) { return os << w.command; }
+std::ostream &operator<<(std::ostream &os, const InformationWindow &w)
+{
+    return os << w.command;
+}
 
-class MenuOpens : public LabellingWindowTest, public ::testing::WithParamInterface<InformationWindow> {};
+class MenuOpens
+    : public LabellingWindowTest
+    , public ::testing::WithParamInterface<InformationWindow>
+{
+};
 
 TEST_P(MenuOpens, ItsWindowBesideTheExerciseWithoutOwnerAndOnlyOnce)
 {
-    const InformationWindow& c = GetParam();
+    const InformationWindow &c = GetParam();
     choose(c.command);
     const QWidgetList shown = openWindowsNamed(c.window);
     ASSERT_EQ(shown.size(), 1);
@@ -58,7 +66,7 @@ TEST_P(MenuOpens, ItsWindowBesideTheExerciseWithoutOwnerAndOnlyOnce)
 
 TEST_P(MenuOpens, ItsWindowAfreshOnceClosedByItsFrame)
 {
-    const InformationWindow& c = GetParam();
+    const InformationWindow &c = GetParam();
     choose(c.command);
     QPointer<QWidget> first = openWindowsNamed(c.window).value(0);
     ASSERT_FALSE(first.isNull());
@@ -71,9 +79,9 @@ TEST_P(MenuOpens, ItsWindowAfreshOnceClosedByItsFrame)
     EXPECT_EQ(openWindowsNamed(c.window).size(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(LabellingWindow, MenuOpens, ::testing::Values(
-    InformationWindow{"MNUPROG", "Form2", "Инструкция", "Form3"},
-    InformationWindow{"MNUAF", "Form3", "Об авторе", "Form2"}));
+INSTANTIATE_TEST_SUITE_P(LabellingWindow, MenuOpens,
+    ::testing::Values(InformationWindow{"MNUPROG", "Form2", "Инструкция", "Form3"},
+        InformationWindow{"MNUAF", "Form3", "Об авторе", "Form2"}));
 
 TEST_F(LabellingWindowTest, VykhodEndsTheProgramAndClosesTheInformationWindowsToo)
 {

@@ -5,9 +5,15 @@
 
 namespace {
 
-const QStringList Key = {
-    "СЕРДЦЕ", "ПЕЧЕНЬ", "ЛЕГКИЕ", "ПОДЖЕЛУДОЧНАЯ ЖЕЛЕЗА",
-    "ЖЕЛУДОК", "ТОНКИЙ И ТОЛСТЫЙ КИШЕЧНИК", "МОЧЕВОЙ ПУЗЫРЬ", "ПОЧКИ",
+const QStringList kKey = {
+    "СЕРДЦЕ",
+    "ПЕЧЕНЬ",
+    "ЛЕГКИЕ",
+    "ПОДЖЕЛУДОЧНАЯ ЖЕЛЕЗА",
+    "ЖЕЛУДОК",
+    "ТОНКИЙ И ТОЛСТЫЙ КИШЕЧНИК",
+    "МОЧЕВОЙ ПУЗЫРЬ",
+    "ПОЧКИ",
 };
 
 TEST_F(LabellingWindowTest, AtStartTheBoxesAreEmptyTheNamesInPlaceAndNoResultLine)
@@ -15,9 +21,9 @@ TEST_F(LabellingWindowTest, AtStartTheBoxesAreEmptyTheNamesInPlaceAndNoResultLin
     const LabelsState state = labelsState();
     EXPECT_EQ(state.boxTexts, QStringList(8, QString()));
     EXPECT_EQ(state.boxesEnabled, std::vector<bool>(8, true));
-    EXPECT_EQ(state.nameTexts, (QStringList{"ЛЕГКИЕ", "ПОДЖЕЛУДОЧНАЯ ЖЕЛЕЗА", "ПЕЧЕНЬ",
-                                            "МОЧЕВОЙ ПУЗЫРЬ", "СЕРДЦЕ", "ПОЧКИ",
-                                            "ТОНКИЙ И ТОЛСТЫЙ КИШЕЧНИК", "ЖЕЛУДОК"}));
+    EXPECT_EQ(state.nameTexts,
+        (QStringList{"ЛЕГКИЕ", "ПОДЖЕЛУДОЧНАЯ ЖЕЛЕЗА", "ПЕЧЕНЬ", "МОЧЕВОЙ ПУЗЫРЬ", "СЕРДЦЕ", "ПОЧКИ",
+            "ТОНКИЙ И ТОЛСТЫЙ КИШЕЧНИК", "ЖЕЛУДОК"}));
     EXPECT_FALSE(label11()->isVisible());
     EXPECT_FALSE(label11()->isEnabled());
     EXPECT_TRUE(label11()->text().isEmpty());
@@ -26,7 +32,7 @@ TEST_F(LabellingWindowTest, AtStartTheBoxesAreEmptyTheNamesInPlaceAndNoResultLin
 TEST_F(LabellingWindowTest, ACheckOnAFreshBoardWritesTheKeyAndCountsEveryBox)
 {
     pressCheck();
-    EXPECT_EQ(labelsState().nameTexts, Key);
+    EXPECT_EQ(labelsState().nameTexts, kKey);
     EXPECT_TRUE(label11()->isVisible());
     EXPECT_FALSE(label11()->isEnabled()) << "the result line is never enabled";
     EXPECT_EQ(label11()->text(), "ВЫ ДОПУСТИЛИ  8 ОШИБОК");
@@ -40,10 +46,10 @@ TEST_F(LabellingWindowTest, ACheckOnAFreshBoardWritesTheKeyAndCountsEveryBox)
 TEST_F(LabellingWindowTest, ARightBoxIsNotCountedAndADraggedOutNameComesBackAsTheKey)
 {
     dragOnto(name(5), box(1));
-    dragOnto(name(2), box(3));  // wrong: "ПОДЖЕЛУДОЧНАЯ ЖЕЛЕЗА" is row 4's key
+    dragOnto(name(2), box(3)); // wrong: "ПОДЖЕЛУДОЧНАЯ ЖЕЛЕЗА" is row 4's key
     pressCheck();
     EXPECT_EQ(label11()->text(), "ВЫ ДОПУСТИЛИ  7 ОШИБОК");
-    EXPECT_EQ(labelsState().nameTexts, Key);
+    EXPECT_EQ(labelsState().nameTexts, kKey);
 }
 
 // After the first check the name column holds the key; dragging each name
@@ -53,7 +59,7 @@ TEST_F(LabellingWindowTest, TheKeyDraggedAcrossAfterACheckAddsNoError)
     pressCheck();
     for (int row = 1; row <= 8; ++row)
         dragOnto(name(row), box(row));
-    EXPECT_EQ(labelsState().boxTexts, Key);
+    EXPECT_EQ(labelsState().boxTexts, kKey);
     pressCheck();
     EXPECT_EQ(label11()->text(), "ВЫ ДОПУСТИЛИ  8 ОШИБОК");
 }

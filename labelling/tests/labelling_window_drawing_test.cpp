@@ -4,9 +4,9 @@
 
 #include "labelling_window_fixture.h"
 
-#include "labelling/arrow_table.h"
+#include "arrow_table.h"
 #include "platform/colorref.h"
-#include "platform/pictures.h"
+#include "platform/resourcepictures.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -14,7 +14,8 @@
 
 namespace {
 
-class LabellingWindowDrawing : public LabellingWindowTest {
+class LabellingWindowDrawing : public LabellingWindowTest
+{
 protected:
     void SetUp() override
     {
@@ -32,20 +33,23 @@ protected:
     QImage shown;
 };
 
-const labelling::Arrow& arrowOf(int row) { return labelling::arrows()[std::size_t(row - 1)]; }
+const labelling::Arrow &arrowOf(int row)
+{
+    return labelling::arrows()[std::size_t(row - 1)];
+}
 
 // The first pixel of the box's one-pixel border that the line's centre passes
 // through on its way from the end inside the box to the organ.
-QPoint whereTheLineLeavesTheBox(const labelling::Arrow& arrow, const QRect& box)
+QPoint whereTheLineLeavesTheBox(const labelling::Arrow &arrow, const QRect &box)
 {
     const labelling::Point from = arrow.boxPoint();
     const labelling::Point to = arrow.organPoint();
-    const double scale = 1.0 / kit::TwipsPerPixel;
+    const double scale = 1.0 / kit::kTwipsPerPixel;
     for (double t = 0; t <= 1.0; t += 0.0005) {
         const QPoint p(int(std::floor((from.x + (to.x - from.x) * t) * scale)),
-                       int(std::floor((from.y + (to.y - from.y) * t) * scale)));
-        const bool onBorder = p.x() == box.left() || p.x() == box.right() || p.y() == box.top()
-                           || p.y() == box.bottom();
+            int(std::floor((from.y + (to.y - from.y) * t) * scale)));
+        const bool onBorder =
+            p.x() == box.left() || p.x() == box.right() || p.y() == box.top() || p.y() == box.bottom();
         if (box.contains(p) && onBorder)
             return p;
     }
@@ -54,25 +58,28 @@ QPoint whereTheLineLeavesTheBox(const labelling::Arrow& arrow, const QRect& box)
 }
 
 // A pixel of the same side of the border, away from the line.
-QPoint sameBorderAwayFrom(QPoint crossing, const QRect& box)
+QPoint sameBorderAwayFrom(QPoint crossing, const QRect &box)
 {
     const bool vertical = crossing.x() == box.left() || crossing.x() == box.right();
     if (vertical) {
-        const int y = crossing.y() - box.top() > box.bottom() - crossing.y() ? box.top() + 2
-                                                                             : box.bottom() - 2;
+        const int y =
+            crossing.y() - box.top() > box.bottom() - crossing.y() ? box.top() + 2 : box.bottom() - 2;
         return {crossing.x(), y};
     }
-    const int x = crossing.x() - box.left() > box.right() - crossing.x() ? box.left() + 2
-                                                                         : box.right() - 2;
+    const int x = crossing.x() - box.left() > box.right() - crossing.x() ? box.left() + 2 : box.right() - 2;
     return {x, crossing.y()};
 }
 
-class LineOverBox : public LabellingWindowDrawing, public ::testing::WithParamInterface<int> {};
+class LineOverBox
+    : public LabellingWindowDrawing
+    , public ::testing::WithParamInterface<int>
+{
+};
 
 TEST_P(LineOverBox, WhereTheLineCrossesItsBoxBorder)
 {
     const int row = GetParam();
-    const labelling::Arrow& arrow = arrowOf(row);
+    const labelling::Arrow &arrow = arrowOf(row);
     const QRect boxRect = box(row)->geometry();
     const QColor lineColour = kit::toQColor(arrow.colour);
     const QPoint crossing = whereTheLineLeavesTheBox(arrow, boxRect);
@@ -88,17 +95,20 @@ TEST_P(LineOverBox, WhereTheLineCrossesItsBoxBorder)
 
 INSTANTIATE_TEST_SUITE_P(LabellingWindow, LineOverBox, ::testing::Range(1, 9));
 
-class LineColour : public LabellingWindowDrawing, public ::testing::WithParamInterface<int> {};
+class LineColour
+    : public LabellingWindowDrawing
+    , public ::testing::WithParamInterface<int>
+{
+};
 
 TEST_P(LineColour, TheLineIsDrawnInItsColourUpToItsOrgan)
 {
-    const labelling::Arrow& arrow = arrowOf(GetParam());
+    const labelling::Arrow &arrow = arrowOf(GetParam());
     const labelling::Point organ = arrow.organPoint();
     const labelling::Point box = arrow.boxPoint();
     const QColor colour = kit::toQColor(arrow.colour);
     EXPECT_EQ(at(kit::twipsPoint(organ.x, organ.y)), colour) << arrow.controlName;
-    EXPECT_EQ(at(kit::twipsPoint((organ.x + box.x) / 2, (organ.y + box.y) / 2)), colour)
-        << arrow.controlName;
+    EXPECT_EQ(at(kit::twipsPoint((organ.x + box.x) / 2, (organ.y + box.y) / 2)), colour) << arrow.controlName;
 }
 
 INSTANTIATE_TEST_SUITE_P(LabellingWindow, LineColour, ::testing::Range(1, 9));
@@ -117,17 +127,17 @@ TEST_F(LabellingWindowDrawing, ThePictureFillsTheImageRectangleAndShowsThroughTh
         kit::drawStretched(painter, anatomy, QRectF(0, 0, 480, 457));
     }
     const QRect onlyPicture[] = {
-        QRect(130, 0, 318, 39),   // above the lines, left of the name column
-        QRect(2, 82, 60, 28),     // inside the empty box of row 2, left of its line
-        QRect(0, 360, 96, 96),    // under the boxes, left of the result line
+        QRect(130, 0, 318, 39), // above the lines, left of the name column
+        QRect(2, 82, 60, 28), // inside the empty box of row 2, left of its line
+        QRect(0, 360, 96, 96), // under the boxes, left of the result line
     };
-    for (const QRect& area : onlyPicture) {
+    for (const QRect &area : onlyPicture) {
         int differing = 0;
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)
                 differing += shown.pixel(x, y) != alone.pixel(x, y);
-        EXPECT_EQ(differing, 0) << "in " << area.x() << "," << area.y() << " " << area.width()
-                                << "x" << area.height();
+        EXPECT_EQ(differing, 0) << "in " << area.x() << "," << area.y() << " " << area.width() << "x"
+                                << area.height();
     }
     EXPECT_EQ(at(QPoint(479, 10)), QColor(alone.pixel(479, 10))) << "the picture's right column";
     EXPECT_EQ(at(QPoint(480, 10)), QColor(255, 192, 192)) << "the window background beyond it";
@@ -144,8 +154,7 @@ TEST_F(LabellingWindowDrawing, TheNameLabelsCoverThePictureAndTheResultLineIsTra
     const QColor beforeCheck = at(QPoint(100, 450));
     pressCheck();
     const QImage afterCheck = grabClient();
-    EXPECT_EQ(QColor(afterCheck.pixel(100, 450)), beforeCheck)
-        << "the picture shows through the result line";
+    EXPECT_EQ(QColor(afterCheck.pixel(100, 450)), beforeCheck) << "the picture shows through the result line";
     EXPECT_NE(afterCheck.pixel(200, 424), shown.pixel(200, 424)) << "its border is drawn";
 }
 

@@ -3,30 +3,35 @@
 
 #include "labelling_window_fixture.h"
 
-#include "labelling/arrow_table.h"
+#include "arrow_table.h"
 
 #include <QFrame>
 
 namespace {
 
-struct NameOntoBox {
+struct NameOntoBox
+{
     int nameRow;
     int boxRow;
-    const char* name;  // the name label's text at start
+    const char *name; // the name label's text at start
 };
 
-std::ostream& operator<<(std::ostream& os, const NameOntoBox& c)
+std::ostream &operator<<(std::ostream &os, const NameOntoBox &c)
 {
     return os << "name row " << c.nameRow << " onto box row " << c.boxRow;
 }
 
-class NameDrop : public LabellingWindowTest, public ::testing::WithParamInterface<NameOntoBox> {};
+class NameDrop
+    : public LabellingWindowTest
+    , public ::testing::WithParamInterface<NameOntoBox>
+{
+};
 
 // Let go where the row's line starts inside the box: the line lies over the
 // box there, and the drop must still reach the box.
 TEST_P(NameDrop, TheBoxTakesTheNameAndLocksAndTheNameLabelStaysEmpty)
 {
-    const NameOntoBox& c = GetParam();
+    const NameOntoBox &c = GetParam();
     LabelsState expected = labelsState();
     expected.boxTexts[c.boxRow - 1] = QString::fromUtf8(c.name);
     expected.boxesEnabled[std::size_t(c.boxRow - 1)] = false;
@@ -42,15 +47,11 @@ TEST_P(NameDrop, TheBoxTakesTheNameAndLocksAndTheNameLabelStaysEmpty)
 
 // Every box takes a name from another row, so a box or a name mapped to the
 // wrong row shows.
-INSTANTIATE_TEST_SUITE_P(LabellingWindow, NameDrop, ::testing::Values(
-    NameOntoBox{5, 1, "СЕРДЦЕ"},
-    NameOntoBox{3, 2, "ПЕЧЕНЬ"},
-    NameOntoBox{1, 3, "ЛЕГКИЕ"},
-    NameOntoBox{2, 4, "ПОДЖЕЛУДОЧНАЯ ЖЕЛЕЗА"},
-    NameOntoBox{8, 5, "ЖЕЛУДОК"},
-    NameOntoBox{7, 6, "ТОНКИЙ И ТОЛСТЫЙ КИШЕЧНИК"},
-    NameOntoBox{4, 7, "МОЧЕВОЙ ПУЗЫРЬ"},
-    NameOntoBox{6, 8, "ПОЧКИ"}));
+INSTANTIATE_TEST_SUITE_P(LabellingWindow, NameDrop,
+    ::testing::Values(NameOntoBox{5, 1, "СЕРДЦЕ"}, NameOntoBox{3, 2, "ПЕЧЕНЬ"}, NameOntoBox{1, 3, "ЛЕГКИЕ"},
+        NameOntoBox{2, 4, "ПОДЖЕЛУДОЧНАЯ ЖЕЛЕЗА"}, NameOntoBox{8, 5, "ЖЕЛУДОК"},
+        NameOntoBox{7, 6, "ТОНКИЙ И ТОЛСТЫЙ КИШЕЧНИК"}, NameOntoBox{4, 7, "МОЧЕВОЙ ПУЗЫРЬ"},
+        NameOntoBox{6, 8, "ПОЧКИ"}));
 
 TEST_F(LabellingWindowTest, AClickOnAnOpenBoxDropsItOntoItselfAndLocksItEmpty)
 {
@@ -88,17 +89,24 @@ TEST_F(LabellingWindowTest, AFilledBoxStartsNoDrag)
     EXPECT_EQ(labelsState(), before);
 }
 
-struct DropPoint {
-    const char* what;
-    int x;  // client-area twips
+struct DropPoint
+{
+    const char *what;
+    int x; // client-area twips
     int y;
 };
 
-std::ostream& operator<<(std::ostream& os, const DropPoint& p) { return os << p.what; }
+std::ostream &operator<<(std::ostream &os, const DropPoint &p)
+{
+    return os << p.what;
+}
 
 // After a first drop (row 5's name into box 1) and a check, so that a filled
 // box and the result line are on the window.
-class DropElsewhere : public LabellingWindowTest, public ::testing::WithParamInterface<DropPoint> {
+class DropElsewhere
+    : public LabellingWindowTest
+    , public ::testing::WithParamInterface<DropPoint>
+{
 protected:
     void SetUp() override
     {
@@ -118,14 +126,10 @@ TEST_P(DropElsewhere, ChangesNothing)
     EXPECT_EQ(label11()->text(), result);
 }
 
-INSTANTIATE_TEST_SUITE_P(LabellingWindow, DropElsewhere, ::testing::Values(
-    DropPoint{"the picture", 4500, 1200},
-    DropPoint{"the organ end of Line1", 3480, 2160},
-    DropPoint{"the window background", 7950, 300},
-    DropPoint{"another name label", 7672, 1447},
-    DropPoint{"the dragged name label itself", 7672, 847},
-    DropPoint{"Label11", 3547, 6607},
-    DropPoint{"Command1", 7687, 6067},
-    DropPoint{"the filled box", 952, 847}));
+INSTANTIATE_TEST_SUITE_P(LabellingWindow, DropElsewhere,
+    ::testing::Values(DropPoint{"the picture", 4500, 1200}, DropPoint{"the organ end of Line1", 3480, 2160},
+        DropPoint{"the window background", 7950, 300}, DropPoint{"another name label", 7672, 1447},
+        DropPoint{"the dragged name label itself", 7672, 847}, DropPoint{"Label11", 3547, 6607},
+        DropPoint{"Command1", 7687, 6067}, DropPoint{"the filled box", 952, 847}));
 
 } // namespace

@@ -2,10 +2,10 @@
 
 #include "qt_printers.h"
 
-#include "labelling/row_layout.h"
 #include "labelling_window.h"
 #include "platform/label.h"
 #include "platform/twips.h"
+#include "row_layout.h"
 #include "testing/mouse.h"
 
 #include <QAction>
@@ -26,19 +26,20 @@ inline QString fromUtf8(std::string_view text)
 
 // What the pupil can see of the sixteen labels: their texts and which of
 // them are still enabled (a filled box is disabled).
-struct LabelsState {
+struct LabelsState
+{
     QStringList boxTexts;
     std::vector<bool> boxesEnabled;
     QStringList nameTexts;
 
-    bool operator==(const LabelsState& other) const
+    bool operator==(const LabelsState &other) const
     {
         return boxTexts == other.boxTexts && boxesEnabled == other.boxesEnabled
             && nameTexts == other.nameTexts;
     }
 };
 
-inline std::ostream& operator<<(std::ostream& os, const LabelsState& s)
+inline std::ostream &operator<<(std::ostream &os, const LabelsState &s)
 {
     os << "boxes [" << s.boxTexts.join('|').toStdString() << "] enabled [";
     for (bool on : s.boxesEnabled)
@@ -48,49 +49,50 @@ inline std::ostream& operator<<(std::ostream& os, const LabelsState& s)
 
 // The labelling window shown as the program shows it, its controls found by
 // name, and drags and clicks given in client-area twips.
-class LabellingWindowTest : public ::testing::Test {
+class LabellingWindowTest : public ::testing::Test
+{
 protected:
     void SetUp() override { kit::testing::showAndWait(&window); }
 
-    template <class W = QWidget>
-    W* control(std::string_view name) const
+    template<class W = QWidget>
+    W *control(std::string_view name) const
     {
-        W* found = window.client()->findChild<W*>(fromUtf8(name));
+        W *found = window.client()->findChild<W *>(fromUtf8(name));
         EXPECT_NE(found, nullptr) << "no control " << name;
         return found;
     }
 
-    static const labelling::RowLayout& layout(int row)
+    static const labelling::RowLayout &layout(int row)
     {
         return labelling::rowLayouts()[std::size_t(row - 1)];
     }
 
-    kit::Label* box(int row) const { return control<kit::Label>(layout(row).boxControl); }
-    kit::Label* name(int row) const { return control<kit::Label>(layout(row).nameControl); }
-    kit::Label* label11() const { return control<kit::Label>("Label11"); }
-    QPushButton* command1() const { return control<QPushButton>("Command1"); }
+    kit::Label *box(int row) const { return control<kit::Label>(layout(row).boxControl); }
+    kit::Label *name(int row) const { return control<kit::Label>(layout(row).nameControl); }
+    kit::Label *label11() const { return control<kit::Label>("Label11"); }
+    QPushButton *command1() const { return control<QPushButton>("Command1"); }
 
     // Drags the label from its centre and lets go at a point of the client area.
-    void dragTo(kit::Label* source, int x, int y)
+    void dragTo(kit::Label *source, int x, int y)
     {
         kit::testing::drag(source, source->rect().center(), window.client(), kit::twipsPoint(x, y));
     }
 
-    void dragOnto(kit::Label* source, kit::Label* target) { kit::testing::drag(source, target); }
+    void dragOnto(kit::Label *source, kit::Label *target) { kit::testing::drag(source, target); }
 
     void pressCheck() { kit::testing::click(command1(), command1()->rect().center()); }
 
-    QAction* menuCommand(const char* name) const
+    QAction *menuCommand(const char *name) const
     {
-        auto* action = window.findChild<QAction*>(QString::fromLatin1(name));
+        auto *action = window.findChild<QAction *>(QString::fromLatin1(name));
         EXPECT_NE(action, nullptr) << "no menu command " << name;
         return action;
     }
 
     // Chooses a menu command with the mouse, on the menu bar.
-    void choose(const char* name)
+    void choose(const char *name)
     {
-        auto* bar = window.findChild<QMenuBar*>();
+        auto *bar = window.findChild<QMenuBar *>();
         ASSERT_NE(bar, nullptr);
         kit::testing::click(bar, bar->actionGeometry(menuCommand(name)).center());
     }

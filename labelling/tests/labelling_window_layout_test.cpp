@@ -3,7 +3,7 @@
 
 #include "labelling_window_fixture.h"
 
-#include "labelling/arrow_table.h"
+#include "arrow_table.h"
 #include "platform/colorref.h"
 #include "platform/image.h"
 #include "platform/line.h"
@@ -20,11 +20,11 @@ TEST_F(LabellingWindowTest, TheWindowItsClientAreaAndItsMenu)
     EXPECT_EQ(window.client()->size(), QSize(582, 456));
     EXPECT_EQ(window.palette().color(QPalette::Window), QColor(255, 192, 192));
 
-    auto* bar = window.findChild<QMenuBar*>();
+    auto *bar = window.findChild<QMenuBar *>();
     ASSERT_NE(bar, nullptr);
     QStringList names;
     QStringList captions;
-    for (QAction* action : bar->actions()) {
+    for (QAction *action : bar->actions()) {
         names << action->objectName();
         captions << action->text();
         EXPECT_EQ(action->menu(), nullptr) << "a top-level command has no submenu";
@@ -35,9 +35,12 @@ TEST_F(LabellingWindowTest, TheWindowItsClientAreaAndItsMenu)
     EXPECT_EQ(captions, (QStringList{"ОБ АВТОРЕ", "О ПРОГРАММЕ", "ВЫХОД"}));
 }
 
-class RowLabels : public LabellingWindowTest, public ::testing::WithParamInterface<int> {
+class RowLabels
+    : public LabellingWindowTest
+    , public ::testing::WithParamInterface<int>
+{
 protected:
-    static void expectExerciseLabel(kit::Label* label)
+    static void expectExerciseLabel(kit::Label *label)
     {
         EXPECT_EQ(label->font().pixelSize(), 11);
         EXPECT_FALSE(label->font().bold());
@@ -52,16 +55,15 @@ protected:
 
 TEST_P(RowLabels, TheBoxIsTransparentInItsTextColourAndTheNameOpaque)
 {
-    const labelling::RowLayout& row = layout(GetParam());
-    kit::Label* boxLabel = box(row.row);
-    kit::Label* nameLabel = name(row.row);
+    const labelling::RowLayout &row = layout(GetParam());
+    kit::Label *boxLabel = box(row.row);
+    kit::Label *nameLabel = name(row.row);
     ASSERT_NE(boxLabel, nullptr);
     ASSERT_NE(nameLabel, nullptr);
 
-    EXPECT_EQ(boxLabel->geometry(),
-              kit::twipsRect(row.box.left, row.box.top, row.box.width, row.box.height));
-    EXPECT_EQ(nameLabel->geometry(),
-              kit::twipsRect(row.name.left, row.name.top, row.name.width, row.name.height));
+    EXPECT_EQ(boxLabel->geometry(), kit::twipsRect(row.box.left, row.box.top, row.box.width, row.box.height));
+    EXPECT_EQ(
+        nameLabel->geometry(), kit::twipsRect(row.name.left, row.name.top, row.name.width, row.name.height));
     expectExerciseLabel(boxLabel);
     expectExerciseLabel(nameLabel);
     EXPECT_FALSE(boxLabel->autoFillBackground());
@@ -71,8 +73,7 @@ TEST_P(RowLabels, TheBoxIsTransparentInItsTextColourAndTheNameOpaque)
     const QColor expected = row.boxTextColour ? kit::toQColor(*row.boxTextColour) : defaultText;
     EXPECT_EQ(boxLabel->palette().color(QPalette::Active, QPalette::WindowText), expected);
     EXPECT_EQ(nameLabel->palette().color(QPalette::Active, QPalette::WindowText), defaultText);
-    EXPECT_EQ(nameLabel->palette().color(QPalette::Window),
-              QApplication::palette().color(QPalette::Button))
+    EXPECT_EQ(nameLabel->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button))
         << "the button face, not the window's pink";
 }
 
@@ -103,8 +104,8 @@ TEST_F(LabellingWindowTest, ResizingTheWindowMovesAndScalesNothing)
 
 TEST_F(LabellingWindowTest, TheLinesJoinTheTableEnds)
 {
-    for (const labelling::Arrow& arrow : labelling::arrows()) {
-        auto* line = control<kit::Line>(arrow.controlName);
+    for (const labelling::Arrow &arrow : labelling::arrows()) {
+        auto *line = control<kit::Line>(arrow.controlName);
         ASSERT_NE(line, nullptr);
         EXPECT_EQ(line->start(), kit::twipsPoint(arrow.x1, arrow.y1)) << arrow.controlName;
         EXPECT_EQ(line->end(), kit::twipsPoint(arrow.x2, arrow.y2)) << arrow.controlName;
@@ -113,7 +114,7 @@ TEST_F(LabellingWindowTest, TheLinesJoinTheTableEnds)
 
 TEST_F(LabellingWindowTest, TheResultLineAndTheCheckButton)
 {
-    kit::Label* result = label11();
+    kit::Label *result = label11();
     EXPECT_EQ(result->geometry(), QRect(96, 424, 281, 33));
     EXPECT_FALSE(result->autoFillBackground());
     EXPECT_EQ(result->frameShape(), QFrame::Panel);
@@ -121,26 +122,48 @@ TEST_F(LabellingWindowTest, TheResultLineAndTheCheckButton)
     EXPECT_EQ(result->font().pixelSize(), 11);
     EXPECT_FALSE(result->isAutoDrag());
 
-    QPushButton* check = command1();
+    QPushButton *check = command1();
     EXPECT_EQ(check->text(), "ПРОВЕРКА");
     EXPECT_EQ(check->geometry(), QRect(448, 360, 129, 89));
     EXPECT_EQ(check->font().pixelSize(), 11);
     EXPECT_FALSE(check->font().bold());
-    EXPECT_EQ(check->palette().color(QPalette::Button),
-              QApplication::palette().color(QPalette::Button))
+    EXPECT_EQ(check->palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button))
         << "a plain push button, without a colour of its own";
 }
 
 TEST_F(LabellingWindowTest, TheControlsAreStackedInTheDrawingOrder)
 {
     const QStringList bottomToTop = {
-        "Image1", "Label1", "Label2", "Label3", "Label4", "Label5", "Label6",
-        "Label7", "Label9", "Label10", "Label11", "Line1", "Line2", "Line3",
-        "Line4", "Line5", "Label12", "Line6", "Label13", "Line7", "Label14",
-        "Line9", "Label8", "Label15", "Label16", "Label17", "Command1",
+        "Image1",
+        "Label1",
+        "Label2",
+        "Label3",
+        "Label4",
+        "Label5",
+        "Label6",
+        "Label7",
+        "Label9",
+        "Label10",
+        "Label11",
+        "Line1",
+        "Line2",
+        "Line3",
+        "Line4",
+        "Line5",
+        "Label12",
+        "Line6",
+        "Label13",
+        "Line7",
+        "Label14",
+        "Line9",
+        "Label8",
+        "Label15",
+        "Label16",
+        "Label17",
+        "Command1",
     };
     QStringList stacked;
-    for (QObject* child : window.client()->children()) {
+    for (QObject *child : window.client()->children()) {
         if (bottomToTop.contains(child->objectName()))
             stacked << child->objectName();
     }

@@ -6,13 +6,14 @@ namespace atlas {
 
 // One clickable region of the anatomy picture. Coordinates are twips from the
 // top-left corner of the picture box's client area, which the picture fills.
-struct Hotspot {
-    std::string_view controlName;  // the transparent label that carries it in the atlas window
+struct Hotspot
+{
+    std::string_view controlName; // the transparent label that carries it in the atlas window
     int left;
     int top;
     int width;
     int height;
-    std::string_view organName;    // shown in the name line when the region is clicked
+    std::string_view organName; // shown in the name line when the region is clicked
 
     // Half-open: the left and top edges belong to the region, the right and
     // bottom edges do not. Safe for any int point, since only the table's own

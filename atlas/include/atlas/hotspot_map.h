@@ -11,7 +11,8 @@ namespace atlas {
 // The constant table of the twenty clickable regions laid over the anatomy
 // picture, and the rule that decides which region owns a point. There is no
 // state to own, so the map is used through its static members only.
-class HotspotMap {
+class HotspotMap
+{
 public:
     static constexpr std::size_t kSize = 20;
     using Table = std::array<Hotspot, kSize>;
@@ -20,14 +21,16 @@ public:
 
     // All twenty regions in stacking order, topmost first: where two overlap,
     // the earlier one lies on top and owns the shared area.
-    [[nodiscard]] static const Table& hotspots();
+    [[nodiscard]] static const Table &hotspots();
 
     // The topmost region containing (x, y), or nullptr when none does. The
-    // pointer refers into hotspots() and stays valid for the whole run.
-    [[nodiscard]] static const Hotspot* hotspotAt(int x, int y);
+    // pointer refers into hotspots() and stays valid for the whole run. The
+    // window leaves this to the stacking of its labels; kept for the tests,
+    // which hold the window to this rule.
+    [[nodiscard]] static const Hotspot *hotspotAt(int x, int y);
 
     // The organ name of hotspotAt(x, y), or the empty text when no region
-    // contains the point. The text refers to static storage.
+    // contains the point. The text refers to static storage. Kept for the tests.
     [[nodiscard]] static std::string_view organNameAt(int x, int y);
 };
 

@@ -14,7 +14,8 @@ namespace biotest {
 // standard fixes, as engine() / 2^32 (exact in a double). The standard
 // distributions are not used, because their algorithms differ between
 // standard libraries.
-class FrameColourSequence {
+class FrameColourSequence
+{
 public:
     // The next colour as a COLORREF: red + 256 * green + 65536 * blue.
     std::uint32_t next();
@@ -22,7 +23,7 @@ public:
 private:
     std::uint32_t nextComponent();
 
-    std::mt19937 engine_;
+    std::mt19937 m_engine;
 };
 
-}  // namespace biotest
+} // namespace biotest

@@ -5,10 +5,10 @@
 
 namespace biotest {
 
-inline constexpr std::string_view gradeUnsatisfactory = "Неудовлетворительно";
-inline constexpr std::string_view gradeSatisfactory = "Удовлетворительно";
-inline constexpr std::string_view gradeGood = "Хорошо";
-inline constexpr std::string_view gradeExcellent = "Отлично ";  // the trailing blank belongs to it
+inline constexpr std::string_view kGradeUnsatisfactory = "Неудовлетворительно";
+inline constexpr std::string_view kGradeSatisfactory = "Удовлетворительно";
+inline constexpr std::string_view kGradeGood = "Хорошо";
+inline constexpr std::string_view kGradeExcellent = "Отлично "; // the trailing blank belongs to it
 
 // Share of `correctCount` right answers out of 27, in whole per cent: the
 // count times 100 (a 16-bit product), divided by 27.0 and rounded half to
@@ -18,4 +18,4 @@ std::uint8_t percentageOf(std::uint8_t correctCount);
 // The grade for a percentage: below 50, 50 to 69, 70 to 89, 90 and above.
 std::string_view gradeFor(std::uint8_t percentage);
 
-}  // namespace biotest
+} // namespace biotest

@@ -22,10 +22,11 @@ namespace biotest {
 // (a leading byte order mark is dropped); any other file is read as
 // Windows-1251. Lines end with CR LF, a lone CR or a lone LF. The question
 // and option lines are kept exactly as read, blanks and empty lines included.
-class QuestionFile {
+class QuestionFile
+{
 public:
-    static constexpr std::size_t recordsPerRun = 27;
-    static constexpr std::size_t linesPerRecord = 6;
+    static constexpr std::size_t kRecordsPerRun = 27;
+    static constexpr std::size_t kLinesPerRecord = 6;
 
     explicit QuestionFile(std::filesystem::path path = "t1.txt");
 
@@ -44,14 +45,14 @@ public:
     // Ends the reading; later readRecord() calls throw. Safe to call twice.
     void close() noexcept;
 
-    bool isOpen() const noexcept { return open_; }
-    const std::filesystem::path& path() const noexcept { return path_; }
+    // Kept for the tests.
+    bool isOpen() const noexcept { return m_open; }
 
 private:
-    std::filesystem::path path_;
-    std::vector<QuestionRecord> records_;
-    std::size_t next_ = 0;
-    bool open_ = false;
+    std::filesystem::path m_path;
+    std::vector<QuestionRecord> m_records;
+    std::size_t m_next = 0;
+    bool m_open = false;
 };
 
-}  // namespace biotest
+} // namespace biotest

@@ -10,17 +10,21 @@ namespace biotest {
 // button order, and the number of the right option counted from 0. Texts are
 // UTF-8, exactly as the question file holds them (any lettering of the
 // options is part of the option texts).
-struct QuestionRecord {
+struct QuestionRecord
+{
     std::string prompt;
     std::array<std::string, 4> options;
     std::uint8_t rightIndex = 0;
 };
 
-inline bool operator==(const QuestionRecord& a, const QuestionRecord& b)
+inline bool operator==(const QuestionRecord &a, const QuestionRecord &b)
 {
     return a.prompt == b.prompt && a.options == b.options && a.rightIndex == b.rightIndex;
 }
 
-inline bool operator!=(const QuestionRecord& a, const QuestionRecord& b) { return !(a == b); }
+inline bool operator!=(const QuestionRecord &a, const QuestionRecord &b)
+{
+    return !(a == b);
+}
 
-}  // namespace biotest
+} // namespace biotest

@@ -18,7 +18,8 @@ namespace biotest {
 // each record is appended as one write under an exclusive lock on the file
 // and flushed to the disk before append() returns; the file is closed again
 // after every record, so a record once reported written cannot be lost.
-class ResultLog {
+class ResultLog
+{
 public:
     explicit ResultLog(std::filesystem::path path = "t2.txt");
 
@@ -26,13 +27,10 @@ public:
     // the name or class becomes a blank, so the record keeps its three
     // lines; a character Windows-1251 cannot hold becomes "?". On failure
     // the log is left as it was, and the message (Russian) names the file.
-    Status append(std::string_view studentName, std::string_view className,
-                  std::uint8_t percentage);
-
-    const std::filesystem::path& path() const noexcept { return path_; }
+    Status append(std::string_view studentName, std::string_view className, std::uint8_t percentage);
 
 private:
-    std::filesystem::path path_;
+    std::filesystem::path m_path;
 };
 
-}  // namespace biotest
+} // namespace biotest

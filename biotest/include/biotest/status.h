@@ -11,23 +11,27 @@ namespace biotest {
 // names the file and is meant to be shown to the pupil or teacher as it is.
 // Programming errors (calling operations out of order) are not reported
 // this way; they throw std::logic_error.
-class [[nodiscard]] Status {
+class [[nodiscard]] Status
+{
 public:
     static Status success() { return Status(); }
     static Status failure(std::string message) { return Status(std::move(message)); }
 
-    bool ok() const noexcept { return ok_; }
-    explicit operator bool() const noexcept { return ok_; }
+    explicit operator bool() const noexcept { return m_ok; }
 
     // Empty on success.
-    const std::string& message() const noexcept { return message_; }
+    const std::string &message() const noexcept { return m_message; }
 
 private:
     Status() = default;
-    explicit Status(std::string message) : ok_(false), message_(std::move(message)) {}
+    explicit Status(std::string message)
+        : m_ok(false)
+        , m_message(std::move(message))
+    {
+    }
 
-    bool ok_ = true;
-    std::string message_;
+    bool m_ok = true;
+    std::string m_message;
 };
 
-}  // namespace biotest
+} // namespace biotest

@@ -6,10 +6,11 @@
 namespace biotest {
 
 // The outcome of a finished test run.
-struct TestResult {
-    std::uint8_t correctCount = 0;  // right answers out of 27
-    std::uint8_t percentage = 0;    // share of right answers, in whole per cent
-    std::string grade;              // one of the grade texts of grading.h
+struct TestResult
+{
+    std::uint8_t correctCount = 0; // right answers out of 27
+    std::uint8_t percentage = 0; // share of right answers, in whole per cent
+    std::string grade; // one of the grade texts of grading.h
 };
 
-}  // namespace biotest
+} // namespace biotest

@@ -15,14 +15,15 @@ namespace biotest {
 // files. Calling order of a complete run: begin() once; 26 times judge()
 // then advance(), the 26th advance() reporting the last question; then
 // judge() for the 27th question and finish(), once.
-class TestRun {
+class TestRun
+{
 public:
     // Questions per run, which is also the divisor of the percentage.
-    static constexpr std::uint8_t questionCount = 27;
+    static constexpr std::uint8_t kQuestionCount = 27;
     // The counter value from which on the last question has been reached.
-    static constexpr std::uint8_t lastQuestionCounter = 26;
+    static constexpr std::uint8_t kLastQuestionCounter = 26;
     // The counter value once the run has begun.
-    static constexpr std::uint8_t firstQuestionCounter = 1;
+    static constexpr std::uint8_t kFirstQuestionCounter = 1;
 
     // Stores the pupil's entries and the first question; the counter becomes 1.
     void begin(std::string studentName, std::string className, QuestionRecord first);
@@ -41,18 +42,18 @@ public:
     // the count of right answers. Call once, at the end of the run.
     TestResult finish();
 
-    const std::string& studentName() const noexcept { return studentName_; }
-    const std::string& className() const noexcept { return className_; }
-    const QuestionRecord& current() const noexcept { return current_; }
-    std::uint8_t correctCount() const noexcept { return correctCount_; }
-    std::uint8_t questionNumber() const noexcept { return questionNumber_; }
+    const std::string &studentName() const noexcept { return m_studentName; }
+    const std::string &className() const noexcept { return m_className; }
+    const QuestionRecord &current() const noexcept { return m_current; }
+    std::uint8_t correctCount() const noexcept { return m_correctCount; }
+    std::uint8_t questionNumber() const noexcept { return m_questionNumber; }
 
 private:
-    std::string studentName_;
-    std::string className_;
-    QuestionRecord current_;
-    std::uint8_t correctCount_ = 0;
-    std::uint8_t questionNumber_ = 0;
+    std::string m_studentName;
+    std::string m_className;
+    QuestionRecord m_current;
+    std::uint8_t m_correctCount = 0;
+    std::uint8_t m_questionNumber = 0;
 };
 
-}  // namespace biotest
+} // namespace biotest

@@ -5,4 +5,4 @@ namespace biotest {
 // Whether the pupil's answer to a question was right.
 enum class Verdict { Right, Wrong };
 
-}  // namespace biotest
+} // namespace biotest

@@ -13,27 +13,27 @@ namespace kit {
 
 namespace {
 
-bool fail(QString* error, const QString& text)
+bool fail(QString *error, const QString &text)
 {
     if (error != nullptr)
         *error = text;
     return false;
 }
 
-bool looksLikeMetafile(const QByteArray& data)
+bool looksLikeMetafile(const QByteArray &data)
 {
     static const char key[4] = {'\xD7', '\xCD', '\xC6', '\x9A'};
     return data.size() >= 4 && std::memcmp(data.constData(), key, sizeof key) == 0;
 }
 
-QImage toImage(const wmf::Bitmap& bitmap)
+QImage toImage(const wmf::Bitmap &bitmap)
 {
     QImage image(bitmap.width, bitmap.height, QImage::Format_Indexed8);
     QList<QRgb> table;
     table.reserve(static_cast<qsizetype>(bitmap.colours.size()));
     for (std::uint32_t colour : bitmap.colours)
         table.append(qRgb(static_cast<int>((colour >> 16) & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                          static_cast<int>(colour & 0xFF)));
+            static_cast<int>(colour & 0xFF)));
     image.setColorTable(table);
     const std::size_t width = static_cast<std::size_t>(bitmap.width);
     for (int y = 0; y < bitmap.height; ++y)
@@ -43,33 +43,35 @@ QImage toImage(const wmf::Bitmap& bitmap)
 
 } // namespace
 
-std::optional<DecodedPicture> decodeMetafile(const QByteArray& data, QString* error)
+std::optional<DecodedPicture> decodeMetafile(const QByteArray &data, QString *error)
 {
     std::string problem;
-    const auto file = wmf::readMetafile(reinterpret_cast<const std::uint8_t*>(data.constData()),
-                                        static_cast<std::size_t>(data.size()), &problem);
+    const auto file = wmf::readMetafile(reinterpret_cast<const std::uint8_t *>(data.constData()),
+        static_cast<std::size_t>(data.size()), &problem);
     if (!file) {
         fail(error, QString::fromStdString(problem));
         return std::nullopt;
     }
-    const wmf::Rect& window = file->window;
-    const wmf::Rect& dest = file->blit.destination;
-    const wmf::Rect& source = file->blit.source;
-    const wmf::Bitmap& bitmap = file->blit.bitmap;
+    const wmf::Rect &window = file->window;
+    const wmf::Rect &dest = file->blit.destination;
+    const wmf::Rect &source = file->blit.source;
+    const wmf::Bitmap &bitmap = file->blit.bitmap;
     if (source.x != 0 || source.y != 0 || source.width != bitmap.width || source.height != bitmap.height) {
-        fail(error, QStringLiteral("the blit copies only part of its %1 x %2 bitmap")
-                        .arg(bitmap.width)
-                        .arg(bitmap.height));
+        fail(error,
+            QStringLiteral("the blit copies only part of its %1 x %2 bitmap")
+                .arg(bitmap.width)
+                .arg(bitmap.height));
         return std::nullopt;
     }
     DecodedPicture picture;
     picture.image = toImage(bitmap);
-    picture.placement = QRectF(double(dest.x - window.x) / window.width, double(dest.y - window.y) / window.height,
-                               double(dest.width) / window.width, double(dest.height) / window.height);
+    picture.placement =
+        QRectF(double(dest.x - window.x) / window.width, double(dest.y - window.y) / window.height,
+            double(dest.width) / window.width, double(dest.height) / window.height);
     return picture;
 }
 
-std::optional<DecodedPicture> loadPicture(const QString& path, QString* error)
+std::optional<DecodedPicture> loadPicture(const QString &path, QString *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -96,11 +98,11 @@ std::optional<DecodedPicture> loadPicture(const QString& path, QString* error)
     return DecodedPicture{image, {0.0, 0.0, 1.0, 1.0}};
 }
 
-QRectF imageRectIn(const DecodedPicture& picture, const QRectF& target)
+QRectF imageRectIn(const DecodedPicture &picture, const QRectF &target)
 {
-    const QRectF& p = picture.placement;
-    return {target.x() + p.x() * target.width(), target.y() + p.y() * target.height(), p.width() * target.width(),
-            p.height() * target.height()};
+    const QRectF &p = picture.placement;
+    return {target.x() + p.x() * target.width(), target.y() + p.y() * target.height(),
+        p.width() * target.width(), p.height() * target.height()};
 }
 
 } // namespace kit

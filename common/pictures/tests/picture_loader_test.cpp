@@ -14,9 +14,9 @@ namespace {
 TEST(AnatomyPicture, DecodesToTheUprightBitmapInItsOwnColours)
 {
     QString error;
-    const auto picture = kit::loadPicture(kit::frogAnatomyPicturePath, &error);
+    const auto picture = kit::loadPicture(kit::kFrogAnatomyPicturePath, &error);
     ASSERT_TRUE(picture) << error.toStdString();
-    const QImage& image = picture->image;
+    const QImage &image = picture->image;
     EXPECT_EQ(image.size(), QSize(308, 400));
     EXPECT_EQ(image.format(), QImage::Format_Indexed8);
     EXPECT_EQ(image.colorCount(), 256);
@@ -33,7 +33,7 @@ TEST(AnatomyPicture, DecodesToTheUprightBitmapInItsOwnColours)
 
 TEST(AnatomyPicture, PlacesTheBitmapAllButTheLastWindowUnit)
 {
-    const auto picture = kit::loadPicture(kit::frogAnatomyPicturePath);
+    const auto picture = kit::loadPicture(kit::kFrogAnatomyPicturePath);
     ASSERT_TRUE(picture);
     EXPECT_DOUBLE_EQ(picture->placement.x(), 0.0);
     EXPECT_DOUBLE_EQ(picture->placement.y(), 0.0);
@@ -54,7 +54,7 @@ TEST(LoadPicture, SaysWhatIsWrong)
     EXPECT_FALSE(kit::loadPicture(QStringLiteral(":/pictures/no_such_picture.jpg"), &error));
     EXPECT_TRUE(error.contains(QStringLiteral("no_such_picture.jpg"))) << error.toStdString();
 
-    QFile file(kit::frogAnatomyPicturePath);
+    QFile file(kit::kFrogAnatomyPicturePath);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     error.clear();
     EXPECT_FALSE(kit::decodeMetafile(file.read(5000), &error));
@@ -62,25 +62,26 @@ TEST(LoadPicture, SaysWhatIsWrong)
 }
 
 // What a JPEG file's markers say about its coding.
-struct JpegCoding {
+struct JpegCoding
+{
     bool jfif = false;
-    int frame = 0;                                  // SOFn marker
-    std::vector<std::pair<int, int>> sampling;      // per component, horizontal x vertical
+    int frame = 0; // SOFn marker
+    std::vector<std::pair<int, int>> sampling; // per component, horizontal x vertical
     int scans = 0;
-    bool ended = false;                             // reached EOI
+    bool ended = false; // reached EOI
 };
 
-JpegCoding readCoding(const QByteArray& file)
+JpegCoding readCoding(const QByteArray &file)
 {
     JpegCoding coding;
-    const auto* d = reinterpret_cast<const unsigned char*>(file.constData());
+    const auto *d = reinterpret_cast<const unsigned char *>(file.constData());
     const std::size_t size = static_cast<std::size_t>(file.size());
     if (size < 4 || d[0] != 0xFF || d[1] != 0xD8)
         return coding;
     std::size_t i = 2;
     while (i + 2 <= size && d[i] == 0xFF) {
         const int marker = d[i + 1];
-        if (marker == 0xFF) {   // fill byte
+        if (marker == 0xFF) { // fill byte
             ++i;
             continue;
         }
@@ -91,12 +92,13 @@ JpegCoding readCoding(const QByteArray& file)
         if (i + 4 > size)
             break;
         const std::size_t length = (std::size_t{d[i + 2]} << 8) | d[i + 3];
-        const unsigned char* segment = d + i + 4;
+        const unsigned char *segment = d + i + 4;
         if (length < 2 || i + 2 + length > size)
             break;
         if (marker == 0xE0 && length >= 7 && std::memcmp(segment, "JFIF\0", 5) == 0)
             coding.jfif = true;
-        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame && length >= 8) {
             coding.frame = marker;
             const int components = segment[5];
@@ -106,17 +108,19 @@ JpegCoding readCoding(const QByteArray& file)
             }
         }
         i += 2 + length;
-        if (marker == 0xDA) {   // entropy-coded data runs to the next marker that is not a restart
+        if (marker == 0xDA) { // entropy-coded data runs to the next marker that is not a restart
             ++coding.scans;
-            while (i + 1 < size && !(d[i] == 0xFF && d[i + 1] != 0x00 && (d[i + 1] < 0xD0 || d[i + 1] > 0xD7)))
+            while (
+                i + 1 < size && !(d[i] == 0xFF && d[i + 1] != 0x00 && (d[i + 1] < 0xD0 || d[i + 1] > 0xD7)))
                 ++i;
         }
     }
     return coding;
 }
 
-struct JpegPicture {
-    const char* name;
+struct JpegPicture
+{
+    const char *name;
     QString path;
     QSize size;
     int frame;
@@ -124,7 +128,9 @@ struct JpegPicture {
     int scans;
 };
 
-class Jpeg : public testing::TestWithParam<JpegPicture> {};
+class Jpeg : public testing::TestWithParam<JpegPicture>
+{
+};
 
 TEST_P(Jpeg, DecodesAtItsSize)
 {
@@ -147,16 +153,16 @@ TEST_P(Jpeg, IsCodedAsTheProgramsExpect)
     EXPECT_EQ(coding.scans, GetParam().scans);
 }
 
-constexpr int baseline = 0xC0;      // SOF0
-constexpr int progressive = 0xC2;   // SOF2
+constexpr int kBaseline = 0xC0; // SOF0
+constexpr int kProgressive = 0xC2; // SOF2
 
-INSTANTIATE_TEST_SUITE_P(
-    Pictures, Jpeg,
+INSTANTIATE_TEST_SUITE_P(Pictures, Jpeg,
     testing::Values(
         // YCbCr 4:2:0 in libjpeg's standard progression of ten scans.
-        JpegPicture{"FrogPhoto", kit::frogPhotoPath, {250, 184}, progressive, {{2, 2}, {1, 1}, {1, 1}}, 10},
+        JpegPicture{"FrogPhoto", kit::kFrogPhotoPath, {250, 184}, kProgressive, {{2, 2}, {1, 1}, {1, 1}}, 10},
         // Full-resolution colour in one sequential scan.
-        JpegPicture{"CreditsPicture", kit::creditsPicturePath, {223, 230}, baseline, {{1, 1}, {1, 1}, {1, 1}}, 1}),
-    [](const testing::TestParamInfo<JpegPicture>& info) { return std::string(info.param.name); });
+        JpegPicture{
+            "CreditsPicture", kit::kCreditsPicturePath, {223, 230}, kBaseline, {{1, 1}, {1, 1}, {1, 1}}, 1}),
+    [](const testing::TestParamInfo<JpegPicture> &info) { return std::string(info.param.name); });
 
 } // namespace

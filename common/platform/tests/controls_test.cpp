@@ -7,19 +7,20 @@
 
 #include <QGuiApplication>
 #include <QSignalSpy>
-#include <gtest/gtest.h>
 #include <array>
+#include <gtest/gtest.h>
 
 namespace {
 
 TEST(OptionButtons, OneFrameHoldsOneChoiceAndClearingRaisesNoClick)
 {
     kit::Window window("Form1", "test", 3000, 3000);
-    auto* frame = (new kit::Frame(window.client(), "Frame1"))->at(0, 0, 3000, 3000);
-    std::array<kit::OptionButton*, 3> options{};
+    auto *frame = (new kit::Frame(window.client(), "Frame1"))->at(0, 0, 3000, 3000);
+    std::array<kit::OptionButton *, 3> options{};
     for (int i = 0; i < 3; ++i)
         options[i] = (new kit::OptionButton(frame, QString("Option1(%1)").arg(i)))
-                         ->at(120, 360 + i * 600, 2500, 500)->caption("вариант");
+                         ->at(120, 360 + i * 600, 2500, 500)
+                         ->caption("вариант");
     kit::testing::showAndWait(&window);
     QSignalSpy clicks(options[1], &QAbstractButton::clicked);
 
@@ -32,15 +33,15 @@ TEST(OptionButtons, OneFrameHoldsOneChoiceAndClearingRaisesNoClick)
     options[1]->clearSelection();
     EXPECT_FALSE(options[1]->isChecked());
     EXPECT_EQ(clicks.count(), 1);
-    for (auto* option : options)
+    for (auto *option : options)
         EXPECT_FALSE(option->isChecked());
 }
 
 TEST(CommandButton, ItsFaceShowsItsBackgroundColour)
 {
     kit::Window window("Form1", "test", 1500, 750);
-    auto* button = (new kit::CommandButton(window.client(), "Command1"))
-                       ->at(0, 0, 1500, 750)->background(0x0000C0C0);
+    auto *button =
+        (new kit::CommandButton(window.client(), "Command1"))->at(0, 0, 1500, 750)->background(0x0000C0C0);
     kit::testing::showAndWait(&window);
     const QImage face = button->grab().toImage();
     EXPECT_EQ(QColor(face.pixel(10, face.height() / 2)), QColor(192, 192, 0));
@@ -49,27 +50,29 @@ TEST(CommandButton, ItsFaceShowsItsBackgroundColour)
 TEST(OptionButton, ItShowsItsBackgroundColour)
 {
     kit::Window window("Form1", "test", 3000, 1500);
-    auto* frame = (new kit::Frame(window.client(), "Frame1"))->at(0, 0, 3000, 1500);
-    auto* option = (new kit::OptionButton(frame, "Option1(0)"))
-                       ->at(120, 360, 2700, 975)->background(0x0080FFFF);
+    auto *frame = (new kit::Frame(window.client(), "Frame1"))->at(0, 0, 3000, 1500);
+    auto *option =
+        (new kit::OptionButton(frame, "Option1(0)"))->at(120, 360, 2700, 975)->background(0x0080FFFF);
     kit::testing::showAndWait(&window);
     const QImage face = option->grab().toImage();
     EXPECT_EQ(QColor(face.pixel(face.width() - 5, face.height() / 2)), QColor(255, 255, 128));
 }
 
-class PictureBoxTest : public ::testing::Test {
+class PictureBoxTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         QImage image(2, 2, QImage::Format_RGB32);
         image.fill(qRgb(10, 20, 30));
         box = (new kit::PictureBox(window.client(), "Picture1"))
-                  ->at(720, 120, 4935, 5970)->picture({image, {0, 0, 1, 1}});
+                  ->at(720, 120, 4935, 5970)
+                  ->picture({image, {0, 0, 1, 1}});
         kit::testing::showAndWait(&window);
     }
 
     kit::Window window{"Form1", "test", 6345, 6825};
-    kit::PictureBox* box = nullptr;
+    kit::PictureBox *box = nullptr;
 };
 
 TEST_F(PictureBoxTest, TheSunkenBorderLeavesTheClientAreaFilledByThePicture)
@@ -93,7 +96,8 @@ TEST_F(PictureBoxTest, ClicksInTheClientAreaAreTheBoxsOwnAndOnTheBorderNobodys)
 TEST(LineControl, DrawsThreePixelsWideInItsColourAndTakesNoMouse)
 {
     kit::Window window("Form1", "test", 3000, 3000);
-    auto* line = (new kit::Line(window.client(), "Line1"))->between(150, 1500, 2850, 1500)->colour(0x000000C0);
+    auto *line =
+        (new kit::Line(window.client(), "Line1"))->between(150, 1500, 2850, 1500)->colour(0x000000C0);
     kit::testing::showAndWait(&window);
     const QImage shown = window.client()->grab().toImage();
     EXPECT_EQ(QColor(shown.pixel(100, 99)), QColor(192, 0, 0));
@@ -106,7 +110,7 @@ TEST(LabelControl, AnOpaqueLabelShowsTheButtonFaceOnAColouredWindow)
 {
     kit::Window window("Form1", "test", 3000, 3000);
     window.setBackgroundColour(0x00C0C0FF);
-    auto* label = (new kit::Label(window.client(), "Label1"))->at(150, 150, 1500, 750);
+    auto *label = (new kit::Label(window.client(), "Label1"))->at(150, 150, 1500, 750);
     kit::testing::showAndWait(&window);
     const QImage shown = label->grab().toImage();
     EXPECT_EQ(QColor(shown.pixel(50, 25)), QGuiApplication::palette().color(QPalette::Button));
@@ -123,8 +127,7 @@ TEST(MenuBar, KeepsTheMenuColourAcrossAColouredWindow)
     window.addMenuCommand("MNUEX", "ВЫХОД");
     kit::testing::showAndWait(&window);
     const QImage shown = window.grab().toImage();
-    EXPECT_EQ(QColor(shown.pixel(shown.width() - 3, 3)),
-              QGuiApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(QColor(shown.pixel(shown.width() - 3, 3)), QGuiApplication::palette().color(QPalette::Button));
 }
 
 } // namespace

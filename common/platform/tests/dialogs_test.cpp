@@ -27,11 +27,11 @@ TEST(ScriptedDialogs, AnswerInOrderAndRecordWhatWasShown)
 }
 
 // Runs `inspect` on the modal dialog once it stands, then lets `close` end it.
-template <class Dialog, class Inspect>
+template<class Dialog, class Inspect>
 void whenShown(Inspect inspect)
 {
     QTimer::singleShot(0, [inspect] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         inspect(dialog);
     });
@@ -40,13 +40,13 @@ void whenShown(Inspect inspect)
 TEST(RealDialogs, TheMessageBoxHasTheInformationIconOneRussianButtonAndAnEmptyTitle)
 {
     bool inspected = false;
-    whenShown<QMessageBox>([&](QMessageBox* box) {
+    whenShown<QMessageBox>([&](QMessageBox *box) {
         EXPECT_EQ(box->icon(), QMessageBox::Information);
         EXPECT_EQ(box->text(), "Правильно");
         EXPECT_EQ(box->windowTitle(), "");
         // What the window system gets: a blank, which it cannot replace by the program's name.
         EXPECT_EQ(box->windowHandle()->title(), " ");
-        const auto buttons = box->findChildren<QPushButton*>();
+        const auto buttons = box->findChildren<QPushButton *>();
         ASSERT_EQ(buttons.size(), 1);
         EXPECT_EQ(buttons.front()->text(), "ОК");
         inspected = true;
@@ -58,18 +58,18 @@ TEST(RealDialogs, TheMessageBoxHasTheInformationIconOneRussianButtonAndAnEmptyTi
 
 TEST(RealDialogs, TheInputBoxGivesTheTypedTextOrNothingWhenCancelled)
 {
-    whenShown<QInputDialog>([](QInputDialog* dialog) {
+    whenShown<QInputDialog>([](QInputDialog *dialog) {
         EXPECT_EQ(dialog->windowTitle(), "Регистрация");
         EXPECT_EQ(dialog->labelText(), "Введите класс");
         EXPECT_EQ(dialog->okButtonText(), "ОК");
         EXPECT_EQ(dialog->cancelButtonText(), "Отмена");
-        dialog->findChild<QLineEdit*>()->setText("7 «Б»");
+        dialog->findChild<QLineEdit *>()->setText("7 «Б»");
         dialog->accept();
     });
     EXPECT_EQ(kit::inputBox("Введите класс", "Регистрация"), "7 «Б»");
 
-    whenShown<QInputDialog>([](QInputDialog* dialog) {
-        dialog->findChild<QLineEdit*>()->setText("набрано и отменено");
+    whenShown<QInputDialog>([](QInputDialog *dialog) {
+        dialog->findChild<QLineEdit *>()->setText("набрано и отменено");
         dialog->reject();
     });
     EXPECT_EQ(kit::inputBox("Введите класс", "Регистрация"), "");

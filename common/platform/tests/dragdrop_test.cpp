@@ -16,11 +16,12 @@ namespace {
 
 // Two overlapping labels (upper over lower), a line across both, a draggable
 // source and a label elsewhere, all on one window.
-class LabelStack : public ::testing::Test {
+class LabelStack : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
-        QWidget* client = window.client();
+        QWidget *client = window.client();
         upper = (new kit::Label(client, "upper"))->at(300, 300, 1500, 1500)->transparent();
         lower = (new kit::Label(client, "lower"))->at(1200, 1200, 1500, 1500);
         line = (new kit::Line(client, "line"))->between(0, 0, 3000, 3000)->colour(0xFF);
@@ -32,10 +33,10 @@ protected:
     QPoint inOverlap() const { return kit::twipsPoint(1500, 1500); }
 
     kit::Window window{"Form1", "test", 4500, 3000};
-    kit::Label* upper = nullptr;
-    kit::Label* lower = nullptr;
-    kit::Line* line = nullptr;
-    kit::Label* source = nullptr;
+    kit::Label *upper = nullptr;
+    kit::Label *lower = nullptr;
+    kit::Line *line = nullptr;
+    kit::Label *source = nullptr;
 };
 
 TEST_F(LabelStack, TheTopmostControlOwnsTheOverlapAndLinesAreLookedThrough)
@@ -65,7 +66,7 @@ TEST_F(LabelStack, ADropGoesToTheTopmostEnabledLabelWithTheDraggedOne)
     QSignalSpy lowerDrops(lower, &kit::Label::dragDropped);
     drag(source, source->rect().center(), window.client(), inOverlap());
     ASSERT_EQ(upperDrops.count(), 1);
-    EXPECT_EQ(upperDrops.at(0).at(0).value<kit::Label*>(), source);
+    EXPECT_EQ(upperDrops.at(0).at(0).value<kit::Label *>(), source);
 
     upper->setEnabled(false);
     drag(source, source->rect().center(), window.client(), inOverlap());
@@ -101,13 +102,13 @@ TEST_F(LabelStack, AnOutlineOfTheLabelFollowsThePointerUntilTheRelease)
     const QPoint grab = source->rect().center();
     kit::testing::press(source, grab);
     kit::testing::moveTo(window.client(), inOverlap());
-    auto* outline = window.findChild<kit::DragOutline*>();
+    auto *outline = window.findChild<kit::DragOutline *>();
     ASSERT_NE(outline, nullptr);
     EXPECT_TRUE(outline->isVisible());
     EXPECT_EQ(outline->size(), source->size());
     EXPECT_EQ(outline->geometry().topLeft() + grab, window.client()->mapTo(&window, inOverlap()));
     kit::testing::release(window.client(), inOverlap());
-    EXPECT_EQ(window.findChild<kit::DragOutline*>(), nullptr);
+    EXPECT_EQ(window.findChild<kit::DragOutline *>(), nullptr);
 }
 
 TEST_F(LabelStack, ADisabledLabelStartsNoDrag)

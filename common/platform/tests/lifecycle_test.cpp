@@ -11,24 +11,33 @@ namespace {
 
 // A second window whose own load hides the window that showed it, as a
 // welcome screen does over a startup window.
-class Welcome : public kit::Window {
+class Welcome : public kit::Window
+{
 public:
-    Welcome() : kit::Window("Form2", "welcome", 3000, 1500) {}
-    static inline kit::Window* opener = nullptr;
-    static inline int loads = 0;
+    Welcome()
+        : kit::Window("Form2", "welcome", 3000, 1500)
+    {
+    }
+    static inline kit::Window *s_opener = nullptr;
+    static inline int s_loads = 0;
 
 protected:
     void onLoad() override
     {
-        ++loads;
-        if (opener)
-            opener->hideWindow();
+        ++s_loads;
+        if (s_opener)
+            s_opener->hideWindow();
     }
 };
 
-class Startup : public kit::Window {
+class Startup : public kit::Window
+{
 public:
-    explicit Startup(bool showWelcome) : kit::Window("Form1", "startup", 3000, 1500), showWelcome_(showWelcome) {}
+    explicit Startup(bool showWelcome)
+        : kit::Window("Form1", "startup", 3000, 1500)
+        , m_showWelcome(showWelcome)
+    {
+    }
     int loads = 0;
     kit::WindowSlot<Welcome> welcome;
 
@@ -36,14 +45,14 @@ protected:
     void onLoad() override
     {
         ++loads;
-        if (showWelcome_) {
-            Welcome::opener = this;
+        if (m_showWelcome) {
+            Welcome::s_opener = this;
             welcome.show();
         }
     }
 
 private:
-    bool showWelcome_;
+    bool m_showWelcome;
 };
 
 TEST(Startup, TheLoadRunsOnceBeforeTheWindowIsShown)
@@ -56,6 +65,17 @@ TEST(Startup, TheLoadRunsOnceBeforeTheWindowIsShown)
     EXPECT_EQ(form1.loads, 1);
 }
 
+TEST(Startup, ShowingTheWindowAnyWayRunsTheLoadFirst)
+{
+    Startup form1(false);
+    form1.show();
+    EXPECT_EQ(form1.loads, 1);
+    EXPECT_TRUE(form1.isVisible());
+    form1.hide();
+    form1.setVisible(true);
+    EXPECT_EQ(form1.loads, 1);
+}
+
 TEST(Startup, AWindowHiddenDuringTheLoadStaysHidden)
 {
     Startup form1(true);
@@ -65,14 +85,18 @@ TEST(Startup, AWindowHiddenDuringTheLoadStaysHidden)
     EXPECT_TRUE(form1.welcome.get()->isVisible());
     form1.showWindow();
     EXPECT_TRUE(form1.isVisible());
-    Welcome::opener = nullptr;
+    Welcome::s_opener = nullptr;
 }
 
 TEST(Startup, EndingTheProgramDuringTheLoadShowsNothing)
 {
-    class Ending : public kit::Window {
+    class Ending : public kit::Window
+    {
     public:
-        Ending() : kit::Window("Form1", "ending", 1500, 1500) {}
+        Ending()
+            : kit::Window("Form1", "ending", 1500, 1500)
+        {
+        }
 
     protected:
         void onLoad() override { kit::Application::endProgram(); }
@@ -83,31 +107,31 @@ TEST(Startup, EndingTheProgramDuringTheLoadShowsNothing)
 
 TEST(WindowSlot, ShowCreatesOnceAndCloseByTheFrameDestroys)
 {
-    Welcome::opener = nullptr;
+    Welcome::s_opener = nullptr;
     kit::WindowSlot<Welcome> slot;
-    const int loadsBefore = Welcome::loads;
-    Welcome* first = slot.show();
+    const int loadsBefore = Welcome::s_loads;
+    Welcome *first = slot.show();
     EXPECT_EQ(slot.show(), first) << "showing an open window makes no second copy";
-    EXPECT_EQ(Welcome::loads, loadsBefore + 1);
+    EXPECT_EQ(Welcome::s_loads, loadsBefore + 1);
 
     first->close();
     QTest::qWait(0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(slot.get(), nullptr);
 
-    Welcome* second = slot.show();
+    Welcome *second = slot.show();
     EXPECT_NE(second, nullptr);
-    EXPECT_EQ(Welcome::loads, loadsBefore + 2);
+    EXPECT_EQ(Welcome::s_loads, loadsBefore + 2);
 }
 
 TEST(WindowSize, IsTheClientAreaWithTheMenuBarAboveIt)
 {
     kit::Window window("Form1", "menu", 7635, 6645);
-    QAction* exit = window.addMenuCommand("MnEx", "Выход");
+    QAction *exit = window.addMenuCommand("MnEx", "Выход");
     window.show();
     (void)QTest::qWaitForWindowExposed(&window);
     EXPECT_EQ(window.client()->size(), QSize(509, 443));
-    auto* menu = window.findChild<QMenuBar*>();
+    auto *menu = window.findChild<QMenuBar *>();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(window.client()->y(), menu->height());
     EXPECT_EQ(exit->objectName(), "MnEx");
@@ -117,7 +141,7 @@ TEST(WindowSize, IsTheClientAreaWithTheMenuBarAboveIt)
 TEST(WindowSize, ResizingMovesNoControl)
 {
     kit::Window window("Form1", "resize", 3000, 3000);
-    auto* child = new QWidget(window.client());
+    auto *child = new QWidget(window.client());
     child->setGeometry(10, 20, 30, 40);
     window.show();
     window.resize(400, 500);

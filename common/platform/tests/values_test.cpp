@@ -16,12 +16,15 @@ TEST(Twips, FifteenTwipsMakeAPixel)
     EXPECT_EQ(kit::twipsSize(6345, 6825), QSize(423, 455));
 }
 
-struct ColourCase {
+struct ColourCase
+{
     kit::ColorRef value;
     QColor expected;
 };
 
-class ColorRefConversion : public ::testing::TestWithParam<ColourCase> {};
+class ColorRefConversion : public ::testing::TestWithParam<ColourCase>
+{
+};
 
 TEST_P(ColorRefConversion, ReadsBlueGreenRed)
 {
@@ -29,24 +32,25 @@ TEST_P(ColorRefConversion, ReadsBlueGreenRed)
 }
 
 INSTANTIATE_TEST_SUITE_P(KitColours, ColorRefConversion,
-                         ::testing::Values(ColourCase{0x0000C000, QColor(0, 192, 0)},
-                                           ColourCase{0x00C0FFC0, QColor(192, 255, 192)},
-                                           ColourCase{0x0000C0C0, QColor(192, 192, 0)},
-                                           ColourCase{0x00FF8080, QColor(128, 128, 255)},
-                                           ColourCase{0x00404080, QColor(128, 64, 64)},
-                                           ColourCase{kit::rgb(1, 2, 3), QColor(1, 2, 3)}));
+    ::testing::Values(ColourCase{0x0000C000, QColor(0, 192, 0)},
+        ColourCase{0x00C0FFC0, QColor(192, 255, 192)}, ColourCase{0x0000C0C0, QColor(192, 192, 0)},
+        ColourCase{0x00FF8080, QColor(128, 128, 255)}, ColourCase{0x00404080, QColor(128, 64, 64)},
+        ColourCase{kit::rgb(1, 2, 3), QColor(1, 2, 3)}));
 
 TEST(ColorRef, SystemHighlightFollowsThePalette)
 {
-    EXPECT_EQ(kit::toQColor(kit::SystemHighlight), QApplication::palette().color(QPalette::Highlight));
+    EXPECT_EQ(kit::toQColor(kit::kSystemHighlight), QApplication::palette().color(QPalette::Highlight));
 }
 
-struct FontCase {
+struct FontCase
+{
     double points;
     int pixels;
 };
 
-class KitFontSize : public ::testing::TestWithParam<FontCase> {};
+class KitFontSize : public ::testing::TestWithParam<FontCase>
+{
+};
 
 TEST_P(KitFontSize, IsFixedInPixelsAsAt96Dpi)
 {
@@ -55,14 +59,14 @@ TEST_P(KitFontSize, IsFixedInPixelsAsAt96Dpi)
     EXPECT_TRUE(info.bold());
 }
 
-INSTANTIATE_TEST_SUITE_P(KitSizes, KitFontSize,
-                         ::testing::Values(FontCase{8.25, 11}, FontCase{12, 16}, FontCase{13.5, 18}));
+INSTANTIATE_TEST_SUITE_P(
+    KitSizes, KitFontSize, ::testing::Values(FontCase{8.25, 11}, FontCase{12, 16}, FontCase{13.5, 18}));
 
 TEST(KitFont, FallsBackToASansWithCyrillic)
 {
     const QFontInfo info(kit::defaultFont());
     EXPECT_TRUE(info.family() == "MS Sans Serif" || info.family() == "Liberation Sans"
-                || info.family() == "DejaVu Sans")
+        || info.family() == "DejaVu Sans")
         << info.family().toStdString();
     EXPECT_TRUE(QFontMetrics(kit::defaultFont()).inFont(QChar(u'Ж')));
 }

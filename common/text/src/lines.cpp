@@ -25,4 +25,4 @@ std::vector<std::string> splitLines(std::string_view bytes)
     return lines;
 }
 
-}  // namespace kit::text
+} // namespace kit::text

@@ -8,4 +8,4 @@ std::string withSignPosition(std::int64_t number)
     return number < 0 ? std::to_string(number) : ' ' + std::to_string(number);
 }
 
-}  // namespace kit::text
+} // namespace kit::text

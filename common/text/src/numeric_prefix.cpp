@@ -12,35 +12,45 @@ namespace {
 
 // Exponents are capped well beyond what a double can reach, so that a long
 // run of exponent digits cannot overflow the counter.
-constexpr long exponentCap = 100000;
+constexpr long kExponentCap = 100000;
 
-bool isSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isSkipped(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n';
+}
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Walks the text, stepping over the characters that the number ignores.
-class Cursor {
+class Cursor
+{
 public:
-    explicit Cursor(std::string_view text) : text_(text) {}
+    explicit Cursor(std::string_view text)
+        : m_text(text)
+    {
+    }
 
     // The next significant character, or '\0' at the end.
     char peek()
     {
-        while (pos_ < text_.size() && isSkipped(text_[pos_]))
-            ++pos_;
-        return pos_ < text_.size() ? text_[pos_] : '\0';
+        while (m_pos < m_text.size() && isSkipped(m_text[m_pos]))
+            ++m_pos;
+        return m_pos < m_text.size() ? m_text[m_pos] : '\0';
     }
 
-    void take() { ++pos_; }
+    void take() { ++m_pos; }
 
 private:
-    std::string_view text_;
-    std::size_t pos_ = 0;
+    std::string_view m_text;
+    std::size_t m_pos = 0;
 };
 
 // Decimal position of the first significant digit of `mantissa`, counted so
 // that a value of the form 1.x has order 1 and 0.01x has order -1; together
 // with the exponent it tells an overflow from an underflow.
-long orderOf(const std::string& mantissa)
+long orderOf(const std::string &mantissa)
 {
     const std::size_t point = mantissa.find('.');
     const std::size_t integerDigits = point == std::string::npos ? mantissa.size() : point;
@@ -52,7 +62,7 @@ long orderOf(const std::string& mantissa)
     return -static_cast<long>(firstNonZero - integerDigits - 1);
 }
 
-}  // namespace
+} // namespace
 
 double numericPrefix(std::string_view text)
 {
@@ -93,8 +103,8 @@ double numericPrefix(std::string_view text)
         }
         for (c = cursor.peek(); isDigit(c); c = cursor.peek()) {
             exponent = exponent * 10 + (c - '0');
-            if (exponent > exponentCap)
-                exponent = exponentCap;
+            if (exponent > kExponentCap)
+                exponent = kExponentCap;
             cursor.take();
         }
         if (exponentNegative)
@@ -103,12 +113,11 @@ double numericPrefix(std::string_view text)
 
     const std::string number = mantissa + 'e' + std::to_string(exponent);
     double magnitude = 0.0;
-    const auto [end, error] =
-        std::from_chars(number.data(), number.data() + number.size(), magnitude);
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), magnitude);
     static_cast<void>(end);
     if (error == std::errc::result_out_of_range)
         magnitude = orderOf(mantissa) + exponent > 0 ? HUGE_VAL : 0.0;
     return negative ? -magnitude : magnitude;
 }
 
-}  // namespace kit::text
+} // namespace kit::text

@@ -6,7 +6,7 @@ namespace kit::text {
 
 double roundHalfToEven(double value)
 {
-    const double rounded = std::round(value);  // halves go away from zero
+    const double rounded = std::round(value); // halves go away from zero
     if (std::fabs(value - std::trunc(value)) != 0.5)
         return rounded;
     // Exactly halfway: halving is exact, so this picks the even neighbour.
@@ -21,4 +21,4 @@ std::optional<std::uint8_t> toUint8(double value)
     return static_cast<std::uint8_t>(rounded);
 }
 
-}  // namespace kit::text
+} // namespace kit::text

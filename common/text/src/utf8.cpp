@@ -4,11 +4,14 @@ namespace kit::text {
 
 namespace {
 
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool isContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
 
-}  // namespace
+} // namespace
 
-std::optional<char32_t> decodeUtf8(std::string_view bytes, std::size_t& pos)
+std::optional<char32_t> decodeUtf8(std::string_view bytes, std::size_t &pos)
 {
     const auto lead = static_cast<unsigned char>(bytes[pos]);
     const std::size_t start = pos;
@@ -18,7 +21,7 @@ std::optional<char32_t> decodeUtf8(std::string_view bytes, std::size_t& pos)
 
     std::size_t length = 0;
     char32_t value = 0;
-    char32_t smallest = 0;  // below this the sequence is an overlong form
+    char32_t smallest = 0; // below this the sequence is an overlong form
     if ((lead & 0xE0) == 0xC0) {
         length = 2;
         value = lead & 0x1F;
@@ -50,7 +53,7 @@ std::optional<char32_t> decodeUtf8(std::string_view bytes, std::size_t& pos)
     return value;
 }
 
-void appendUtf8(std::string& out, char32_t codePoint)
+void appendUtf8(std::string &out, char32_t codePoint)
 {
     if (codePoint < 0x80) {
         out += static_cast<char>(codePoint);
@@ -79,4 +82,4 @@ bool isValidUtf8(std::string_view bytes)
     return true;
 }
 
-}  // namespace kit::text
+} // namespace kit::text

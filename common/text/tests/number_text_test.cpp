@@ -7,26 +7,25 @@
 
 namespace {
 
-struct SignPositionCase {
-    const char* name;
+struct SignPositionCase
+{
+    const char *name;
     std::int64_t number;
     std::string text;
 };
 
-class WithSignPosition : public ::testing::TestWithParam<SignPositionCase> {};
+class WithSignPosition : public ::testing::TestWithParam<SignPositionCase>
+{
+};
 
 TEST_P(WithSignPosition, WritesBlankOrMinusBeforeTheDigits)
 {
     EXPECT_EQ(kit::text::withSignPosition(GetParam().number), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Numbers, WithSignPosition,
-    ::testing::Values(
-        SignPositionCase{"Zero", 0, " 0"},
-        SignPositionCase{"OneDigit", 3, " 3"},
-        SignPositionCase{"Hundred", 100, " 100"},
-        SignPositionCase{"Negative", -7, "-7"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Numbers, WithSignPosition,
+    ::testing::Values(SignPositionCase{"Zero", 0, " 0"}, SignPositionCase{"OneDigit", 3, " 3"},
+        SignPositionCase{"Hundred", 100, " 100"}, SignPositionCase{"Negative", -7, "-7"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
-}  // namespace
+} // namespace

@@ -3,14 +3,15 @@
 namespace labelling {
 
 enum class SlotKind {
-    Box,   // the drop box on the left of a row
-    Name,  // the name label on the right of a row
+    Box, // the drop box on the left of a row
+    Name, // the name label on the right of a row
 };
 
 // One of the sixteen places a text can be dragged from.
-struct BoardSlot {
+struct BoardSlot
+{
     SlotKind kind;
-    int row;  // 1 to 8, top to bottom
+    int row; // 1 to 8, top to bottom
 };
 
 } // namespace labelling

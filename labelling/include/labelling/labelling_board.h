@@ -18,7 +18,8 @@ namespace labelling {
 // debug builds stop at an assertion; release builds treat it as a locked,
 // empty row, so it can be neither dragged from nor dropped onto, and its texts
 // (key included) read as empty.
-class LabellingBoard {
+class LabellingBoard
+{
 public:
     static constexpr int kRowCount = 8;
     // The counter is eight bits wide; a check that would pass this stays here.
@@ -47,24 +48,26 @@ public:
     // whole count (not its last digits).
     [[nodiscard]] static std::string resultPhrase(std::uint8_t count);
 
-    [[nodiscard]] const std::string& boxText(int row) const;
+    [[nodiscard]] const std::string &boxText(int row) const;
     [[nodiscard]] bool boxLocked(int row) const;
-    [[nodiscard]] const std::string& nameText(int row) const;
+    [[nodiscard]] const std::string &nameText(int row) const;
     // The name of the organ at the far end of the row's line.
     [[nodiscard]] static std::string_view key(int row);
-    [[nodiscard]] std::uint8_t errorCount() const { return errorCount_; }
+    // Kept for the tests; the window shows the count through check().
+    [[nodiscard]] std::uint8_t errorCount() const { return m_errorCount; }
 
 private:
-    struct Row {
+    struct Row
+    {
         std::string boxText;
         bool boxLocked = false;
         std::string nameText;
     };
 
-    std::string& textOf(BoardSlot slot);
+    std::string &textOf(BoardSlot slot);
 
-    std::array<Row, kRowCount> rows_;
-    std::uint8_t errorCount_ = 0;
+    std::array<Row, kRowCount> m_rows;
+    std::uint8_t m_errorCount = 0;
 };
 
 } // namespace labelling

@@ -13,7 +13,7 @@
 
 namespace kit::wmf {
 
-inline constexpr std::uint32_t placeableKey = 0x9AC6CDD7;
+inline constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
 
 // Record functions the reader acts on; all others are skipped by size.
 enum Function : std::uint16_t {
@@ -26,7 +26,8 @@ enum Function : std::uint16_t {
     DibStretchBlt = 0x0B41,
 };
 
-struct PlaceableHeader {
+struct PlaceableHeader
+{
     std::uint32_t key = 0;
     std::uint16_t handle = 0;
     std::int16_t left = 0;
@@ -38,23 +39,26 @@ struct PlaceableHeader {
     std::uint16_t checksum = 0;
 };
 
-struct MetafileHeader {
+struct MetafileHeader
+{
     std::uint16_t type = 0;
     std::uint16_t headerWords = 0;
     std::uint16_t version = 0;
-    std::uint32_t fileWords = 0;          // whole metafile without the placeable header
+    std::uint32_t fileWords = 0; // whole metafile without the placeable header
     std::uint16_t objectCount = 0;
     std::uint32_t largestRecordWords = 0;
     std::uint16_t parameterCount = 0;
 };
 
-struct Record {
+struct Record
+{
     std::uint16_t function = 0;
-    std::uint32_t words = 0;              // including the 3-word size and function
-    std::size_t offset = 0;               // byte offset in the file
+    std::uint32_t words = 0; // including the 3-word size and function
+    std::size_t offset = 0; // byte offset in the file
 };
 
-struct Rect {
+struct Rect
+{
     int x = 0;
     int y = 0;
     int width = 0;
@@ -62,37 +66,40 @@ struct Rect {
 };
 
 // An 8-bit bitmap as decoded: rows top first, whatever order the file kept.
-struct Bitmap {
+struct Bitmap
+{
     int width = 0;
     int height = 0;
     bool storedBottomUp = true;
-    std::vector<std::uint32_t> colours;   // 0x00RRGGBB, one per colour table entry
-    std::vector<std::uint8_t> pixels;     // width * height colour indexes
+    std::vector<std::uint32_t> colours; // 0x00RRGGBB, one per colour table entry
+    std::vector<std::uint8_t> pixels; // width * height colour indexes
 };
 
-struct Blit {
+struct Blit
+{
     std::uint32_t rasterOperation = 0;
-    Rect source;                          // in bitmap pixels
-    Rect destination;                     // in logical units of the metafile window
+    Rect source; // in bitmap pixels
+    Rect destination; // in logical units of the metafile window
     Bitmap bitmap;
 };
 
-struct Metafile {
+struct Metafile
+{
     PlaceableHeader placeable;
     MetafileHeader header;
-    std::vector<Record> records;          // in file order, the end record last
-    int mapMode = 0;                      // 0 when no record sets it
-    Rect window;                          // origin and extent; the bounding box if never set
+    std::vector<Record> records; // in file order, the end record last
+    int mapMode = 0; // 0 when no record sets it
+    Rect window; // origin and extent; the bounding box if never set
     Blit blit;
 };
 
 // The XOR of the ten 16-bit words that precede the checksum; data holds at
 // least 20 bytes.
-std::uint16_t placeableChecksum(const std::uint8_t* data);
+std::uint16_t placeableChecksum(const std::uint8_t *data);
 
 // Reads a whole file. On failure returns nothing and, if error is given,
 // says what is wrong and where.
-std::optional<Metafile> readMetafile(const std::uint8_t* data, std::size_t size,
-                                     std::string* error = nullptr);
+std::optional<Metafile> readMetafile(
+    const std::uint8_t *data, std::size_t size, std::string *error = nullptr);
 
 } // namespace kit::wmf

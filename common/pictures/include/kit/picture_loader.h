@@ -13,11 +13,12 @@
 namespace kit {
 
 // Resource paths of the three pictures.
-inline const QString frogAnatomyPicturePath = QStringLiteral(":/pictures/frog_anatomy.wmf");
-inline const QString frogPhotoPath = QStringLiteral(":/pictures/frog_photo.jpg");
-inline const QString creditsPicturePath = QStringLiteral(":/pictures/credits_portrait.jpg");
+inline const QString kFrogAnatomyPicturePath = QStringLiteral(":/pictures/frog_anatomy_picture.wmf");
+inline const QString kFrogPhotoPath = QStringLiteral(":/pictures/frog_photo.jpg");
+inline const QString kCreditsPicturePath = QStringLiteral(":/pictures/credits_picture.jpg");
 
-struct DecodedPicture {
+struct DecodedPicture
+{
     // The bitmap; for the metafile an 8-bit indexed image with its colour table.
     QImage image;
     // Where the image lands in the rectangle the picture is drawn into, as
@@ -28,12 +29,12 @@ struct DecodedPicture {
 
 // A metafile (recognised by its placeable key) or any image Qt reads,
 // JPEG included. On failure: nothing, and the reason in error if given.
-std::optional<DecodedPicture> loadPicture(const QString& path, QString* error = nullptr);
+std::optional<DecodedPicture> loadPicture(const QString &path, QString *error = nullptr);
 
 // The bitmap of a placeable metafile held in memory.
-std::optional<DecodedPicture> decodeMetafile(const QByteArray& data, QString* error = nullptr);
+std::optional<DecodedPicture> decodeMetafile(const QByteArray &data, QString *error = nullptr);
 
 // The part of target that the picture's image covers.
-QRectF imageRectIn(const DecodedPicture& picture, const QRectF& target);
+QRectF imageRectIn(const DecodedPicture &picture, const QRectF &target);
 
 } // namespace kit

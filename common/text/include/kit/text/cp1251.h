@@ -14,4 +14,4 @@ std::string cp1251ToUtf8(std::string_view cp1251);
 // byte of a malformed UTF-8 sequence, becomes "?".
 std::string utf8ToCp1251(std::string_view utf8);
 
-}  // namespace kit::text
+} // namespace kit::text

@@ -12,4 +12,4 @@ namespace kit::text {
 // an extra empty line. An empty buffer holds no lines.
 std::vector<std::string> splitLines(std::string_view bytes);
 
-}  // namespace kit::text
+} // namespace kit::text

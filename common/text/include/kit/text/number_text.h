@@ -9,4 +9,4 @@ namespace kit::text {
 // is not negative, "-" for a negative one (3 gives " 3", -3 gives "-3").
 std::string withSignPosition(std::int64_t number);
 
-}  // namespace kit::text
+} // namespace kit::text

@@ -16,4 +16,4 @@ namespace kit::text {
 // A value too large for a double gives an infinity of the right sign.
 double numericPrefix(std::string_view text);
 
-}  // namespace kit::text
+} // namespace kit::text

@@ -14,4 +14,4 @@ double roundHalfToEven(double value);
 // outside that range (or not a number) gives no value instead of wrapping.
 std::optional<std::uint8_t> toUint8(double value);
 
-}  // namespace kit::text
+} // namespace kit::text

@@ -12,15 +12,15 @@ namespace kit::text {
 // value above U+10FFFF, truncated sequence) gives no value and moves `pos`
 // past its first byte only, so a caller can resynchronise byte by byte.
 // Precondition: pos < bytes.size().
-std::optional<char32_t> decodeUtf8(std::string_view bytes, std::size_t& pos);
+std::optional<char32_t> decodeUtf8(std::string_view bytes, std::size_t &pos);
 
 // Appends the UTF-8 form of a code point (which must be a Unicode scalar value).
-void appendUtf8(std::string& out, char32_t codePoint);
+void appendUtf8(std::string &out, char32_t codePoint);
 
 // True when the whole buffer is well-formed UTF-8 (an empty buffer is).
 bool isValidUtf8(std::string_view bytes);
 
 // The byte order mark some editors put before UTF-8 text.
-inline constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
-}  // namespace kit::text
+} // namespace kit::text

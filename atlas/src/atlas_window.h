@@ -14,17 +14,18 @@ namespace atlas {
 // label laid over each hotspot of HotspotMap, and under it the name line
 // `Label13`. A click on a hotspot puts its organ's name on the line; a click
 // on the picture that no hotspot takes empties the line.
-class AtlasWindow : public kit::Window {
+class AtlasWindow : public kit::Window
+{
 public:
     AtlasWindow();
 
 private:
     void addHotspotLabels();
-    void showOrganName(const Hotspot& hotspot);
+    void showOrganName(const Hotspot &hotspot);
     void clearOrganName();
 
-    kit::PictureBox* picture1;
-    kit::Label* label13;
+    kit::PictureBox *m_picture1;
+    kit::Label *m_label13;
 };
 
 } // namespace atlas

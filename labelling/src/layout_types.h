@@ -8,19 +8,21 @@ namespace labelling {
 using ColorRef = std::uint32_t;
 
 // A point in twips from the top-left corner of the window's client area.
-struct Point {
+struct Point
+{
     int x;
     int y;
 };
 
 // A control's rectangle in client-area twips.
-struct Rect {
+struct Rect
+{
     int left;
     int top;
     int width;
     int height;
 
-    // Half-open: the right and bottom edges lie outside.
+    // Half-open: the right and bottom edges lie outside. Kept for the tests.
     constexpr bool contains(Point p) const
     {
         return p.x >= left && p.x < left + width && p.y >= top && p.y < top + height;

@@ -1,4 +1,4 @@
-#include "pictures.h"
+#include "resourcepictures.h"
 
 #include <QDebug>
 
@@ -8,7 +8,7 @@ namespace kit {
 
 namespace {
 
-Picture fromResource(const QString& path)
+Picture fromResource(const QString &path)
 {
     QString error;
     std::optional<Picture> picture = loadPicture(path, &error);
@@ -21,10 +21,19 @@ Picture fromResource(const QString& path)
 
 } // namespace
 
-Picture frogAnatomyPicture() { return fromResource(frogAnatomyPicturePath); }
+Picture frogAnatomyPicture()
+{
+    return fromResource(kFrogAnatomyPicturePath);
+}
 
-Picture frogPhoto() { return fromResource(frogPhotoPath); }
+Picture frogPhoto()
+{
+    return fromResource(kFrogPhotoPath);
+}
 
-Picture creditsPicture() { return fromResource(creditsPicturePath); }
+Picture creditsPicture()
+{
+    return fromResource(kCreditsPicturePath);
+}
 
 } // namespace kit
