@@ -4,6 +4,7 @@
 #include "locked_append.h"
 
 #include <cstddef>
+#include <functional>
 
 #ifdef _WIN32
 #ifndef NOMINMAX
@@ -128,7 +129,8 @@ bool writeAll(HANDLE handle, std::string_view bytes)
     return true;
 }
 
-std::optional<AppendFailure> appendUnderProcessLock(const std::filesystem::path &path, std::string_view bytes)
+std::optional<AppendFailure> appendUnderProcessLock(
+    const std::filesystem::path &path, std::string_view bytes, const std::function<void()> &whileLocked)
 {
     Handle file(
         CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -144,6 +146,8 @@ std::optional<AppendFailure> appendUnderProcessLock(const std::filesystem::path 
         const DWORD error = GetLastError();
         return failure(AppendStep::Lock, causeOf(error), static_cast<long>(error));
     }
+    if (whileLocked)
+        whileLocked();
 
     LARGE_INTEGER oldSize{};
     const LARGE_INTEGER zero{};
@@ -274,7 +278,8 @@ bool truncateTo(int fd, off_t size)
     return ::ftruncate(fd, size) == 0 && ::fsync(fd) == 0;
 }
 
-std::optional<AppendFailure> appendUnderProcessLock(const std::filesystem::path &path, std::string_view bytes)
+std::optional<AppendFailure> appendUnderProcessLock(
+    const std::filesystem::path &path, std::string_view bytes, const std::function<void()> &whileLocked)
 {
     Descriptor file(openForAppend(path));
     if (!file.valid())
@@ -282,6 +287,8 @@ std::optional<AppendFailure> appendUnderProcessLock(const std::filesystem::path 
 
     if (const int error = lockExclusive(file.get()); error != 0)
         return failure(AppendStep::Lock, causeOf(error), error);
+    if (whileLocked)
+        whileLocked();
 
     struct stat before
     {
@@ -307,9 +314,10 @@ std::optional<AppendFailure> appendUnderProcessLock(const std::filesystem::path 
 
 } // namespace
 
-std::optional<AppendFailure> appendLocked(const std::filesystem::path &path, std::string_view bytes)
+std::optional<AppendFailure> appendLocked(
+    const std::filesystem::path &path, std::string_view bytes, const std::function<void()> &whileLocked)
 {
-    return appendUnderProcessLock(path, bytes);
+    return appendUnderProcessLock(path, bytes, whileLocked);
 }
 
 } // namespace biotest::detail

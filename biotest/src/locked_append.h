@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -27,6 +28,10 @@ struct AppendFailure
 // to its former size before the lock is released. A file that this call had
 // to create stays, empty, after a failure: removing it could lose a record
 // that another copy of the program is about to add.
-std::optional<AppendFailure> appendLocked(const std::filesystem::path &path, std::string_view bytes);
+//
+// `whileLocked`, when given, runs once the lock is held and before anything
+// is written: the tests hold the lock from one process with it.
+std::optional<AppendFailure> appendLocked(
+    const std::filesystem::path &path, std::string_view bytes, const std::function<void()> &whileLocked = {});
 
 } // namespace biotest::detail

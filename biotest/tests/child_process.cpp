@@ -12,6 +12,7 @@
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
+// After windows.h, which it builds on.
 #include <shellapi.h>
 #else
 #include <cerrno>
@@ -20,16 +21,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
+extern char **environ;
 #endif
 
 namespace biotest::testing {
 
 namespace {
 
-constexpr std::string_view childFlag = "--child";
+constexpr std::string_view kChildFlag = "--child";
 
-std::map<std::string, ChildRoleMain>& roles()
+std::map<std::string, ChildRoleMain> &roles()
 {
     static std::map<std::string, ChildRoleMain> registered;
     return registered;
@@ -37,17 +38,18 @@ std::map<std::string, ChildRoleMain>& roles()
 
 #ifdef _WIN32
 
-std::wstring wide(const std::string& utf8)
+std::wstring wide(const std::string &utf8)
 {
     if (utf8.empty())
         return {};
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    const int length =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
     std::wstring text(static_cast<std::size_t>(length), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(), length);
     return text;
 }
 
-std::string utf8(const wchar_t* text)
+std::string utf8(const wchar_t *text)
 {
     const int length = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
     std::string bytes(static_cast<std::size_t>(length > 0 ? length - 1 : 0), '\0');
@@ -57,7 +59,7 @@ std::string utf8(const wchar_t* text)
 
 // One argument quoted so that the C runtime's parser gives it back unchanged:
 // backslashes are doubled only where they stand before a quote.
-void appendQuoted(std::wstring& commandLine, const std::wstring& argument)
+void appendQuoted(std::wstring &commandLine, const std::wstring &argument)
 {
     commandLine += L'"';
     std::size_t backslashes = 0;
@@ -94,7 +96,7 @@ std::wstring thisProgram()
 std::vector<std::string> commandLineArguments()
 {
     int count = 0;
-    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    wchar_t **arguments = CommandLineToArgvW(GetCommandLineW(), &count);
     std::vector<std::string> result;
     for (int i = 0; i < count; ++i)
         result.push_back(utf8(arguments[i]));
@@ -104,17 +106,23 @@ std::vector<std::string> commandLineArguments()
 
 #else
 
-std::vector<std::string> commandLineArguments(int argc, char** argv) { return {argv, argv + argc}; }
+std::vector<std::string> commandLineArguments(int argc, char **argv)
+{
+    return {argv, argv + argc};
+}
 
 #endif
 
-}  // namespace
+} // namespace
 
-ChildRole::ChildRole(const char* name, ChildRoleMain main) { roles()[name] = main; }
-
-std::optional<int> runChildRole(int argc, char** argv)
+ChildRole::ChildRole(const char *name, ChildRoleMain main)
 {
-    if (argc < 3 || argv[1] != childFlag)
+    roles()[name] = main;
+}
+
+std::optional<int> runChildRole(int argc, char **argv)
+{
+    if (argc < 3 || argv[1] != kChildFlag)
         return std::nullopt;
 #ifdef _WIN32
     std::vector<std::string> arguments = commandLineArguments();
@@ -130,20 +138,21 @@ std::optional<int> runChildRole(int argc, char** argv)
 
 #ifdef _WIN32
 
-struct ChildProcess::Running {
+struct ChildProcess::Running
+{
     PROCESS_INFORMATION process{};
 };
 
-ChildProcess::ChildProcess(const std::string& role, const std::vector<std::string>& arguments)
+ChildProcess::ChildProcess(const std::string &role, const std::vector<std::string> &arguments)
 {
     const std::wstring program = thisProgram();
     std::wstring commandLine;
     appendQuoted(commandLine, program);
-    for (const std::string& argument : std::vector<std::string>{std::string(childFlag), role}) {
+    for (const std::string &argument : std::vector<std::string>{std::string(kChildFlag), role}) {
         commandLine += L' ';
         appendQuoted(commandLine, wide(argument));
     }
-    for (const std::string& argument : arguments) {
+    for (const std::string &argument : arguments) {
         commandLine += L' ';
         appendQuoted(commandLine, wide(argument));
     }
@@ -151,7 +160,8 @@ ChildProcess::ChildProcess(const std::string& role, const std::vector<std::strin
     startup.cb = sizeof startup;
     auto running = std::make_unique<Running>();
     if (CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                       &startup, &running->process) != 0)
+            &startup, &running->process)
+        != 0)
         m_running = std::move(running);
 }
 
@@ -163,8 +173,8 @@ int ChildProcess::wait()
     if (!m_running)
         return -1;
     DWORD code = 0;
-    if (WaitForSingleObject(m_running->process.hProcess, INFINITE) == WAIT_OBJECT_0 &&
-        GetExitCodeProcess(m_running->process.hProcess, &code) != 0)
+    if (WaitForSingleObject(m_running->process.hProcess, INFINITE) == WAIT_OBJECT_0
+        && GetExitCodeProcess(m_running->process.hProcess, &code) != 0)
         m_exitCode = static_cast<int>(code);
     CloseHandle(m_running->process.hThread);
     CloseHandle(m_running->process.hProcess);
@@ -174,17 +184,18 @@ int ChildProcess::wait()
 
 #else
 
-struct ChildProcess::Running {
+struct ChildProcess::Running
+{
     pid_t pid = -1;
 };
 
-ChildProcess::ChildProcess(const std::string& role, const std::vector<std::string>& arguments)
+ChildProcess::ChildProcess(const std::string &role, const std::vector<std::string> &arguments)
 {
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::vector<std::string> words{program, std::string(childFlag), role};
+    std::vector<std::string> words{program, std::string(kChildFlag), role};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words)
+    std::vector<char *> argv;
+    for (std::string &word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
     auto running = std::make_unique<Running>();
@@ -212,6 +223,9 @@ int ChildProcess::wait()
 
 #endif
 
-ChildProcess::~ChildProcess() { wait(); }
+ChildProcess::~ChildProcess()
+{
+    wait();
+}
 
-}  // namespace biotest::testing
+} // namespace biotest::testing

@@ -15,25 +15,27 @@
 
 namespace biotest::testing {
 
-using ChildRoleMain = int (*)(const std::vector<std::string>& arguments);
+using ChildRoleMain = int (*)(const std::vector<std::string> &arguments);
 
 // Registers a role; made as a static object beside the tests that use it.
-class ChildRole {
+class ChildRole
+{
 public:
-    ChildRole(const char* name, ChildRoleMain main);
+    ChildRole(const char *name, ChildRoleMain main);
 };
 
 // The exit code of the role this invocation asks for, or nothing when it is
 // an ordinary run of the tests.
-std::optional<int> runChildRole(int argc, char** argv);
+std::optional<int> runChildRole(int argc, char **argv);
 
 // A copy of this test program running a role. The destructor waits for it.
-class ChildProcess {
+class ChildProcess
+{
 public:
-    ChildProcess(const std::string& role, const std::vector<std::string>& arguments);
+    ChildProcess(const std::string &role, const std::vector<std::string> &arguments);
     ~ChildProcess();
-    ChildProcess(const ChildProcess&) = delete;
-    ChildProcess& operator=(const ChildProcess&) = delete;
+    ChildProcess(const ChildProcess &) = delete;
+    ChildProcess &operator=(const ChildProcess &) = delete;
 
     // Waits for the copy to end: its exit code, or -1 when it could not be
     // started or did not end normally.
@@ -45,4 +47,4 @@ private:
     std::optional<int> m_exitCode;
 };
 
-}  // namespace biotest::testing
+} // namespace biotest::testing

@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     if (const std::optional<int> exitCode = biotest::testing::runChildRole(argc, argv))
         return *exitCode;

@@ -1,11 +1,11 @@
 // The metafile reader on the anatomy picture as shipped, and on damaged copies of it.
 #include "kit/metafile.h"
 
-#include <QFile>
-
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,13 +14,11 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using kit::wmf::Function;
 
+// The file the programs embed, read from the source tree.
 Bytes anatomyFile()
 {
-    QFile file(QStringLiteral(":/pictures/frog_anatomy_picture.wmf"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray data = file.readAll();
-    return Bytes(data.begin(), data.end());
+    std::ifstream file(KIT_PICTURES_ART "/frog_anatomy_picture.wmf", std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 std::optional<kit::wmf::Metafile> read(const Bytes &bytes, std::string *error = nullptr)
