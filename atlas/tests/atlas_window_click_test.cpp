@@ -1,6 +1,7 @@
 // Clicks on the atlas window and what the name line shows after each.
 
 #include "atlas_window_fixture.h"
+#include "hotspot_overlap.h"
 
 #include "atlas/hotspot_map.h"
 
@@ -40,8 +41,34 @@ INSTANTIATE_TEST_SUITE_P(AtlasWindow, ClickOnThePicture,
     ::testing::Values(PictureClick{2300, 1800, "Сердце"},
         PictureClick{3400, 4000, "Селезенка"}, // the smallest hotspot
         PictureClick{2800, 2500, "Поджелудочная железа"}, // over "Печень"
+        PictureClick{2895, 2500, "Печень"}, // just right of it
+        PictureClick{2535, 2400, "Поджелудочная железа"}, // just right of the seam "Желчный пузырь..." owns
         PictureClick{2400, 3600, "Спинная аорта"}, // a one-pixel seam over "Почки"
         PictureClick{300, 300, ""}, PictureClick{4860, 5895, ""})); // the last pixel of the picture
+
+class ClickOnAnOverlap
+    : public AtlasWindowTest
+    , public ::testing::WithParamInterface<HotspotOverlap>
+{
+};
+
+// The window stacks its labels so that the upper hotspot of every overlap
+// takes the click in the whole shared area, corners included.
+TEST_P(ClickOnAnOverlap, ShowsTheUpperHotspot)
+{
+    const HotspotOverlap &o = GetParam();
+    const int lastX = o.right - kit::kTwipsPerPixel;
+    const int lastY = o.bottom - kit::kTwipsPerPixel;
+    for (const QPoint &p :
+        {QPoint(o.left, o.top), QPoint(lastX, lastY), QPoint(o.left, lastY), QPoint(lastX, o.top)}) {
+        markNameLine();
+        clickPicture(p.x(), p.y());
+        EXPECT_EQ(nameLine(), kit::fromUtf8(o.upper->organName)) << "at (" << p.x() << ", " << p.y() << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtlasWindow, ClickOnAnOverlap, ::testing::ValuesIn(hotspotOverlaps()),
+    [](const ::testing::TestParamInfo<HotspotOverlap> &info) { return info.param.name(); });
 
 // Every screen pixel of the picture, through the real mouse path, against
 // the map: a label out of place, out of order or missing shows here.
@@ -53,7 +80,7 @@ TEST_F(AtlasWindowTest, EveryPixelOfThePictureShowsWhatTheMapNamesThere)
         for (int px = 0; px < area.width(); ++px) {
             // Hotspot edges fall on whole pixels, so the pixel's top-left
             // twip stands for all of it.
-            const QString expected = mapText(HotspotMap::organNameAt(kit::twips(px), kit::twips(py)));
+            const QString expected = kit::fromUtf8(HotspotMap::organNameAt(kit::twips(px), kit::twips(py)));
             markNameLine();
             kit::testing::click(picture1->client(), QPoint(px, py));
             if (nameLine() != expected && ++wrong <= 10)

@@ -1,19 +1,15 @@
 #pragma once
 
 #include "atlas_window.h"
+#include "platform/fromutf8.h"
 #include "platform/label.h"
 #include "platform/picturebox.h"
 #include "platform/twips.h"
 #include "testing/mouse.h"
+#include "testing/qt_printers.h"
 
 #include <gtest/gtest.h>
 #include <string_view>
-
-// A text of HotspotMap as the window shows it.
-inline QString mapText(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 // The atlas window shown as the program shows it, with its controls found by
 // name and clicks on the picture given in twips of Picture1's client area.

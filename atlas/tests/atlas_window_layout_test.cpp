@@ -58,7 +58,7 @@ class HotspotLabel
 TEST_P(HotspotLabel, IsAnInvisibleLabelOnItsRectangleOfThePicture)
 {
     const atlas::Hotspot &hotspot = HotspotMap::hotspots().at(std::size_t(GetParam()));
-    const QString name = mapText(hotspot.controlName);
+    const QString name = kit::fromUtf8(hotspot.controlName);
     auto *label = picture1->client()->findChild<kit::Label *>(name, Qt::FindDirectChildrenOnly);
     ASSERT_NE(label, nullptr) << name.toStdString();
 
@@ -69,7 +69,7 @@ TEST_P(HotspotLabel, IsAnInvisibleLabelOnItsRectangleOfThePicture)
     EXPECT_TRUE(label->isEnabled());
     EXPECT_TRUE(label->isVisible());
     EXPECT_FALSE(label->testAttribute(Qt::WA_SetCursor));
-    EXPECT_EQ(label->accessibleName(), mapText(hotspot.organName))
+    EXPECT_EQ(label->accessibleName(), kit::fromUtf8(hotspot.organName))
         << "a screen reader names the organ under the pointer";
 }
 
@@ -88,7 +88,7 @@ TEST_F(AtlasWindowTest, HotspotLabelsAreStackedInTheMapsOrderFirstOnTop)
 
     QStringList expected;
     for (const atlas::Hotspot &hotspot : HotspotMap::hotspots())
-        expected << mapText(hotspot.controlName);
+        expected << kit::fromUtf8(hotspot.controlName);
     EXPECT_EQ(topmostFirst, expected);
 }
 

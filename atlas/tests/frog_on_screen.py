@@ -4,7 +4,6 @@ it opens, and clicks on the picture that name organs on the line below it."""
 
 import os
 import sys
-import tempfile
 
 import kitx
 
@@ -22,18 +21,10 @@ def on_picture(x_twips, y_twips):
 
 
 def name_line(program, window):
-    left, top, _, _ = window.geometry()
     x, y, w, h = NAME_LINE
-    texts = [text for text, lx, ly, lw, lh in program.labels()
-             if (lx, ly, lw, lh) == (left + x, top + y, w, h)]
-    assert len(texts) == 1, f"name line not found among {program.labels()}"
-    return texts[0]
-
-
-def colours_in(path, rect):
-    x, y, w, h = rect
-    return int(kitx.run("convert", path, "-crop", f"{w}x{h}+{x}+{y}", "+repage",
-                        "-unique-colors", "-format", "%w", "info:"))
+    text = program.label_at(*window.screen_point(x, y), size=(w, h))
+    assert text is not None, f"name line not found among {program.labels()}"
+    return text
 
 
 def check(program, folder):
@@ -43,7 +34,7 @@ def check(program, folder):
     opened = window.screenshot(os.path.join(folder, "opened.png"))
     kitx.expect(window.pixel(opened, 5, 5), GREEN, "window background")
     kitx.expect(window.pixel(opened, 20, 440), GREEN, "left of the name line")
-    kitx.expect(colours_in(opened, NAME_LINE), 1, "colours on the empty name line")
+    kitx.expect(kitx.colour_count(opened, NAME_LINE), 1, "colours on the empty name line")
     # The heart, red, at the top centre of the body cavity.
     r, g, b = window.pixel(opened, *on_picture(2300, 1950))
     assert r > g + 60 and r > b + 60, f"no red heart under its hotspot: {(r, g, b)}"
@@ -61,19 +52,16 @@ def check(program, folder):
     ]
     for (x, y), shown, where in steps:
         window.click(x, y)
-        kitx.expect(name_line(program, window), shown, f"after a click on {where}")
+        kitx.expect_soon(lambda: name_line(program, window), shown, f"after a click on {where}")
 
-    named = window.screenshot(os.path.join(folder, "named.png"))
-    assert colours_in(named, NAME_LINE) > 1, "the organ's name is not drawn on the name line"
+    window.screenshot_when(os.path.join(folder, "named.png"),
+                           lambda named: kitx.colour_count(named, NAME_LINE) > 1,
+                           "the organ's name drawn on the name line")
 
 
 def main(frog):
-    with tempfile.TemporaryDirectory() as folder:
-        program = kitx.Program(frog, folder)
-        try:
-            check(program, folder)
-        finally:
-            program.close()
+    with kitx.temporary_folder("frog-") as folder, kitx.Program(frog, folder) as program:
+        check(program, kitx.screenshots_folder(folder))
     print("ok")
     return 0
 

@@ -2,6 +2,7 @@
 
 #include "question_lines.h"
 #include "temp_folder.h"
+#include "testing/param_name.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -190,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Files, QuestionFileRefusal,
         RefusalCase{"IndexTooLargeForAByte", 162, 12, "1 2 3 4",
             "вопрос 2, строка 12: номер правильного ответа должен быть от 0 до 3, "
             "а в файле записано «1 2 3 4»."}),
-    [](const auto &info) { return std::string(info.param.name); });
+    kit::testing::ParamName());
 
 // --- the right-option line ---
 
@@ -223,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, QuestionFileIndexLine,
         IndexLineCase{"OneAndAHalfRoundsToTwo", "1.5", 2},
         IndexLineCase{"SmallNegativeRoundsToZero", "-0.4", 0}, IndexLineCase{"Exponent", "25E-1", 2},
         IndexLineCase{"Tab", "\t1", 1}),
-    [](const auto &info) { return std::string(info.param.name); });
+    kit::testing::ParamName());
 
 } // namespace
 } // namespace biotest

@@ -2,6 +2,7 @@
 
 #include "log_bytes.h"
 #include "temp_folder.h"
+#include "testing/param_name.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Records, ResultLogRecord,
         RecordCase{"LineBreaksBecomeBlanks", "Ann\r\nLee", "7\n\rA", 70, logRecord("Ann  Lee7  A", " 70 ")},
         RecordCase{
             "UnrepresentableBecomesQuestionMark", "Zoë", "8\xE2\x80\x83", 93, logRecord("Zo?8?", " 93 ")}),
-    [](const auto &info) { return std::string(info.param.name); });
+    kit::testing::ParamName());
 
 TEST_F(ResultLogTest, KeepsEarlierContentsAndAddsAfterThem)
 {

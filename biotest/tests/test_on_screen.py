@@ -10,8 +10,6 @@ Screenshots go to a temporary folder, or to $KIT_SCREENSHOTS when set."""
 import os
 import shutil
 import sys
-import tempfile
-import time
 
 import kitx
 
@@ -51,40 +49,48 @@ class Run:
         return window.screenshot(os.path.join(self.shots, name + ".png"))
 
     def dialog(self, caption):
-        """The dialog with this caption, once it stands alone over the windows."""
-        return self.program.window(caption)
+        """The dialog with this caption, once it has the keyboard."""
+        return self.program.window(caption, active=True)
 
-    def accept(self, caption, screenshot=None):
+    def accept(self, caption, message, screenshot=None):
         box = self.dialog(caption)
+        kitx.expect(self.program.shown_message(), message, f"the message in «{caption}»")
         if screenshot:
             self.shot(box, screenshot)
         kitx.key("Return")
-        deadline = time.time() + 10
-        while self.program.has_window(caption) and time.time() < deadline:
-            time.sleep(0.1)
-        assert not self.program.has_window(caption), f"«{caption}» did not close"
+        self.program.wait_closed(caption)
 
-    def sign_in(self, entry, screenshot=None):
+    def sign_in(self, prompt, entry, screenshot=None):
+        """Answers the sign-in box that asks prompt; both boxes have one caption,
+        so the one on screen is told by its prompt."""
         box = self.dialog(SIGN_IN)
+        kitx.wait_until(lambda: prompt in (text for text, *_ in self.program.labels()),
+                        f"the sign-in box «{prompt}»")
         if screenshot:
             self.shot(box, screenshot)
         self.program.type_into_field(entry)
         kitx.key("Return")
-        time.sleep(0.5)
+        kitx.wait_until(lambda: prompt not in (text for text, *_ in self.program.labels()),
+                        f"the sign-in box «{prompt}» closing")
 
 
 def check(program, folder, shots, rights):
     run = Run(program, shots)
     welcome = program.window(WELCOME)
     kitx.expect(welcome.geometry()[2:], (509, 435), "welcome window size")
-    run.sign_in("Петров Иван", "input_box")
-    run.sign_in("8А")
-    assert not program.has_window(SIGN_IN), "a third sign-in box"
-    assert not program.has_window(TEST), "the test window shows before «Начать тест»"
+    run.sign_in("Введите Вашу фамилию и имя", "Петров Иван", "input_box")
+    run.sign_in("Введите класс", "8А")
 
-    shown = run.shot(welcome, "welcome")
-    kitx.expect(welcome.pixel(shown, 507, 300), WHITE, "welcome background right of the photo")
-    kitx.expect(welcome.pixel(shown, 310, 90), (192, 192, 0), "«Начать тест»")
+    # The welcome window repaints where the boxes stood.
+    welcome.screenshot_when(os.path.join(shots, "welcome.png"),
+                            lambda shown: welcome.pixel(shown, 507, 300) == WHITE
+                            and welcome.pixel(shown, 310, 90) == (192, 192, 0),
+                            "the welcome window with «Начать тест» right of the photo")
+    # The start-up has ended by now: the program answers the accessibility
+    # tree only between two events.
+    for caption, what in ((SIGN_IN, "a third sign-in box"),
+                          (TEST, "the test window before «Начать тест»")):
+        assert not program.shown_in_tree(caption) and not program.has_window(caption), what
 
     welcome.click(*START_BUTTON)
     test = program.window(TEST)
@@ -105,19 +111,22 @@ def check(program, folder, shots, rights):
         test.click(*at(option_centre(right if question <= 20 else (right + 1) % 4)))
         test.click(*at(NEXT_BUTTON))
         if question == 1:
-            under = run.shot(test, "under_verdict")
-            kitx.expect(test.pixel(under, *at(FRAME_MARGIN)), FIRST_FRAME_COLOUR,
-                   "frame colour under the first verdict")
-        run.accept(VERDICT, "verdict" if question == 1 else None)
+            run.dialog(VERDICT)
+            test.screenshot_when(os.path.join(shots, "under_verdict.png"),
+                                 lambda under: test.pixel(under, *at(FRAME_MARGIN))
+                                 == FIRST_FRAME_COLOUR, "the first frame colour under the verdict")
+        run.accept(VERDICT, "Правильно" if question <= 20 else "Неправильно",
+                   "verdict" if question == 1 else None)
 
     test.click(*at(RESULT_BUTTON))
-    run.accept(VERDICT)
-    run.accept(COUNT, "count")
+    run.accept(VERDICT, "Неправильно")
+    run.accept(COUNT, "20", "count")
 
-    graded = run.shot(test, "grade")
-    kitx.expect(test.pixel(graded, *at(FRAME_MARGIN)), GREEN, "where the options were")
-    labels = [text for text, *_ in program.labels()]
-    assert "Хорошо" in labels, f"no grade among the labels {labels}"
+    kitx.wait_until(lambda: "Хорошо" in (text for text, *_ in program.labels()),
+                    "the grade «Хорошо» among the labels")
+    test.screenshot_when(os.path.join(shots, "grade.png"),
+                         lambda graded: test.pixel(graded, *at(FRAME_MARGIN)) == GREEN,
+                         "the window's green where the options were")
 
     test.click(20, menu // 2)  # "Выход"
     kitx.expect(program.wait_exit(), 0, "exit code")
@@ -126,17 +135,13 @@ def check(program, folder, shots, rights):
 def main(program_path, t1_path):
     earlier = ("Сидорова Анна7Б\r\nПроцент верных ответов\r\n 100 \r\n").encode("cp1251")
     expected = earlier + ("Петров Иван8А\r\nПроцент верных ответов\r\n 74 \r\n").encode("cp1251")
-    with tempfile.TemporaryDirectory() as folder:
-        shots = os.environ.get("KIT_SCREENSHOTS") or folder
-        os.makedirs(shots, exist_ok=True)
+    with kitx.temporary_folder("test-") as folder:
+        shots = kitx.screenshots_folder(folder)
         shutil.copyfile(t1_path, os.path.join(folder, "t1.txt"))
         with open(os.path.join(folder, "t2.txt"), "wb") as log:
             log.write(earlier)
-        program = kitx.Program(program_path, folder)
-        try:
+        with kitx.Program(program_path, folder) as program:
             check(program, folder, shots, right_options(t1_path))
-        finally:
-            program.close()
         with open(os.path.join(folder, "t2.txt"), "rb") as log:
             kitx.expect(log.read(), expected, "t2.txt")
     print("ok")

@@ -10,6 +10,7 @@
 #include "platform/buttons.h"
 #include "platform/label.h"
 #include "testing/mouse.h"
+#include "testing/qt_printers.h"
 #include "testing/scripteddialogs.h"
 
 #include "question_lines.h"

@@ -3,6 +3,7 @@
 #include "biotest/grading.h"
 
 #include "question_lines.h"
+#include "testing/param_name.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, TestRunJudge,
         JudgeCase{"LastOptionRight", 3, 3, Verdict::Right}, JudgeCase{"OtherOption", 2, 1, Verdict::Wrong},
         JudgeCase{"NoSelection", 0, std::nullopt, Verdict::Wrong},
         JudgeCase{"RightIndexOutOfRange", 7, 7, Verdict::Wrong}),
-    [](const auto &info) { return std::string(info.param.name); });
+    kit::testing::ParamName());
 
 TEST(TestRunJudge, JudgesTheQuestionOnScreen)
 {

@@ -6,6 +6,7 @@
 
 #include "biotest/question_file.h"
 #include "biotest/result_log.h"
+#include "testing/param_name.h"
 
 #include <QCloseEvent>
 #include <QTimer>
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(BadFiles, RefusedQuestionFile,
     ::testing::Values(QuestionFileCase{"Missing", std::nullopt},
         QuestionFileCase{"TwentySixQuestions", testing::joined(testing::linesOf(testing::madeUpRecords(26)))},
         QuestionFileCase{"RightOptionFour", withRightIndex(5, "4")}),
-    [](const auto &info) { return std::string(info.param.name); });
+    kit::testing::ParamName());
 
 TEST(UnwritableLog, IsReportedAndTheGradeStays)
 {

@@ -9,6 +9,7 @@
 #include "platform/twips.h"
 
 #include "log_bytes.h"
+#include "testing/param_name.h"
 
 namespace biotest {
 namespace {
@@ -122,8 +123,7 @@ TEST_P(AnswerClearing, TheVerdictStandsOverTheAnswerAndNoOptionIsLeftSelected)
 }
 
 INSTANTIATE_TEST_SUITE_P(RightAndWrong, AnswerClearing,
-    ::testing::Values(AnswerCase{"Right", true}, AnswerCase{"Wrong", false}),
-    [](const auto &info) { return std::string(info.param.name); });
+    ::testing::Values(AnswerCase{"Right", true}, AnswerCase{"Wrong", false}), kit::testing::ParamName());
 
 // The frame colour each verdict box stood over, for `presses` presses of "Далее".
 std::vector<QColor> frameColoursAtVerdicts(int presses)
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, ResultCommand,
             "Неудовлетворительно"},
         ResultCase{"FourteenRightTheLastAmongThem", {"Петров Иван", ""}, 13, LastAnswer::Right, "14",
             "\xCF\xE5\xF2\xF0\xEE\xE2 \xC8\xE2\xE0\xED", " 52 ", "Удовлетворительно"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    kit::testing::ParamName());
 
 } // namespace
 } // namespace biotest

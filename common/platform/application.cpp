@@ -5,9 +5,16 @@
 
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTranslator>
+
+// The palette Qt falls back to when the platform supplies none of its own.
+// QtGui exports it without declaring it in a public header.
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT QPalette qt_fusionPalette();
+QT_END_NAMESPACE
 
 namespace kit {
 
@@ -26,16 +33,39 @@ void installRussianTranslation(QApplication &app)
         app.installTranslator(translator);
 }
 
+// The windows were designed against the classic palette: navy highlight,
+// grey etched disabled text. Qt's stand-in palette draws both too pale to read
+// on the kit's colours (its highlight on green, its disabled text on white),
+// so it gives way to the classic one; a palette of the desktop's own
+// (Windows, a KDE or GNOME theme) is followed as it is.
+void useDesktopOrClassicPalette(QApplication &app, const QStyle &style)
+{
+    if (QGuiApplication::palette() != qt_fusionPalette())
+        return;
+    // Every colour is marked as set: the style leaves some (the highlight
+    // among them) unmarked, and those would be taken from the stand-in.
+    QPalette classic = style.standardPalette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = QPalette::ColorGroup(group);
+            const auto r = QPalette::ColorRole(role);
+            classic.setBrush(g, r, classic.brush(g, r));
+        }
+    app.setPalette(classic);
+}
+
 } // namespace
 
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    // The classic look; the colours stay the system's, so that the kit's
-    // system colours (highlight, button face) follow the machine's theme.
-    if (QStyle *style = QStyleFactory::create(QStringLiteral("Windows")))
+    // The classic look. The kit's system colours (highlight, button face)
+    // are read from the palette, so it is settled before any window is made.
+    if (QStyle *style = QStyleFactory::create(QStringLiteral("Windows"))) {
         setStyle(style);
+        useDesktopOrClassicPalette(*this, *style);
+    }
     setFont(defaultFont());
     installRussianTranslation(*this);
 }

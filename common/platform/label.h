@@ -34,7 +34,7 @@ public:
     Label *align(Qt::Alignment alignment);
     Label *autoDrag();
 
-    // Kept for the tests.
+    // Both kept for the tests.
     bool isAutoDrag() const { return m_autoDrag; }
     bool isDragging() const { return m_drag != nullptr; }
 

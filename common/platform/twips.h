@@ -29,6 +29,7 @@ inline QSize twipsSize(int width, int height)
     return QSize(pixels(width), pixels(height));
 }
 
+// Kept for the tests, which click and read pixels at table points.
 inline QPoint twipsPoint(int x, int y)
 {
     return QPoint(pixels(x), pixels(y));

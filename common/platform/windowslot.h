@@ -21,6 +21,7 @@ public:
         return m_window;
     }
 
+    // The open window, or nullptr; kept for the tests.
     W *get() const { return m_window; }
 
     ~WindowSlot() { delete m_window.data(); }

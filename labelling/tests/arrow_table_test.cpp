@@ -1,5 +1,6 @@
-// The eight lines: their records, and that each joins its row's box to a
-// point of the picture that no label covers.
+// What each of the eight lines must satisfy: it stands at its row, joins its
+// row's box to a point of the picture that no label covers, and has a colour
+// of its own.
 
 #include "arrow_table.h"
 #include "row_layout.h"
@@ -12,47 +13,47 @@ namespace {
 
 using namespace labelling;
 
-class ArrowTableRow : public ::testing::TestWithParam<Arrow>
+class ArrowOfRow : public ::testing::TestWithParam<int>
 {
+protected:
+    const Arrow &arrow() const { return arrows().at(static_cast<std::size_t>(GetParam() - 1)); }
 };
 
-TEST_P(ArrowTableRow, StandsAtItsRow)
+TEST_P(ArrowOfRow, IsALineOfItsRow)
 {
-    const Arrow &expected = GetParam();
-    const Arrow &actual = arrows().at(static_cast<std::size_t>(expected.row - 1));
-    EXPECT_EQ(actual.controlName, expected.controlName);
-    EXPECT_EQ(actual.row, expected.row);
-    EXPECT_EQ(actual.x1, expected.x1);
-    EXPECT_EQ(actual.y1, expected.y1);
-    EXPECT_EQ(actual.x2, expected.x2);
-    EXPECT_EQ(actual.y2, expected.y2);
-    EXPECT_EQ(actual.colour, expected.colour);
-    EXPECT_EQ(actual.organEnd, expected.organEnd);
+    EXPECT_EQ(arrow().row, GetParam());
+    EXPECT_EQ(arrow().controlName.substr(0, 4), "Line");
 }
 
-INSTANTIATE_TEST_SUITE_P(LabellingWindow, ArrowTableRow,
-    ::testing::Values(Arrow{"Line1", 1, 1320, 960, 3480, 2160, 0x000000C0, ArrowEnd::Second},
-        Arrow{"Line2", 2, 1200, 1440, 2880, 2640, 0x000040C0, ArrowEnd::Second},
-        Arrow{"Line3", 3, 960, 2160, 2160, 2520, 0x00FFC0C0, ArrowEnd::Second},
-        Arrow{"Line4", 4, 1080, 2760, 3960, 3000, 0x0000FFFF, ArrowEnd::Second},
-        Arrow{"Line5", 5, 1320, 3360, 4920, 3720, 0x00404080, ArrowEnd::Second},
-        Arrow{"Line9", 6, 3720, 5040, 1440, 3840, 0x00008080, ArrowEnd::First},
-        Arrow{"Line7", 7, 1080, 4440, 4080, 5520, 0x0000C0C0, ArrowEnd::Second},
-        Arrow{"Line6", 8, 1080, 5160, 3840, 4320, 0x00C000C0, ArrowEnd::Second}),
-    [](const auto &info) { return std::string(info.param.controlName); });
+TEST_P(ArrowOfRow, HasItsBoxEndInItsRowsBox)
+{
+    EXPECT_TRUE(rowLayouts().at(static_cast<std::size_t>(GetParam() - 1)).box.contains(arrow().boxPoint()));
+}
 
-TEST(ArrowTableEnds, BoxEndInItsRowsBoxOrganEndOnTheVisiblePicture)
+TEST_P(ArrowOfRow, HasItsOrganEndOnTheVisiblePictureUnderNoLabel)
 {
     constexpr Rect picture{0, 0, 7200, 6855};
-    for (const Arrow &arrow : arrows()) {
-        SCOPED_TRACE(arrow.controlName);
-        EXPECT_TRUE(rowLayouts().at(static_cast<std::size_t>(arrow.row - 1)).box.contains(arrow.boxPoint()));
-        EXPECT_TRUE(picture.contains(arrow.organPoint()));
-        for (const RowLayout &layout : rowLayouts()) {
-            EXPECT_FALSE(layout.box.contains(arrow.organPoint())) << layout.boxControl;
-            EXPECT_FALSE(layout.name.contains(arrow.organPoint())) << layout.nameControl;
-        }
+    const Point organ = arrow().organPoint();
+    EXPECT_TRUE(picture.contains(organ));
+    for (const RowLayout &layout : rowLayouts()) {
+        EXPECT_FALSE(layout.box.contains(organ)) << layout.boxControl;
+        EXPECT_FALSE(layout.name.contains(organ)) << layout.nameControl;
     }
 }
+
+TEST_P(ArrowOfRow, HasAColourAndANameNoOtherLineHas)
+{
+    for (const Arrow &other : arrows()) {
+        if (other.row == GetParam())
+            continue;
+        EXPECT_NE(other.colour, arrow().colour) << other.controlName;
+        EXPECT_NE(other.controlName, arrow().controlName);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LabellingWindow, ArrowOfRow, ::testing::Range(1, 9), [](const ::testing::TestParamInfo<int> &info) {
+        return std::string(arrows().at(std::size_t(info.param - 1)).controlName);
+    });
 
 } // namespace

@@ -1,6 +1,7 @@
 // Checks: the key column, the never-reset error total and its limit.
 
 #include "board_state.h"
+#include "testing/param_name.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ using namespace labelling::board_testing;
 
 struct CheckCase
 {
-    std::string title;
+    std::string name;
     std::vector<Drop> drops;
     int checks;
     int errors; // errorCount after the last check
@@ -23,7 +24,7 @@ struct CheckCase
 
 std::ostream &operator<<(std::ostream &os, const CheckCase &c)
 {
-    return os << c.title;
+    return os << c.name;
 }
 
 std::vector<Drop> operator+(std::vector<Drop> a, const std::vector<Drop> &b)
@@ -63,14 +64,14 @@ INSTANTIATE_TEST_SUITE_P(Counts, LabellingBoardCheck,
         CheckCase{"FiveBoxesOpen", rightDrops(1, 3), 1, 5, "ВЫ ДОПУСТИЛИ  5 ОШИБОК"},
         CheckCase{"TotalOf21", rightDrops(1, 1), 3, 21, "ВЫ ДОПУСТИЛИ  21 ОШИБОК"},
         CheckCase{"TotalOf22", rightDrops(1, 6), 11, 22, "ВЫ ДОПУСТИЛИ  22 ОШИБОК"}),
-    [](const auto &info) { return info.param.title; });
+    kit::testing::ParamName());
 
 INSTANTIATE_TEST_SUITE_P(Limit, LabellingBoardCheck,
     ::testing::Values(CheckCase{"JustBelow", {}, 31, 248, "ВЫ ДОПУСТИЛИ  248 ОШИБОК"},
         CheckCase{"ReachedExactly", rightDrops(1, 3), 51, 255, "ВЫ ДОПУСТИЛИ  255 ОШИБОК"},
         CheckCase{"PassedStaysAt255", {}, 32, 255, "ВЫ ДОПУСТИЛИ  255 ОШИБОК"},
         CheckCase{"StaysAt255", {}, 40, 255, "ВЫ ДОПУСТИЛИ  255 ОШИБОК"}),
-    [](const auto &info) { return info.param.title; });
+    kit::testing::ParamName());
 
 TEST(LabellingBoardCheckKey, FreshBoardHoldsTheInitialNames)
 {

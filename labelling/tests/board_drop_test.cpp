@@ -1,6 +1,7 @@
 // Drops: what a drop changes, and that a refused one changes nothing.
 
 #include "board_state.h"
+#include "testing/param_name.h"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +23,14 @@ struct SlotChange
 
 struct DropCase
 {
-    std::string title;
+    std::string name;
     std::vector<Drop> drops;
     std::vector<SlotChange> changes; // against a fresh board; every other slot is untouched
 };
 
 std::ostream &operator<<(std::ostream &os, const DropCase &c)
 {
-    return os << c.title;
+    return os << c.name;
 }
 
 BoardState expectedAfter(const std::vector<SlotChange> &changes)
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Accepted, LabellingBoardDrop,
         DropCase{"OpenBoxOntoItself", {{boxSlot(3), 3}}, {{boxSlot(3), "", true}}},
         DropCase{"EmptiedNameOntoBox", {{nameSlot(5), 1}, {nameSlot(5), 2}},
             {{boxSlot(1), "СЕРДЦЕ", true}, {boxSlot(2), "", true}, {nameSlot(5), ""}}}),
-    [](const auto &info) { return info.param.title; });
+    kit::testing::ParamName());
 
 INSTANTIATE_TEST_SUITE_P(Refused, LabellingBoardDrop,
     ::testing::Values(DropCase{"NameOntoLockedBox", {{nameSlot(5), 1}, {nameSlot(2), 1}},
@@ -88,6 +89,6 @@ INSTANTIATE_TEST_SUITE_P(Refused, LabellingBoardDrop,
             {{boxSlot(1), "СЕРДЦЕ", true}, {nameSlot(5), ""}}},
         DropCase{"LockedBoxOntoItself", {{nameSlot(5), 1}, {boxSlot(1), 1}},
             {{boxSlot(1), "СЕРДЦЕ", true}, {nameSlot(5), ""}}}),
-    [](const auto &info) { return info.param.title; });
+    kit::testing::ParamName());
 
 } // namespace

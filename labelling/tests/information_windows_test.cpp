@@ -1,7 +1,7 @@
 // The instruction and credits windows: their size and colour, the pictures
 // and the texts.
 
-#include "qt_printers.h"
+#include "testing/qt_printers.h"
 
 #include "credits_window.h"
 #include "instruction_window.h"

@@ -10,7 +10,9 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -38,25 +40,6 @@ const labelling::Arrow &arrowOf(int row)
     return labelling::arrows()[std::size_t(row - 1)];
 }
 
-// The first pixel of the box's one-pixel border that the line's centre passes
-// through on its way from the end inside the box to the organ.
-QPoint whereTheLineLeavesTheBox(const labelling::Arrow &arrow, const QRect &box)
-{
-    const labelling::Point from = arrow.boxPoint();
-    const labelling::Point to = arrow.organPoint();
-    const double scale = 1.0 / kit::kTwipsPerPixel;
-    for (double t = 0; t <= 1.0; t += 0.0005) {
-        const QPoint p(int(std::floor((from.x + (to.x - from.x) * t) * scale)),
-            int(std::floor((from.y + (to.y - from.y) * t) * scale)));
-        const bool onBorder =
-            p.x() == box.left() || p.x() == box.right() || p.y() == box.top() || p.y() == box.bottom();
-        if (box.contains(p) && onBorder)
-            return p;
-    }
-    ADD_FAILURE() << arrow.controlName << " does not leave its box";
-    return box.center();
-}
-
 // A pixel of the same side of the border, away from the line.
 QPoint sameBorderAwayFrom(QPoint crossing, const QRect &box)
 {
@@ -70,27 +53,54 @@ QPoint sameBorderAwayFrom(QPoint crossing, const QRect &box)
     return {x, crossing.y()};
 }
 
+// The pixels of the rectangle's one-pixel border that the line's centre passes through.
+std::vector<QPoint> whereTheLineCrosses(const labelling::Arrow &arrow, const QRect &rect)
+{
+    const labelling::Point from = arrow.boxPoint();
+    const labelling::Point to = arrow.organPoint();
+    const double scale = 1.0 / kit::kTwipsPerPixel;
+    std::vector<QPoint> crossings;
+    for (double t = 0; t <= 1.0; t += 0.0005) {
+        const QPoint p(int(std::floor((from.x + (to.x - from.x) * t) * scale)),
+            int(std::floor((from.y + (to.y - from.y) * t) * scale)));
+        const bool onBorder =
+            p.x() == rect.left() || p.x() == rect.right() || p.y() == rect.top() || p.y() == rect.bottom();
+        if (rect.contains(p) && onBorder
+            && std::find(crossings.begin(), crossings.end(), p) == crossings.end())
+            crossings.push_back(p);
+    }
+    return crossings;
+}
+
 class LineOverBox
     : public LabellingWindowDrawing
     , public ::testing::WithParamInterface<int>
 {
 };
 
-TEST_P(LineOverBox, WhereTheLineCrossesItsBoxBorder)
+// Lines are drawn over the boxes they cross, the box they end in included;
+// only the box of row 8 lies over its line.
+TEST_P(LineOverBox, WhereTheLineCrossesABoxBorder)
 {
     const int row = GetParam();
     const labelling::Arrow &arrow = arrowOf(row);
-    const QRect boxRect = box(row)->geometry();
     const QColor lineColour = kit::toQColor(arrow.colour);
-    const QPoint crossing = whereTheLineLeavesTheBox(arrow, boxRect);
-    const QColor border = at(sameBorderAwayFrom(crossing, boxRect));
-    ASSERT_NE(border, lineColour) << "the border and the line must differ to tell the order";
-
-    // Only the box of row 8 lies over its line.
-    if (row < 8)
-        EXPECT_EQ(at(crossing), lineColour) << "the line is drawn over the box border";
-    else
-        EXPECT_EQ(at(crossing), border) << "the box border is drawn over the line";
+    const QRect ownBox = box(row)->geometry();
+    ASSERT_TRUE(ownBox.contains(kit::twipsPoint(arrow.boxPoint().x, arrow.boxPoint().y)));
+    EXPECT_FALSE(whereTheLineCrosses(arrow, ownBox).empty()) << "the line does not leave its box";
+    for (int other = 1; other <= labelling::LabellingBoard::kRowCount; ++other) {
+        const QRect boxRect = box(other)->geometry();
+        for (const QPoint &crossing : whereTheLineCrosses(arrow, boxRect)) {
+            SCOPED_TRACE(::testing::Message() << arrow.controlName << " over box " << other << " at ("
+                                              << crossing.x() << ", " << crossing.y() << ")");
+            const QColor border = at(sameBorderAwayFrom(crossing, boxRect));
+            ASSERT_NE(border, lineColour) << "the border and the line must differ to tell the order";
+            if (row == 8 && other == 8)
+                EXPECT_EQ(at(crossing), border) << "the box border is drawn over the line";
+            else
+                EXPECT_EQ(at(crossing), lineColour) << "the line is drawn over the box border";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(LabellingWindow, LineOverBox, ::testing::Range(1, 9));
@@ -141,6 +151,39 @@ TEST_F(LabellingWindowDrawing, ThePictureFillsTheImageRectangleAndShowsThroughTh
     }
     EXPECT_EQ(at(QPoint(479, 10)), QColor(alone.pixel(479, 10))) << "the picture's right column";
     EXPECT_EQ(at(QPoint(480, 10)), QColor(255, 192, 192)) << "the window background beyond it";
+}
+
+// Each control drawn alone against the window as it is: where nothing is
+// drawn over a control, a corner of it shows exactly as the control draws it,
+// so the picture, the lines and the boxes are stacked in the drawing order.
+TEST_F(LabellingWindowDrawing, EveryControlIsDrawnOverWhatLiesBeneathIt)
+{
+    int judged = 0;
+    for (QObject *child : window.client()->children()) {
+        auto *control = qobject_cast<QWidget *>(child);
+        if (!control || !control->isVisible() || control->objectName() == "Image1"
+            || control->objectName().startsWith("Line"))
+            continue;
+        SCOPED_TRACE(control->objectName().toStdString());
+        const QImage alone = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect r = control->geometry();
+        // Lines are drawn over the boxes; corners a line passes by are left out.
+        std::vector<QPoint> crossed;
+        for (const labelling::Arrow &arrow : labelling::arrows())
+            for (const QPoint &p : whereTheLineCrosses(arrow, r))
+                crossed.push_back(p);
+        for (const QPoint &corner : {QPoint(0, 0), QPoint(r.width() - 1, 0), QPoint(0, r.height() - 1),
+                 QPoint(r.width() - 1, r.height() - 1)}) {
+            const QPoint p = r.topLeft() + corner;
+            if (std::any_of(
+                    crossed.begin(), crossed.end(), [&](QPoint c) { return (c - p).manhattanLength() <= 3; }))
+                continue;
+            EXPECT_EQ(at(p), QColor(alone.pixel(corner)))
+                << "at (" << corner.x() << ", " << corner.y() << ") of the control";
+            ++judged;
+        }
+    }
+    EXPECT_GT(judged, 30);
 }
 
 TEST_F(LabellingWindowDrawing, TheNameLabelsCoverThePictureAndTheResultLineIsTransparent)

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "qt_printers.h"
-
 #include "labelling_window.h"
+#include "platform/fromutf8.h"
 #include "platform/label.h"
 #include "platform/twips.h"
 #include "row_layout.h"
 #include "testing/mouse.h"
+#include "testing/qt_printers.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -18,11 +18,6 @@
 #include <ostream>
 #include <string_view>
 #include <vector>
-
-inline QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 // What the pupil can see of the sixteen labels: their texts and which of
 // them are still enabled (a filled box is disabled).
@@ -57,7 +52,7 @@ protected:
     template<class W = QWidget>
     W *control(std::string_view name) const
     {
-        W *found = window.client()->findChild<W *>(fromUtf8(name));
+        W *found = window.client()->findChild<W *>(kit::fromUtf8(name));
         EXPECT_NE(found, nullptr) << "no control " << name;
         return found;
     }

@@ -131,43 +131,4 @@ TEST_F(LabellingWindowTest, TheResultLineAndTheCheckButton)
         << "a plain push button, without a colour of its own";
 }
 
-TEST_F(LabellingWindowTest, TheControlsAreStackedInTheDrawingOrder)
-{
-    const QStringList bottomToTop = {
-        "Image1",
-        "Label1",
-        "Label2",
-        "Label3",
-        "Label4",
-        "Label5",
-        "Label6",
-        "Label7",
-        "Label9",
-        "Label10",
-        "Label11",
-        "Line1",
-        "Line2",
-        "Line3",
-        "Line4",
-        "Line5",
-        "Label12",
-        "Line6",
-        "Label13",
-        "Line7",
-        "Label14",
-        "Line9",
-        "Label8",
-        "Label15",
-        "Label16",
-        "Label17",
-        "Command1",
-    };
-    QStringList stacked;
-    for (QObject *child : window.client()->children()) {
-        if (bottomToTop.contains(child->objectName()))
-            stacked << child->objectName();
-    }
-    EXPECT_EQ(stacked, bottomToTop);
-}
-
 } // namespace

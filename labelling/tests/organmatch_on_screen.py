@@ -9,7 +9,6 @@ Screenshots go to $KIT_SCREENSHOTS when it names a folder.
 
 import os
 import sys
-import tempfile
 
 import kitx
 
@@ -28,34 +27,14 @@ KEY = ["СЕРДЦЕ", "ПЕЧЕНЬ", "ЛЕГКИЕ", "ПОДЖЕЛУДОЧНА
        "ЖЕЛУДОК", "ТОНКИЙ И ТОЛСТЫЙ КИШЕЧНИК", "МОЧЕВОЙ ПУЗЫРЬ", "ПОЧКИ"]
 
 
-def check(condition, message):
-    if not condition:
-        raise AssertionError(message)
-
-
-def menu_item_centre(program, caption):
-    """Screen centre of a menu bar command, from the accessibility tree."""
-    import pyatspi
-    items = [node for node in program.nodes(pyatspi.ROLE_MENU_ITEM) if node.name == caption]
-    check(bool(items), f"no menu command «{caption}»")
-    x, y, width, height = kitx.extents(items[0])
-    return x + width // 2, y + height // 2
-
-
-def choose(window, program, caption):
-    sx, sy = menu_item_centre(program, caption)
-    left, top, _, _ = window.geometry()
-    window.click(sx - left, sy - top)
-
-
 class Form1:
     def __init__(self, program):
         self.program = program
         self.window = program.window(CAPTION)
         left, top, width, height = self.window.geometry()
-        check(width == CLIENT_WIDTH, f"Form1 is {width} pixels wide")
+        kitx.expect(width, CLIENT_WIDTH, "width of Form1")
         self.menu_height = height - CLIENT_HEIGHT
-        check(self.menu_height > 0, "Form1 has no menu bar above its client area")
+        assert self.menu_height > 0, "Form1 has no menu bar above its client area"
 
     def point(self, x, y):
         """A client-area point as a point of the window's inside."""
@@ -69,10 +48,7 @@ class Form1:
 
     def label_at(self, x, y):
         """Text of the visible label whose top-left corner is at a client point."""
-        left, top, _, _ = self.window.geometry()
-        sx, sy = left + x, top + self.menu_height + y
-        texts = [text for text, lx, ly, _, _ in self.program.labels() if (lx, ly) == (sx, sy)]
-        return texts[0] if texts else None
+        return self.program.label_at(*self.window.screen_point(*self.point(x, y)))
 
     def boxes(self):
         return [self.label_at(BOX_LEFT, top) for top in ROW_TOP]
@@ -84,54 +60,49 @@ class Form1:
         return self.window.pixel(shot, *self.point(x, y))
 
 
-def main():
-    path = sys.argv[1]
-    shots = os.environ.get("KIT_SCREENSHOTS") or tempfile.mkdtemp(prefix="organmatch-shots-")
-    os.makedirs(shots, exist_ok=True)
-    folder = tempfile.mkdtemp(prefix="organmatch-")
-    program = kitx.Program(path, folder)
-    try:
-        form1 = Form1(program)
-        start = form1.window.screenshot(os.path.join(shots, "form1_start.png"))
-        check(form1.pixel(start, 500, 20) == (255, 192, 192), "the window background is not pink")
-        check(form1.pixel(start, 232, 144) == (192, 0, 0), "Line1 does not reach the heart in red")
-        check(form1.label_at(*RESULT_LINE) is None, "the result line shows before a check")
-        check(form1.names()[4] == "СЕРДЦЕ", f"name column at start: {form1.names()}")
+def check(program, shots):
+    form1 = Form1(program)
+    start = form1.window.screenshot(os.path.join(shots, "form1_start.png"))
+    kitx.expect(form1.pixel(start, 500, 20), (255, 192, 192), "the window background")
+    kitx.expect(form1.pixel(start, 232, 144), (192, 0, 0), "Line1 where it reaches the heart")
+    kitx.expect(form1.label_at(*RESULT_LINE), None, "the result line before a check")
+    kitx.expect(form1.names()[4], "СЕРДЦЕ", "fifth name at the start")
 
-        form1.drag_name_onto_box(5, 1)  # «СЕРДЦЕ», right
-        form1.drag_name_onto_box(3, 2)  # «ПЕЧЕНЬ», right
-        form1.drag_name_onto_box(2, 8)  # «ПОДЖЕЛУДОЧНАЯ ЖЕЛЕЗА», wrong
-        boxes = form1.boxes()
-        check(boxes == ["СЕРДЦЕ", "ПЕЧЕНЬ", "", "", "", "", "", "ПОДЖЕЛУДОЧНАЯ ЖЕЛЕЗА"],
-              f"boxes after the drags: {boxes}")
-        names = form1.names()
-        check(names[1] == "" and names[2] == "" and names[4] == "",
-              f"the dragged names are not emptied: {names}")
-        form1.window.screenshot(os.path.join(shots, "form1_dropped.png"))
+    form1.drag_name_onto_box(5, 1)  # «СЕРДЦЕ», right
+    form1.drag_name_onto_box(3, 2)  # «ПЕЧЕНЬ», right
+    form1.drag_name_onto_box(2, 8)  # «ПОДЖЕЛУДОЧНАЯ ЖЕЛЕЗА», wrong
+    kitx.expect_soon(form1.boxes, ["СЕРДЦЕ", "ПЕЧЕНЬ", "", "", "", "", "", "ПОДЖЕЛУДОЧНАЯ ЖЕЛЕЗА"],
+                     "boxes after the drags")
+    names = form1.names()
+    assert names[1] == "" and names[2] == "" and names[4] == "", \
+        f"the dragged names are not emptied: {names}"
+    form1.window.screenshot(os.path.join(shots, "form1_dropped.png"))
 
-        form1.window.click(*form1.point(*CHECK_BUTTON_CENTRE))
-        result = form1.label_at(*RESULT_LINE)
-        check(result == "ВЫ ДОПУСТИЛИ  6 ОШИБОК", f"result line: {result!r}")
-        check(form1.names() == KEY, f"name column after the check: {form1.names()}")
-        form1.window.screenshot(os.path.join(shots, "form1_checked.png"))
+    form1.window.click(*form1.point(*CHECK_BUTTON_CENTRE))
+    kitx.expect_soon(lambda: form1.label_at(*RESULT_LINE), "ВЫ ДОПУСТИЛИ  6 ОШИБОК", "result line")
+    kitx.expect(form1.names(), KEY, "name column after the check")
+    form1.window.screenshot(os.path.join(shots, "form1_checked.png"))
 
-        choose(form1.window, program, "О ПРОГРАММЕ")
-        instruction = program.window("Инструкция")
-        instruction.screenshot(os.path.join(shots, "form2.png"))
-        # No window manager places the new window: move it off Form1's menu.
-        kitx.run("xdotool", "windowmove", "--sync", instruction.id, "640", "0")
-        choose(form1.window, program, "ОБ АВТОРЕ")
-        credits = program.window("Об авторе")
-        credits.screenshot(os.path.join(shots, "form3.png"))
-        kitx.run("xdotool", "windowmove", "--sync", credits.id, "640", "300")
+    program.choose_menu("О ПРОГРАММЕ")
+    instruction = program.window("Инструкция")
+    instruction.screenshot(os.path.join(shots, "form2.png"))
+    # No window manager places the new window: move it off Form1's menu.
+    instruction.move(640, 0)
+    program.choose_menu("ОБ АВТОРЕ")
+    credits = program.window("Об авторе")
+    credits.screenshot(os.path.join(shots, "form3.png"))
+    credits.move(640, 300)
 
-        choose(form1.window, program, "ВЫХОД")
-        code = program.wait_exit()
-        check(code == 0, f"organmatch ended with {code}")
-        print("screenshots in " + shots)
-    finally:
-        program.close()
+    program.choose_menu("ВЫХОД")
+    kitx.expect(program.wait_exit(), 0, "organmatch's exit code")
+
+
+def main(path):
+    with kitx.temporary_folder("organmatch-") as folder, kitx.Program(path, folder) as program:
+        check(program, kitx.screenshots_folder(folder))
+    print("ok")
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main(os.path.abspath(sys.argv[1])))

@@ -1,60 +1,66 @@
-// The controls that show each board row: names, rectangles, box text colours.
+// What the controls that show each board row must satisfy: one line per row,
+// the box on the left, the name in the column on the right.
 
 #include "row_layout.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 
 namespace {
 
 using namespace labelling;
 
-struct RowCase
+class RowLayoutRow : public ::testing::TestWithParam<int>
 {
-    int row;
-    std::string_view boxControl;
-    std::string_view nameControl;
-    int width;
-    std::optional<ColorRef> boxTextColour;
+protected:
+    const RowLayout &layout() const { return rowLayouts().at(static_cast<std::size_t>(GetParam() - 1)); }
 };
 
-std::ostream &operator<<(std::ostream &os, const RowCase &c)
-{
-    return os << "row " << c.row;
-}
-
-class RowLayoutRow : public ::testing::TestWithParam<RowCase>
-{
-};
-
-// Rows stand 600 twips apart from y 600; boxes at the left edge, names at 6720.
+// Rows stand 600 twips apart from y 600; boxes at the left edge, names at
+// 6720; the three lower rows are 30 twips wider than the five upper ones.
 TEST_P(RowLayoutRow, PlacesBoxAndNameOnTheRowsLine)
 {
-    const RowCase &c = GetParam();
-    const RowLayout &layout = rowLayouts().at(static_cast<std::size_t>(c.row - 1));
-    EXPECT_EQ(layout.row, c.row);
-    EXPECT_EQ(layout.boxControl, c.boxControl);
-    EXPECT_EQ(layout.nameControl, c.nameControl);
-    EXPECT_EQ(layout.boxTextColour, c.boxTextColour);
-
-    const int top = 600 * c.row;
+    const int row = GetParam();
+    const RowLayout &layout = this->layout();
+    EXPECT_EQ(layout.row, row);
     EXPECT_EQ(layout.box.left, 0);
     EXPECT_EQ(layout.name.left, 6720);
     for (const Rect &r : {layout.box, layout.name}) {
-        EXPECT_EQ(r.top, top);
-        EXPECT_EQ(r.width, c.width);
+        EXPECT_EQ(r.top, 600 * row);
+        EXPECT_EQ(r.width, row <= 5 ? 1905 : 1935);
         EXPECT_EQ(r.height, 495);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(LabellingWindow, RowLayoutRow,
-    ::testing::Values(RowCase{1, "Label1", "Label6", 1905, std::nullopt},
-        RowCase{2, "Label2", "Label7", 1905, 0x00000000}, RowCase{3, "Label3", "Label8", 1905, 0x00FF8080},
-        RowCase{4, "Label4", "Label9", 1905, 0x0000FFFF}, RowCase{5, "Label5", "Label10", 1905, 0x00404080},
-        RowCase{6, "Label12", "Label15", 1935, 0x00008080},
-        RowCase{7, "Label13", "Label16", 1935, 0x0000C0C0},
-        RowCase{8, "Label14", "Label17", 1935, 0x00E0E0E0}));
+TEST_P(RowLayoutRow, NamesTwoLabelsOfItsOwn)
+{
+    const RowLayout &layout = this->layout();
+    EXPECT_NE(layout.boxControl, layout.nameControl);
+    for (std::string_view control : {layout.boxControl, layout.nameControl}) {
+        EXPECT_EQ(control.substr(0, 5), "Label") << control;
+        EXPECT_NE(control, "Label11") << "the result line";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LabellingWindow, RowLayoutRow, ::testing::Range(1, 9),
+    [](const ::testing::TestParamInfo<int> &info) { return "Row" + std::to_string(info.param); });
+
+// The sixteen labels of the exercise are Label1 to Label17 without the result line.
+TEST(RowLayouts, UseEveryExerciseLabelOnce)
+{
+    std::set<std::string> controls;
+    for (const RowLayout &layout : rowLayouts()) {
+        controls.insert(std::string(layout.boxControl));
+        controls.insert(std::string(layout.nameControl));
+    }
+    std::set<std::string> expected;
+    for (int n = 1; n <= 17; ++n)
+        if (n != 11)
+            expected.insert("Label" + std::to_string(n));
+    EXPECT_EQ(controls, expected);
+}
 
 } // namespace

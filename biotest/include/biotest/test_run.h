@@ -46,6 +46,7 @@ public:
     const std::string &className() const noexcept { return m_className; }
     const QuestionRecord &current() const noexcept { return m_current; }
     std::uint8_t correctCount() const noexcept { return m_correctCount; }
+    // Kept for the tests.
     std::uint8_t questionNumber() const noexcept { return m_questionNumber; }
 
 private:

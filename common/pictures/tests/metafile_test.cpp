@@ -1,5 +1,6 @@
 // The metafile reader on the anatomy picture as shipped, and on damaged copies of it.
 #include "kit/metafile.h"
+#include "testing/param_name.h"
 
 #include <gtest/gtest.h>
 
@@ -175,7 +176,6 @@ const Damage kDamages[] = {
     {"NoEndRecord", [](Bytes &b) { put16(b, b.size() - 2, Function::SaveDc); }, "no end record"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Reader, DamagedMetafile, testing::ValuesIn(kDamages),
-    [](const testing::TestParamInfo<Damage> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Reader, DamagedMetafile, testing::ValuesIn(kDamages), kit::testing::ParamName());
 
 } // namespace

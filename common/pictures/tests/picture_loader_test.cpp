@@ -1,5 +1,6 @@
 // The Qt-side loader on the three embedded pictures, and the JPEG files' coding.
 #include "kit/picture_loader.h"
+#include "testing/param_name.h"
 
 #include <QFile>
 
@@ -163,6 +164,6 @@ INSTANTIATE_TEST_SUITE_P(Pictures, Jpeg,
         // Full-resolution colour in one sequential scan.
         JpegPicture{
             "CreditsPicture", kit::kCreditsPicturePath, {223, 230}, kBaseline, {{1, 1}, {1, 1}, {1, 1}}, 1}),
-    [](const testing::TestParamInfo<JpegPicture> &info) { return std::string(info.param.name); });
+    kit::testing::ParamName());
 
 } // namespace

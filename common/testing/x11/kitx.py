@@ -4,15 +4,24 @@ Starts a program in a folder of its own, finds its windows by caption, clicks,
 drags and types with xdotool, takes screenshots with ImageMagick and reads
 the controls' texts and places through the accessibility tree (AT-SPI).
 Needs DISPLAY and a D-Bus session (./kit check provides both).
+
+Nothing here sleeps for a fixed time: every step waits for the state it
+needs (a window shown, a label's text, a box gone) and gives up only after
+TIMEOUT seconds, the bound for a failure, never the pace of a passing run.
 """
 
+import atexit
+import contextlib
 import os
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 SKIP = 77  # CTest's SKIP_RETURN_CODE for the X display tests
+TIMEOUT = 20  # seconds a wanted state may take before the test fails
+POLL = 0.02  # seconds between two looks at a state that is not there yet
 
 
 def require_display():
@@ -26,8 +35,61 @@ def run(*args, check=True):
     return subprocess.run(args, check=check, capture_output=True, text=True).stdout
 
 
+def wait_until(condition, what, timeout=TIMEOUT):
+    """Returns condition()'s first true value; fails when none comes within timeout."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"{what}: not within {timeout} s")
+        time.sleep(POLL)
+
+
+def expect_soon(read, expected, what, timeout=TIMEOUT):
+    """Waits until read() gives expected; fails with the last value read."""
+    seen = []
+
+    def arrived():
+        seen[:] = [read()]
+        return seen[0] == expected
+
+    try:
+        wait_until(arrived, what, timeout)
+    except AssertionError:
+        raise AssertionError(f"{what}: «{seen[0]}», expected «{expected}» "
+                             f"(waited {timeout} s)") from None
+
+
+@contextlib.contextmanager
+def temporary_folder(prefix="kitx-"):
+    """A folder that is removed with everything in it when the block ends."""
+    with tempfile.TemporaryDirectory(prefix=prefix) as folder:
+        yield folder
+
+
+def screenshots_folder(default):
+    """$KIT_SCREENSHOTS when it names a folder (kept for a person to look at),
+    otherwise default (normally a temporary folder of the test)."""
+    shots = os.environ.get("KIT_SCREENSHOTS") or default
+    os.makedirs(shots, exist_ok=True)
+    return shots
+
+
+def _session_bus_has(name):
+    from gi.repository import Gio, GLib
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    reply = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                          "NameHasOwner", GLib.Variant("(s)", (name,)), GLib.VariantType("(b)"),
+                          Gio.DBusCallFlags.NONE, 2000, None)
+    return reply.unpack()[0]
+
+
 class Accessibility:
     """The AT-SPI bus for this test, started if the session has none yet."""
+
+    BUS_NAME = "org.a11y.Bus"
 
     def __init__(self):
         self.launcher = None
@@ -35,7 +97,9 @@ class Accessibility:
         if os.path.exists(launcher):
             self.launcher = subprocess.Popen([launcher, "--launch-immediately"],
                                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            time.sleep(0.5)
+            # A launcher that finds the bus already there ends at once; either
+            # way the program must find the bus when it starts.
+            wait_until(lambda: _session_bus_has(self.BUS_NAME), "the accessibility bus")
 
     def close(self):
         if self.launcher:
@@ -43,15 +107,40 @@ class Accessibility:
             self.launcher.wait()
 
 
+_accessibility = None
+
+
+def accessibility():
+    """The one accessibility bus of this test script, started with its first
+    program and ended when the script ends: the tree reader stays connected
+    to the bus it first found, so every program of the script must use it."""
+    global _accessibility
+    if _accessibility is None:
+        _accessibility = Accessibility()
+        atexit.register(_accessibility.close)
+    return _accessibility
+
+
 class Program:
+    """A program started in folder cwd; usable as a context manager that
+    ends it when the block ends."""
+
     def __init__(self, path, cwd):
         require_display()
-        self.accessibility = Accessibility()
+        accessibility()
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    QT_ACCESSIBILITY="1")
         self.name = os.path.basename(path)
+        self.application = None
         self.process = subprocess.Popen([path], cwd=cwd, env=env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exception):
+        self.close()
+        return False
 
     def visible_windows(self, caption):
         """Ids of the program's visible windows with exactly this caption.
@@ -64,63 +153,114 @@ class Program:
         return [w for w in found
                 if run("xdotool", "getwindowname", w, check=False).rstrip("\n") == caption]
 
-    def window(self, caption, timeout=20):
-        deadline = time.time() + timeout
-        while time.time() < deadline:
-            out = self.visible_windows(caption)
-            if out:
-                time.sleep(0.3)
-                return Window(out[-1])
+    def window(self, caption, active=False, timeout=TIMEOUT):
+        """The window with this caption, once it is mapped on the display and
+        the program itself reports it shown (it has then handled the map and
+        painted, so it takes clicks and screenshots); with active, also once
+        it has the keyboard, for a test that types into it."""
+
+        def shown():
             if self.process.poll() is not None:
                 raise AssertionError(f"{self.name} ended before showing «{caption}»")
-            time.sleep(0.1)
-        raise AssertionError(f"no window «{caption}» within {timeout} s")
+            found = self.visible_windows(caption)
+            if not found:
+                return None
+            window = Window(found[-1])
+            return self.shown_in_tree(caption, active, window.geometry()) and window
+
+        return wait_until(shown, f"window «{caption}»", timeout)
 
     def has_window(self, caption):
         return bool(self.visible_windows(caption))
 
+    def wait_closed(self, caption, timeout=TIMEOUT):
+        """Waits until no visible window has this caption."""
+        wait_until(lambda: not self.has_window(caption), f"«{caption}» closing", timeout)
+
     def wait_exit(self, timeout=10):
         return self.process.wait(timeout=timeout)
 
-    def accessible(self):
+    def accessible(self, timeout=TIMEOUT):
         """The program's application node in the accessibility tree."""
         import pyatspi
-        deadline = time.time() + 10
-        while time.time() < deadline:
+
+        def registered():
             desktop = pyatspi.Registry.getDesktop(0)
             for i in range(desktop.childCount):
                 app = desktop.getChildAtIndex(i)
-                if app is not None and app.name == self.name:
+                if app is not None and app.get_process_id() == self.process.pid:
                     return app
-            time.sleep(0.2)
-        raise AssertionError(f"{self.name} is not in the accessibility tree")
+            return None
+
+        if self.application is None:
+            self.application = wait_until(registered, f"{self.name} in the accessibility tree",
+                                          timeout)
+        return self.application
+
+    def shown_in_tree(self, caption, active=False, geometry=None):
+        """Whether the program reports a shown top-level window with this
+        caption (and, with active, that it has the keyboard). A message box
+        is named by its message there, so it is also recognised by its
+        place and size, geometry (x, y, width, height on the screen)."""
+        import pyatspi
+        wanted = [pyatspi.STATE_SHOWING] + ([pyatspi.STATE_ACTIVE] if active else [])
+        for node in self.top_levels():
+            if node.name.strip() == caption.strip() or (geometry and extents(node) == geometry):
+                state = node.getState()
+                if all(state.contains(s) for s in wanted):
+                    return True
+        return False
+
+    def top_levels(self):
+        """The program's top-level windows in the accessibility tree, shown or hidden."""
+        app = self.accessible()
+        return [node for node in (app.getChildAtIndex(i) for i in range(app.childCount))
+                if node is not None]
+
+    def shown_message(self):
+        """The message of the message box on screen, or None."""
+        import pyatspi
+        for node in self.top_levels():
+            if node.getRole() == pyatspi.ROLE_ALERT and node.getState().contains(
+                    pyatspi.STATE_SHOWING):
+                texts = [label.name for label in descendants(node, pyatspi.ROLE_LABEL)
+                         if label.name]
+                return texts[0] if texts else ""
+        return None
 
     def nodes(self, *roles):
         """Every node of the program's accessibility tree with one of these roles."""
-        found = []
-
-        def walk(node):
-            for i in range(node.childCount):
-                child = node.getChildAtIndex(i)
-                if child is None:
-                    continue
-                if child.getRole() in roles:
-                    found.append(child)
-                walk(child)
-
-        walk(self.accessible())
-        return found
+        return descendants(self.accessible(), *roles)
 
     def labels(self):
         """(text, x, y, width, height) of every visible label, screen coordinates."""
         import pyatspi
         return [(node.name, *extents(node)) for node in self.nodes(pyatspi.ROLE_LABEL)]
 
+    def label_at(self, x, y, size=None):
+        """Text of the label whose top-left corner is at screen point (x, y)
+        (and whose size is (width, height) when given), or None."""
+        texts = [text for text, lx, ly, lw, lh in self.labels()
+                 if (lx, ly) == (x, y) and (size is None or (lw, lh) == tuple(size))]
+        return texts[0] if texts else None
+
     def text_fields(self):
         """The texts of the program's visible edit fields, from the accessibility tree."""
         import pyatspi
         return [node.queryText().getText(0, -1)
                 for node in self.nodes(pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)]
+
+    def menu_item_centre(self, caption):
+        """Screen centre of a menu bar command, from the accessibility tree."""
+        import pyatspi
+        items = [node for node in self.nodes(pyatspi.ROLE_MENU_ITEM) if node.name == caption]
+        assert items, f"no menu command «{caption}»"
+        x, y, width, height = extents(items[0])
+        return x + width // 2, y + height // 2
+
+    def choose_menu(self, caption):
+        """Clicks a menu bar command."""
+        click_screen(*self.menu_item_centre(caption))
 
     def type_into_field(self, text, attempts=4):
         """Types into the focused edit field and makes sure it got every character.
@@ -131,17 +271,18 @@ class Program:
         typed again until it holds the text."""
         for _ in range(attempts):
             type_text(text)
-            if text in self.text_fields():
+            try:
+                wait_until(lambda: text in self.text_fields(), f"«{text}» in the field", 2)
                 return
-            key("ctrl+a")
-            key("BackSpace")
+            except AssertionError:
+                key("ctrl+a")
+                key("BackSpace")
         raise AssertionError(f"could not type «{text}»: the field holds {self.text_fields()}")
 
     def close(self):
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
-        self.accessibility.close()
 
 
 class Window:
@@ -159,26 +300,33 @@ class Window:
         return left + x, top + y
 
     def click(self, x, y):
-        sx, sy = self.screen_point(x, y)
-        run("xdotool", "mousemove", "--sync", str(sx), str(sy))
-        run("xdotool", "click", "1")
-        time.sleep(0.25)
+        click_screen(*self.screen_point(x, y))
 
     def drag(self, x1, y1, x2, y2, steps=6):
+        """Presses at one window point, moves to the other in steps and
+        releases there, in one xdotool run; each move waits until the pointer
+        is there."""
         sx, sy = self.screen_point(x1, y1)
         ex, ey = self.screen_point(x2, y2)
-        run("xdotool", "mousemove", "--sync", str(sx), str(sy))
-        run("xdotool", "mousedown", "1")
+        command = ["xdotool", "mousemove", "--sync", str(sx), str(sy), "mousedown", "1"]
         for i in range(1, steps + 1):
-            run("xdotool", "mousemove", "--sync", str(sx + (ex - sx) * i // steps),
-                str(sy + (ey - sy) * i // steps))
-            time.sleep(0.03)
-        run("xdotool", "mouseup", "1")
-        time.sleep(0.25)
+            command += ["mousemove", "--sync", str(sx + (ex - sx) * i // steps),
+                        str(sy + (ey - sy) * i // steps)]
+        run(*command, "mouseup", "1")
+
+    def move(self, x, y):
+        """Moves the window's top-left corner to screen point (x, y)."""
+        run("xdotool", "windowmove", "--sync", self.id, str(x), str(y))
 
     def screenshot(self, path):
         run("import", "-window", self.id, path)
         return path
+
+    def screenshot_when(self, path, ready, what, timeout=TIMEOUT):
+        """Takes screenshots until ready(path) holds: a change the program has
+        made (and reports through the accessibility tree) reaches the screen
+        with its next repaint, a moment later."""
+        return wait_until(lambda: ready(self.screenshot(path)) and path, what, timeout)
 
     def pixel(self, path, x, y):
         """The (r, g, b) of a pixel of a screenshot taken with screenshot()."""
@@ -186,11 +334,41 @@ class Window:
         return parse_colour(out)
 
 
+def click_screen(x, y):
+    """A left click at a screen point: the pointer is moved there first, and
+    xdotool adds no pause of its own after the click."""
+    run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "--delay", "0", "1")
+
+
+def descendants(node, *roles):
+    """Every node below node in the accessibility tree with one of these roles."""
+    found = []
+
+    def walk(node):
+        for i in range(node.childCount):
+            child = node.getChildAtIndex(i)
+            if child is None:
+                continue
+            if child.getRole() in roles:
+                found.append(child)
+            walk(child)
+
+    walk(node)
+    return found
+
+
 def extents(node):
     """x, y, width, height of an accessibility node, screen coordinates."""
     import pyatspi
     e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     return e.x, e.y, e.width, e.height
+
+
+def colour_count(path, rect):
+    """How many different colours a rectangle (x, y, width, height) of an image holds."""
+    x, y, w, h = rect
+    return int(run("convert", path, "-crop", f"{w}x{h}+{x}+{y}", "+repage",
+                   "-unique-colors", "-format", "%w", "info:"))
 
 
 def expect(actual, expected, what):
@@ -210,9 +388,7 @@ def parse_colour(text):
 
 def key(name):
     run("xdotool", "key", "--clearmodifiers", name)
-    time.sleep(0.3)
 
 
 def type_text(text):
     run("xdotool", "type", "--delay", "120", text)
-    time.sleep(0.3)

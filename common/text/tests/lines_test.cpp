@@ -1,4 +1,5 @@
 #include "kit/text/lines.h"
+#include "testing/param_name.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,6 @@ INSTANTIATE_TEST_SUITE_P(Terminators, SplitLines,
         LinesCase{"LfCrIsTwoEnds", "a\n\rb", {"a", "", "b"}}, LinesCase{"CrCrLf", "a\r\r\nb", {"a", "", "b"}},
         LinesCase{"Mixed", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
         LinesCase{"BlanksKept", "  a \t\r\n ", {"  a \t", " "}}, LinesCase{"TrailingCrAtEnd", "a\r", {"a"}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    kit::testing::ParamName());
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "kit/text/numeric_prefix.h"
+#include "testing/param_name.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, NumericPrefix,
         PrefixCase{"ExponentSignWithoutDigits", "1E-x", 1}, PrefixCase{"ExponentWithoutMantissa", "E5", 0},
         PrefixCase{"SecondSignStops", "1-2", 1}, PrefixCase{"CarriageReturnStops", "1\r2", 1},
         PrefixCase{"Underflow", "1e-100000", 0}),
-    [](const auto &info) { return std::string(info.param.name); });
+    kit::testing::ParamName());
 
 TEST(NumericPrefixRange, OverflowGivesSignedInfinity)
 {

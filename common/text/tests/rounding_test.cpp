@@ -1,4 +1,5 @@
 #include "kit/text/rounding.h"
+#include "testing/param_name.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Values, RoundHalfToEven,
         RoundCase{"NegativeThreeAndHalf", -3.5, -4.0}, RoundCase{"BelowHalf", 2.4999999, 2.0},
         RoundCase{"AboveHalf", 2.5000001, 3.0}, RoundCase{"JustBelowHalfInDouble", 0.49999999999999994, 0.0},
         RoundCase{"Percentage", 2000.0 / 27.0, 74.0}, RoundCase{"LargeHalf", 254.5, 254.0}),
-    [](const auto &info) { return std::string(info.param.name); });
+    kit::testing::ParamName());
 
 TEST(RoundHalfToEvenMode, IgnoresTheRoundingModeInForce)
 {
@@ -70,6 +71,6 @@ INSTANTIATE_TEST_SUITE_P(Values, ToUint8,
         ByteCase{"HalfAboveTheTopGoesEven", 255.5, std::nullopt}, ByteCase{"JustAbove", 256.0, std::nullopt},
         ByteCase{"Negative", -1.0, std::nullopt}, ByteCase{"NotWrapped", 257.0, std::nullopt},
         ByteCase{"Infinity", HUGE_VAL, std::nullopt}, ByteCase{"NotANumber", std::nan(""), std::nullopt}),
-    [](const auto &info) { return std::string(info.param.name); });
+    kit::testing::ParamName());
 
 } // namespace

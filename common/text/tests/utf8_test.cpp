@@ -1,4 +1,5 @@
 #include "kit/text/utf8.h"
+#include "testing/param_name.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Sequences, Utf8Validity,
         Utf8Case{"AboveUnicode", "\xF4\x90\x80\x80", false},
         Utf8Case{"InvalidLeadF5", "\xF5\x80\x80\x80", false}, Utf8Case{"TruncatedAtEnd", "ok\xD0", false},
         Utf8Case{"ContinuationMissing", "\xE2\x80x", false}),
-    [](const auto &info) { return std::string(info.param.name); });
+    kit::testing::ParamName());
 
 TEST(Utf8Decode, MalformedSequenceSkipsOnlyItsFirstByte)
 {

@@ -1,0 +1,93 @@
+// Text drawn in the system's colours stays readable on the colours the
+// windows put behind it, measured as the WCAG contrast between the glyphs'
+// core and the background on the drawn pixels.
+
+#include "platform/colorref.h"
+#include "platform/fonts.h"
+#include "platform/label.h"
+#include "platform/window.h"
+#include "testing/mouse.h"
+
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
+
+namespace {
+
+double luminance(const QColor &colour)
+{
+    const auto channel = [](double value) {
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
+        + 0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The strongest contrast any pixel of the image has with the background.
+double strongestContrast(const QImage &image, const QColor &background)
+{
+    double strongest = 1.0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            strongest = std::max(strongest, contrast(image.pixelColor(x, y), background));
+    return strongest;
+}
+
+struct ReadableCase
+{
+    const char *name;
+    kit::ColorRef background;
+    bool enabled;
+    std::optional<kit::ColorRef> text; // none: the label's default text colour
+    double minimum;
+};
+
+void PrintTo(const ReadableCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class ReadableText : public ::testing::TestWithParam<ReadableCase>
+{
+};
+
+TEST_P(ReadableText, ReachesItsContrast)
+{
+    const ReadableCase &c = GetParam();
+    kit::Window window("Form1", "test", 3000, 600);
+    auto *label = (new kit::Label(window.client(), "Label1"))
+                      ->at(0, 0, 3000, 600)
+                      ->background(c.background)
+                      ->withFont(kit::kitFont(8.25))
+                      ->caption("ПЕЧЕНЬ")
+                      ->enabled(c.enabled);
+    if (c.text)
+        label->textColour(*c.text);
+    kit::testing::showAndWait(&window);
+
+    EXPECT_GE(strongestContrast(label->grab().toImage(), kit::toQColor(c.background)), c.minimum);
+}
+
+constexpr kit::ColorRef kWhite = kit::rgb(255, 255, 255);
+constexpr kit::ColorRef kButtonFace = 0x8000000F;
+constexpr kit::ColorRef kPink = kit::rgb(255, 192, 192);
+constexpr kit::ColorRef kGreen = kit::rgb(0, 192, 0);
+
+INSTANTIATE_TEST_SUITE_P(SystemColours, ReadableText,
+    ::testing::Values(ReadableCase{"DisabledOnWhite", kWhite, false, std::nullopt, 3.0},
+        ReadableCase{"DisabledOnButtonFace", kButtonFace, false, std::nullopt, 3.0},
+        ReadableCase{"DisabledOnPink", kPink, false, std::nullopt, 3.0},
+        ReadableCase{"HighlightOnGreen", kGreen, true, kit::kSystemHighlight, 4.5}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kit::testing {
+
+// Names each case of a parameterised test after its parameter's `name`:
+//
+//     INSTANTIATE_TEST_SUITE_P(Suite, Test, ::testing::ValuesIn(cases), kit::testing::ParamName());
+struct ParamName
+{
+    template<class Param>
+    std::string operator()(const ::testing::TestParamInfo<Param> &info) const
+    {
+        return std::string(info.param.name);
+    }
+};
+
+} // namespace kit::testing
