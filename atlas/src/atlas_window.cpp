@@ -8,6 +8,7 @@
 #include "platform/picturebox.h"
 #include "platform/resourcepictures.h"
 #include "platform/stacking.h"
+#include "platform/taborder.h"
 
 #include <string_view>
 #include <vector>
@@ -46,14 +47,23 @@ void AtlasWindow::addHotspotLabels()
     for (const Hotspot &hotspot : HotspotMap::hotspots()) {
         auto *label = (new kit::Label(m_picture1->client(), kit::fromUtf8(hotspot.controlName)))
                           ->at(hotspot.left, hotspot.top, hotspot.width, hotspot.height)
-                          ->transparent();
+                          ->transparent()
+                          ->focusable();
         // Invisible on screen, but a screen reader names the organ under the pointer.
         label->setAccessibleName(kit::fromUtf8(hotspot.organName));
         connect(label, &kit::Label::clicked, this, [this, &hotspot] { showOrganName(hotspot); });
+        connect(label, &kit::Label::focused, this, [this, &hotspot] { showOrganName(hotspot); });
         topmostFirst.push_back(label);
     }
     // Where regions overlap, the earlier entry lies on top and takes the click.
     kit::stackTopmostFirst(topmostFirst);
+
+    // Tab and the arrow keys go from the picture through the organs in
+    // reading order, and from the last back to the picture.
+    std::vector<QWidget *> order{m_picture1};
+    for (const Hotspot *hotspot : HotspotMap::readingOrder())
+        order.push_back(m_picture1->client()->findChild<kit::Label *>(kit::fromUtf8(hotspot->controlName)));
+    kit::setTabOrder(order);
 }
 
 void AtlasWindow::showOrganName(const Hotspot &hotspot)

@@ -1,5 +1,7 @@
 #include "atlas/hotspot_map.h"
 
+#include <algorithm>
+
 namespace atlas {
 namespace {
 
@@ -39,6 +41,20 @@ constexpr HotspotMap::Table kHotspots{{
 const HotspotMap::Table &HotspotMap::hotspots()
 {
     return kHotspots;
+}
+
+const HotspotMap::Order &HotspotMap::readingOrder()
+{
+    static const Order order = [] {
+        Order sorted;
+        std::transform(kHotspots.begin(), kHotspots.end(), sorted.begin(),
+            [](const Hotspot &hotspot) { return &hotspot; });
+        std::sort(sorted.begin(), sorted.end(), [](const Hotspot *a, const Hotspot *b) {
+            return a->top != b->top ? a->top < b->top : a->left < b->left;
+        });
+        return sorted;
+    }();
+    return order;
 }
 
 const Hotspot *HotspotMap::hotspotAt(int x, int y)

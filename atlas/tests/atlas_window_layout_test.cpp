@@ -92,13 +92,17 @@ TEST_F(AtlasWindowTest, HotspotLabelsAreStackedInTheMapsOrderFirstOnTop)
     EXPECT_EQ(topmostFirst, expected);
 }
 
-TEST_F(AtlasWindowTest, OnlyThePictureBoxTakesTheFocusAndItHasItAtTheStart)
+// The hotspots take the focus from the keyboard only, so a click still
+// leaves it with the picture box.
+TEST_F(AtlasWindowTest, ThePictureBoxHasTheFocusAtTheStartAndOnlyTheHotspotsTakeItFromTab)
 {
     EXPECT_EQ(window.focusWidget(), picture1);
     for (QWidget *control : window.findChildren<QWidget *>()) {
         if (control == picture1)
             continue;
-        EXPECT_EQ(control->focusPolicy(), Qt::NoFocus) << control->objectName().toStdString();
+        const bool hotspot = control->parent() == picture1->client();
+        EXPECT_EQ(control->focusPolicy(), hotspot ? Qt::TabFocus : Qt::NoFocus)
+            << control->objectName().toStdString();
     }
 }
 

@@ -170,6 +170,8 @@ void TestWindow::clearAllOptions()
 void TestWindow::showRecord(const QuestionRecord &record)
 {
     m_label1->caption(kit::fromUtf8(record.prompt));
+    // A screen reader reads the question with the options.
+    m_frame1->setAccessibleDescription(m_label1->text());
     for (std::size_t i = 0; i < m_option1.size(); ++i)
         m_option1[i]->caption(kit::fromUtf8(record.options[i]));
 }

@@ -30,6 +30,8 @@ void expectQuestionShown(const TestProgram &program, std::size_t question)
 {
     const QuestionRecord record = testing::madeUpRecord(question);
     EXPECT_EQ(program.label1()->text().toStdString(), record.prompt) << "question " << question;
+    // The options' group tells the question to a screen reader.
+    EXPECT_EQ(program.frame1()->accessibleDescription(), program.label1()->text()) << "question " << question;
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(program.option(i)->text().toStdString(), record.options[i]) << "question " << question;
 }

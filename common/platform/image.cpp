@@ -14,6 +14,7 @@ Image *Image::picture(const Picture &picture)
 {
     m_picture = picture;
     update();
+    setAccessibleName(picture.title);
     return this;
 }
 

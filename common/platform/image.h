@@ -7,7 +7,8 @@
 
 namespace kit {
 
-// An image control: shows its picture stretched to fill its rectangle.
+// An image control: shows its picture stretched to fill its rectangle; its
+// accessible name is the picture's title.
 class Image
     : public QWidget
     , public Fluent<Image>

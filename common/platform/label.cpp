@@ -1,16 +1,32 @@
 #include "label.h"
 
+#include "focusmark.h"
 #include "hittest.h"
 #include "labeldrag.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
 
 namespace kit {
 
 namespace {
 
 constexpr ColorRef kButtonFace = 0x8000000F;
+
+// There is one keyboard, so at most one label is carried at a time.
+QPointer<Label> s_carried;
+
+bool isStepKey(int key)
+{
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+bool isPressKey(int key)
+{
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 } // namespace
 
@@ -65,11 +81,24 @@ Label *Label::align(Qt::Alignment alignment)
 Label *Label::autoDrag()
 {
     m_autoDrag = true;
+    return focusable();
+}
+
+Label *Label::focusable()
+{
+    setFocusPolicy(Qt::TabFocus);
     return this;
+}
+
+Label *Label::carried()
+{
+    return s_carried;
 }
 
 void Label::mousePressEvent(QMouseEvent *event)
 {
+    if (s_carried)
+        s_carried->showCarried(false);
     if (event->button() != Qt::LeftButton)
         return QLabel::mousePressEvent(event);
     if (m_autoDrag) {
@@ -102,19 +131,97 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
 
 void Label::keyPressEvent(QKeyEvent *event)
 {
-    if (m_drag && event->key() == Qt::Key_Escape) {
+    const int key = event->key();
+    if (key == Qt::Key_Escape && (m_drag || s_carried)) {
         cancelDrag();
+        if (s_carried)
+            s_carried->showCarried(false);
+        return;
+    }
+    if (m_autoDrag && isPressKey(key) && !event->isAutoRepeat()) {
+        pickUpOrDrop();
+        return;
+    }
+    if ((focusPolicy() & Qt::TabFocus) && isStepKey(key)) {
+        focusNextPrevChild(key == Qt::Key_Right || key == Qt::Key_Down);
         return;
     }
     QLabel::keyPressEvent(event);
+}
+
+void Label::pickUpOrDrop()
+{
+    Label *source = s_carried;
+    if (source && source->window() == window()) {
+        source->showCarried(false);
+        emit dragDropped(source);
+        return;
+    }
+    if (source)
+        source->showCarried(false);
+    // Only a text can be picked up: an empty label gives nothing to carry.
+    if (!text().isEmpty())
+        showCarried(true);
+}
+
+void Label::showCarried(bool carried)
+{
+    if (carried == (s_carried == this))
+        return;
+    if (carried) {
+        s_carried = this;
+        m_paletteBeforeCarry = palette();
+        m_filledBeforeCarry = autoFillBackground();
+        m_descriptionBeforeCarry = accessibleDescription();
+        QPalette highlighted = palette();
+        highlighted.setColor(QPalette::Window, highlighted.color(QPalette::Highlight));
+        highlighted.setColor(QPalette::WindowText, highlighted.color(QPalette::HighlightedText));
+        setPalette(highlighted);
+        setAutoFillBackground(true);
+        setAccessibleDescription(QStringLiteral("взято"));
+    } else {
+        s_carried = nullptr;
+        setPalette(m_paletteBeforeCarry);
+        setAutoFillBackground(m_filledBeforeCarry);
+        setAccessibleDescription(m_descriptionBeforeCarry);
+    }
+}
+
+void Label::focusInEvent(QFocusEvent *event)
+{
+    QLabel::focusInEvent(event);
+    update();
+    emit focused();
+}
+
+void Label::focusOutEvent(QFocusEvent *event)
+{
+    QLabel::focusOutEvent(event);
+    update();
+}
+
+void Label::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    // Inside a border the classic thin mark; alone, a bolder one, which on a
+    // transparent label outlines the area of the picture it covers.
+    if (frameWidth() > 0)
+        drawFocusMark(painter, contentsRect(), 1);
+    else
+        drawFocusMark(painter, rect(), 2);
 }
 
 void Label::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::EnabledChange) {
         setAttribute(Qt::WA_TransparentForMouseEvents, !isEnabled());
-        if (!isEnabled())
+        if (!isEnabled()) {
             cancelDrag();
+            showCarried(false);
+        }
     }
     QLabel::changeEvent(event);
 }

@@ -18,6 +18,16 @@ class LabelDrag;
 // release delivers dragDropped(source) to the topmost enabled label under the
 // pointer (the source itself included). Esc, or a release over anything that
 // is not a label, cancels.
+//
+// The same drag by keyboard: Space or Enter on a label that holds a text picks
+// it up, shown in the highlight colours; Space or Enter on a label of the same
+// window then delivers dragDropped(source) to that label, as a release over it
+// would. The focus may go anywhere on the way, Tab wrapping round the window
+// included; Esc or a mouse press puts the label back.
+//
+// A focusable label takes the focus from Tab (a click leaves the focus where
+// it was), steps on with the arrow keys as with Tab, and shows a focus mark
+// while it has the focus. Automatic drag makes a label focusable.
 class Label
     : public QLabel
     , public Fluent<Label>
@@ -33,29 +43,44 @@ public:
     Label *border();
     Label *align(Qt::Alignment alignment);
     Label *autoDrag();
+    Label *focusable();
 
     // Both kept for the tests.
     bool isAutoDrag() const { return m_autoDrag; }
     bool isDragging() const { return m_drag != nullptr; }
+    // The label picked up by keyboard and not yet dropped, if any.
+    static Label *carried();
 
 signals:
     void clicked();
     void dragDropped(kit::Label *source);
+    // The label has taken the keyboard focus.
+    void focused();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     void finishDrag(const QPoint &windowPos);
     void cancelDrag();
+    // Space or Enter: picks this label up, or drops the carried one on it.
+    void pickUpOrDrop();
+    void showCarried(bool carried);
 
     bool m_autoDrag = false;
     bool m_pressed = false;
     std::unique_ptr<LabelDrag> m_drag;
+    // The look and the description the label had before it was picked up.
+    QPalette m_paletteBeforeCarry;
+    bool m_filledBeforeCarry = false;
+    QString m_descriptionBeforeCarry;
 };
 
 } // namespace kit

@@ -1,5 +1,8 @@
 #include "picturebox.h"
 
+#include "focusmark.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -52,7 +55,47 @@ PictureBox *PictureBox::picture(const Picture &picture)
 {
     m_client->picture = picture;
     m_client->update();
+    setAccessibleName(picture.title);
     return this;
+}
+
+void PictureBox::keyPressEvent(QKeyEvent *event)
+{
+    // The arrow keys lead on to the controls in the box, as Tab does.
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        focusNextPrevChild(true);
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        focusNextPrevChild(false);
+        return;
+    default:
+        QFrame::keyPressEvent(event);
+    }
+}
+
+void PictureBox::focusInEvent(QFocusEvent *event)
+{
+    QFrame::focusInEvent(event);
+    update();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent *event)
+{
+    QFrame::focusOutEvent(event);
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    // On the border, so that the picture stays whole.
+    if (hasFocus()) {
+        QPainter painter(this);
+        drawFocusMark(painter, rect(), lineWidth());
+    }
 }
 
 void PictureBox::resizeEvent(QResizeEvent *event)

@@ -10,7 +10,9 @@ namespace kit {
 // A picture box: a container with a sunken border two pixels wide. Its
 // client area, inside the border, shows the picture stretched to fill it and
 // holds the box's child controls; a click there that no child takes is the
-// box's own click. A click on the border is nobody's.
+// box's own click. A click on the border is nobody's. It takes the keyboard
+// focus, shown by a focus mark on its border; the arrow keys lead on from
+// it as Tab does. Its accessible name is the picture's title.
 class PictureBox
     : public QFrame
     , public Fluent<PictureBox>
@@ -30,6 +32,10 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     class ClientArea;

@@ -8,14 +8,17 @@ namespace kit {
 
 namespace {
 
-Picture fromResource(const QString &path)
+Picture fromResource(const QString &path, const QString &title)
 {
     QString error;
     std::optional<Picture> picture = loadPicture(path, &error);
     if (!picture) {
         qWarning().noquote() << "cannot show" << path << ":" << error;
-        return {};
+        Picture missing;
+        missing.title = title;
+        return missing;
     }
+    picture->title = title;
     return *std::move(picture);
 }
 
@@ -23,17 +26,18 @@ Picture fromResource(const QString &path)
 
 Picture frogAnatomyPicture()
 {
-    return fromResource(kFrogAnatomyPicturePath);
+    // The title painted into the picture's corner.
+    return fromResource(kFrogAnatomyPicturePath, QStringLiteral("Вскрытая самка травяной лягушки"));
 }
 
 Picture frogPhoto()
 {
-    return fromResource(kFrogPhotoPath);
+    return fromResource(kFrogPhotoPath, QStringLiteral("Фотография лягушки"));
 }
 
 Picture creditsPicture()
 {
-    return fromResource(kCreditsPicturePath);
+    return fromResource(kCreditsPicturePath, QStringLiteral("Портрет автора"));
 }
 
 } // namespace kit

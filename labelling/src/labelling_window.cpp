@@ -1,6 +1,7 @@
 #include "labelling_window.h"
 
 #include "arrow_table.h"
+#include "box_names.h"
 #include "platform/application.h"
 #include "platform/buttons.h"
 #include "platform/colorref.h"
@@ -11,6 +12,7 @@
 #include "platform/line.h"
 #include "platform/resourcepictures.h"
 #include "platform/stacking.h"
+#include "platform/taborder.h"
 #include "row_layout.h"
 
 #include <QAction>
@@ -90,21 +92,22 @@ LabellingWindow::LabellingWindow()
                     ->withFont(kit::kitFont(8.25))
                     ->visible(false)
                     ->enabled(false);
-    auto *command1 = (new kit::CommandButton(client(), QStringLiteral("Command1")))
-                         ->caption(QStringLiteral("ПРОВЕРКА"))
-                         ->at(6720, 5400, 1935, 1335)
-                         ->withFont(kit::kitFont(8.25));
+    m_command1 = (new kit::CommandButton(client(), QStringLiteral("Command1")))
+                     ->caption(QStringLiteral("ПРОВЕРКА"))
+                     ->at(6720, 5400, 1935, 1335)
+                     ->withFont(kit::kitFont(8.25));
     stackControls();
+    orderTabStops();
 
     QAction *mnuaf = addMenuCommand(QStringLiteral("MNUAF"), QStringLiteral("ОБ АВТОРЕ"));
     QAction *mnuprog = addMenuCommand(QStringLiteral("MNUPROG"), QStringLiteral("О ПРОГРАММЕ"));
     QAction *mnuex = addMenuCommand(QStringLiteral("MNUEX"), QStringLiteral("ВЫХОД"));
 
-    connect(command1, &QPushButton::clicked, this, [this] { runCheck(); });
+    connect(m_command1, &QPushButton::clicked, this, [this] { runCheck(); });
     connect(mnuaf, &QAction::triggered, this, [this] { showCredits(); });
     connect(mnuprog, &QAction::triggered, this, [this] { showInstruction(); });
     connect(mnuex, &QAction::triggered, this, [] { kit::Application::endProgram(); });
-    command1->setFocus();
+    m_command1->setFocus();
 }
 
 void LabellingWindow::addRowLabels()
@@ -112,6 +115,7 @@ void LabellingWindow::addRowLabels()
     for (const RowLayout &row : rowLayouts()) {
         RowLabels &labels = m_rowLabels[std::size_t(row.row - 1)];
         labels.box = exerciseLabel(client(), row.boxControl, row.box)->transparent();
+        labels.box->setAccessibleName(QString::fromStdString(boxAccessibleName(row.row)));
         if (row.boxTextColour)
             labels.box->textColour(*row.boxTextColour);
         labels.name = exerciseLabel(client(), row.nameControl, row.name)
@@ -142,6 +146,18 @@ void LabellingWindow::stackControls()
     kit::stackTopmostFirst(topmostFirst);
 }
 
+void LabellingWindow::orderTabStops()
+{
+    // Row by row, each box before its name, as the rows read; then the check.
+    std::vector<QWidget *> order;
+    for (const RowLabels &labels : m_rowLabels) {
+        order.push_back(labels.box);
+        order.push_back(labels.name);
+    }
+    order.push_back(m_command1);
+    kit::setTabOrder(order);
+}
+
 void LabellingWindow::showInstruction()
 {
     m_form2.show();
@@ -160,6 +176,8 @@ void LabellingWindow::dropOnBox(int row, kit::Label *source)
     m_board.drop(*from, row);
     kit::Label *box = labelOf({SlotKind::Box, row});
     box->caption(textOf({SlotKind::Box, row}));
+    // The box is named by its row and arrow; what it holds is told after that.
+    box->setAccessibleDescription(box->text());
     source->caption(textOf(*from));
     box->setEnabled(!m_board.boxLocked(row));
 }
@@ -171,6 +189,9 @@ void LabellingWindow::runCheck()
         labelOf({SlotKind::Name, row})->caption(textOf({SlotKind::Name, row}));
     m_label11->setVisible(true);
     m_label11->caption(phrase);
+    // The button keeps the focus, so a screen reader tells the result when
+    // the button's description changes to it.
+    m_command1->setAccessibleDescription(phrase);
 }
 
 std::optional<BoardSlot> LabellingWindow::slotOf(const kit::Label *label) const

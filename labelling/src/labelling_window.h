@@ -11,6 +11,7 @@
 #include <optional>
 
 namespace kit {
+class CommandButton;
 class Label;
 } // namespace kit
 
@@ -36,6 +37,7 @@ private:
     void addRowLabels();
     void addArrows();
     void stackControls();
+    void orderTabStops();
     void showInstruction();
     void showCredits();
 
@@ -50,6 +52,7 @@ private:
 
     std::array<RowLabels, LabellingBoard::kRowCount> m_rowLabels;
     kit::Label *m_label11;
+    kit::CommandButton *m_command1;
 
     kit::WindowSlot<InstructionWindow> m_form2;
     kit::WindowSlot<CreditsWindow> m_form3;

@@ -51,7 +51,11 @@ class Form1:
         return self.program.label_at(*self.window.screen_point(*self.point(x, y)))
 
     def boxes(self):
-        return [self.label_at(BOX_LEFT, top) for top in ROW_TOP]
+        """What the boxes hold: a box is named by its row and arrow, and tells
+        its text as its description."""
+        import pyatspi
+        places = {kitx.extents(node)[:2]: node.description for node in self.program.nodes(pyatspi.ROLE_LABEL)}
+        return [places.get(self.window.screen_point(*self.point(BOX_LEFT, top))) for top in ROW_TOP]
 
     def names(self):
         return [self.label_at(NAME_LEFT, top) for top in ROW_TOP]

@@ -23,6 +23,11 @@ public:
     // the earlier one lies on top and owns the shared area.
     [[nodiscard]] static const Table &hotspots();
 
+    // The same regions in reading order, the order the keyboard walks them
+    // in: top to bottom, and left to right among those with the same top.
+    using Order = std::array<const Hotspot *, kSize>;
+    [[nodiscard]] static const Order &readingOrder();
+
     // The topmost region containing (x, y), or nullptr when none does. The
     // pointer refers into hotspots() and stays valid for the whole run. The
     // window leaves this to the stacking of its labels; kept for the tests,

@@ -95,7 +95,7 @@ std::optional<DecodedPicture> loadPicture(const QString &path, QString *error)
         fail(error, QStringLiteral("%1: %2").arg(path, reader.errorString()));
         return std::nullopt;
     }
-    return DecodedPicture{image, {0.0, 0.0, 1.0, 1.0}};
+    return DecodedPicture{image, {0.0, 0.0, 1.0, 1.0}, {}};
 }
 
 QRectF imageRectIn(const DecodedPicture &picture, const QRectF &target)

@@ -67,7 +67,7 @@ protected:
         image.fill(qRgb(10, 20, 30));
         box = (new kit::PictureBox(window.client(), "Picture1"))
                   ->at(720, 120, 4935, 5970)
-                  ->picture({image, {0, 0, 1, 1}});
+                  ->picture({image, {0, 0, 1, 1}, {}});
         kit::testing::showAndWait(&window);
     }
 

@@ -13,7 +13,7 @@ kit::Picture checker()
     image.setPixel(1, 0, qRgb(0, 255, 0));
     image.setPixel(0, 1, qRgb(0, 0, 255));
     image.setPixel(1, 1, qRgb(255, 255, 0));
-    return {image, {0, 0, 1, 1}};
+    return {image, {0, 0, 1, 1}, {}};
 }
 
 QImage canvas(int width, int height, qreal ratio = 1.0)
@@ -58,7 +58,7 @@ TEST(DrawStretched, UsesEveryDevicePixelOnAHighDensityScreen)
             fine.setPixel(x, y, (x + y) % 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
     QImage target = canvas(2, 2, 2.0);
     QPainter painter(&target);
-    kit::drawStretched(painter, {fine, {0, 0, 1, 1}}, QRectF(0, 0, 2, 2));
+    kit::drawStretched(painter, {fine, {0, 0, 1, 1}, {}}, QRectF(0, 0, 2, 2));
     painter.end();
     // Four device pixels a side: the checkerboard survives instead of being
     // averaged into two logical pixels.

@@ -392,3 +392,86 @@ def key(name):
 
 def type_text(text):
     run("xdotool", "type", "--delay", "120", text)
+
+
+class Events:
+    """The accessibility events of the given kinds, as a screen reader gets them.
+
+    Kinds are AT-SPI event names such as "object:state-changed:focused" or
+    "object:property-change:accessible-name". Each event is kept as
+    (kind, role, name, detail), the source's role and name read when it came;
+    history holds all of them, unread those not yet taken or waited for."""
+
+    FIELDS = ("kind", "role", "name", "detail")
+
+    def __init__(self, *kinds):
+        import gi
+        gi.require_version("Atspi", "2.0")
+        from gi.repository import Atspi, GLib
+        self.context = GLib.MainContext.default()
+        self.unread = []
+        self.history = []
+        self.listener = Atspi.EventListener.new(self._record)
+        for kind in kinds:
+            self.listener.register(kind)
+
+    def _record(self, event):
+        try:
+            role, name = event.source.get_role_name(), event.source.get_name()
+        except Exception:
+            role, name = "?", "?"
+        self.unread.append((event.type, role, name, event.detail1))
+        self.history.append(self.unread[-1])
+
+    def pump(self):
+        while self.context.iteration(False):
+            pass
+
+    def take(self):
+        """Every event that came since the last take, oldest first."""
+        self.pump()
+        taken, self.unread = self.unread, []
+        return taken
+
+    def wait(self, kind, timeout=TIMEOUT, **match):
+        """The next event of this kind (and of this role, name or detail if
+        given), dropping those before it."""
+
+        def arrived():
+            self.pump()
+            while self.unread:
+                event = self.unread.pop(0)
+                fields = dict(zip(self.FIELDS, event))
+                if event[0] == kind and all(fields[k] == v for k, v in match.items()):
+                    return event
+            return None
+
+        return wait_until(arrived, f"{kind} {match}", timeout)
+
+    def focus_after(self, key_name, timeout=TIMEOUT):
+        """Presses a key and gives (role, name) of what takes the focus."""
+        self.take()
+        key(key_name)
+        _, role, name, _ = self.wait("object:state-changed:focused", timeout, detail=1)
+        return role, name
+
+
+def give_keyboard_to(window):
+    """Gives a window the keyboard focus without a window manager or a click."""
+    run("xdotool", "windowfocus", "--sync", window.id)
+
+
+def dump_tree(node, depth=0, out=None):
+    """The accessibility tree under node, one line per node: role, name,
+    description and the states a screen reader tells."""
+    import pyatspi
+    out = [] if out is None else out
+    told = (pyatspi.STATE_FOCUSABLE, pyatspi.STATE_FOCUSED, pyatspi.STATE_SENSITIVE)
+    states = [pyatspi.stateToString(s) for s in node.getState().getStates() if s in told]
+    description = f" — {node.description}" if node.description else ""
+    out.append("  " * depth + f"{node.getRoleName()} «{node.name}»{description} {' '.join(states)}")
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            dump_tree(child, depth + 1, out)
+    return out

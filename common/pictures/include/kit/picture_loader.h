@@ -25,6 +25,9 @@ struct DecodedPicture
     // fractions of that rectangle: the metafile's blit destination within
     // its window, the whole rectangle for a JPEG.
     QRectF placement{0.0, 0.0, 1.0, 1.0};
+    // What the picture shows, in words, for those who cannot see it; the
+    // controls that show the picture take it as their accessible name.
+    QString title;
 };
 
 // A metafile (recognised by its placeable key) or any image Qt reads,

@@ -1,0 +1,67 @@
+#!/usr/bin/python3
+"""The real frog program driven by the keyboard alone, as a pupil who cannot
+use a mouse meets it, read back as a screen reader gets it: Tab and the arrow
+keys walk all twenty organs in reading order, each focused organ is told by
+its name, and the name line shows that name and is announced."""
+
+import os
+import sys
+import tempfile
+
+import kitx
+from frog_on_screen import CAPTION, name_line
+
+PICTURE_TITLE = "Вскрытая самка травяной лягушки"
+
+# Top to bottom, and left to right where organs start at the same height.
+READING_ORDER = [
+    "Сердце", "Легкие", "Легкие", "Печень", "Печень",
+    "Желчный пузырь на средней лопасти печени", "Поджелудочная железа", "Яйцевод правый",
+    "Жировое тело", "Правый яичник (левый яичник удален)", "Задняя полая вена", "Желудок",
+    "Тонкий и толстый кишечник", "Спинная аорта", "Почки", "Тонкий и толстый кишечник",
+    "Селезенка", "Маточный отдел яйцевода", "Тонкий и толстый кишечник", "Мочевой пузырь",
+]
+# Tab into the picture, then every way of stepping on in turn.
+STEP_KEYS = ["Tab", "Right", "Down", "Tab"]
+
+
+def check(program, folder):
+    window = program.window(CAPTION)
+    events = kitx.Events("object:state-changed:focused", "object:property-change:accessible-name")
+    kitx.give_keyboard_to(window)
+    events.wait("object:state-changed:focused", detail=1, name=PICTURE_TITLE)
+
+    for step, organ in enumerate(READING_ORDER):
+        role, name = events.focus_after(STEP_KEYS[step % len(STEP_KEYS)])
+        kitx.expect((role, name), ("label", organ), f"focus at step {step + 1}")
+        kitx.expect(name_line(program, window), organ, f"name line at step {step + 1}")
+        if step == 0:
+            focused = window.screenshot(os.path.join(folder, "heart.png"))
+            # The heart's region (2160, 1680, 375 x 615 twips) outlined in black and white dots.
+            left, top = 50 + 2160 // 15, 10 + 1680 // 15
+            dots = {window.pixel(focused, left + i, top) for i in range(6)}
+            kitx.expect(dots, {(0, 0, 0), (255, 255, 255)}, "focus mark along the heart's top edge")
+
+    # The line announces each change of its text; a name repeated is no change.
+    announced = [name for kind, _, name, _ in events.history if kind.endswith("accessible-name")]
+    changes = [organ for i, organ in enumerate(READING_ORDER) if i == 0 or READING_ORDER[i - 1] != organ]
+    kitx.expect(announced, changes, "the name line's announced changes")
+
+    kitx.expect(events.focus_after("Down"), ("frame", PICTURE_TITLE), "after the last organ")
+    kitx.expect(events.focus_after("Up"), ("label", "Мочевой пузырь"), "back from the picture")
+    print("\n".join(kitx.dump_tree(program.accessible())))
+
+
+def main(frog):
+    with tempfile.TemporaryDirectory() as folder:
+        program = kitx.Program(frog, folder)
+        try:
+            check(program, folder)
+        finally:
+            program.close()
+    print("ok")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(os.path.abspath(sys.argv[1])))

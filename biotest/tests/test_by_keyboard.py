@@ -1,0 +1,116 @@
+#!/usr/bin/python3
+"""The real test program driven by the keyboard alone, read back as a screen
+reader gets it: sign in, «Начать тест» with Space, each answer chosen with
+the arrow keys among the options (which tell the question as their group's
+description), Tab to «Далее» and Space, every verdict heard as an alert and
+accepted with Return, then «Результат», the count and the grade.
+
+usage: test_by_keyboard.py <program> <t1.txt>"""
+
+import os
+import shutil
+import sys
+
+import kitx
+from test_on_screen import COUNT, TEST, VERDICT, WELCOME, Run
+
+FOCUSED = "object:state-changed:focused"
+OPTIONS_FRAME = "варианты ответа"
+
+
+def questions(t1_path):
+    """(prompt, options, right index) of the first 27 questions of a question file."""
+    lines = open(t1_path, "rb").read().decode("cp1251").split("\r\n")
+    return [(lines[6 * q], lines[6 * q + 1:6 * q + 5], int(lines[6 * q + 5].strip())) for q in range(27)]
+
+
+class Keys:
+    """Presses keys and follows the focus as a screen reader announces it."""
+
+    def __init__(self, program):
+        self.program = program
+        self.events = kitx.Events(FOCUSED)
+        self.focus = (None, None)
+
+    def into(self, caption):
+        """Gives the window the keyboard and waits for its focused control."""
+        import pyatspi
+        kitx.give_keyboard_to(self.program.window(caption))
+        self.program.window(caption, active=True)
+
+        def focused():
+            for node in self.program.nodes(pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUTTON):
+                if node.getState().contains(pyatspi.STATE_FOCUSED):
+                    return node.getRoleName(), node.name
+            return None
+
+        self.events.take()
+        self.focus = kitx.wait_until(focused, f"a focused control in «{caption}»")
+
+    def press(self, key_name):
+        self.focus = self.events.focus_after(key_name)
+
+    def tab_to(self, role, name=None):
+        for _ in range(10):
+            if self.focus[0] == role and name in (None, self.focus[1]):
+                return
+            self.press("Tab")
+        raise AssertionError(f"Tab never reached the {role} «{name}»")
+
+    def frame_description(self):
+        import pyatspi
+        [frame] = [n for n in self.program.nodes(pyatspi.ROLE_PANEL) if n.name == OPTIONS_FRAME]
+        return frame.description
+
+
+def answer(keys, options, chosen):
+    """Chooses an option with the arrow keys (each arrow chooses the option it
+    reaches), or none, and goes on to the command."""
+    if chosen is not None:
+        keys.tab_to("radio button")
+        steps = chosen - options.index(keys.focus[1])
+        for _ in range(abs(steps)):
+            keys.press("Down" if steps > 0 else "Up")
+        kitx.expect(keys.focus, ("radio button", options[chosen]), "the chosen option")
+        kitx.key("space")
+
+
+def check(program, t1_path):
+    run = Run(program, kitx.screenshots_folder(os.path.dirname(t1_path)))
+    run.sign_in("Введите Вашу фамилию и имя", "Петров Иван")
+    run.sign_in("Введите класс", "8А")
+    keys = Keys(program)
+    keys.into(WELCOME)
+    kitx.expect(keys.focus, ("push button", "Начать тест"), "focus in the welcome window")
+    kitx.key("space")
+    keys.into(TEST)
+
+    # Questions 1 to 20 right, 21 to 26 wrong, none chosen for 27: 20 right, 74 per cent.
+    for number, (prompt, options, right) in enumerate(questions(t1_path), start=1):
+        kitx.expect(keys.frame_description(), prompt, f"the options' description at question {number}")
+        answer(keys, options, right if number <= 20 else None if number == 27 else (right + 1) % 4)
+        keys.tab_to("push button", "Далее" if number < 27 else "Результат")
+        kitx.key("space")
+        run.accept(VERDICT, "Правильно" if number <= 20 else "Неправильно")
+        if number < 27:
+            keys.into(TEST)
+    run.accept(COUNT, "20")
+    kitx.wait_until(lambda: "Хорошо" in (text for text, *_ in program.labels()),
+                    "the grade «Хорошо» among the labels")
+
+
+def main(program_path, t1_path):
+    with kitx.temporary_folder("test-") as folder:
+        shutil.copyfile(t1_path, os.path.join(folder, "t1.txt"))
+        with kitx.Program(program_path, folder) as program:
+            check(program, os.path.join(folder, "t1.txt"))
+            print("\n".join(kitx.dump_tree(program.accessible())))
+        with open(os.path.join(folder, "t2.txt"), "rb") as log:
+            kitx.expect(log.read(), "Петров Иван8А\r\nПроцент верных ответов\r\n 74 \r\n".encode("cp1251"),
+                        "t2.txt")
+    print("ok")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])))

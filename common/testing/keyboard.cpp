@@ -1,0 +1,24 @@
+#include "keyboard.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace kit::testing {
+
+void showActive(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
+    (void)QTest::qWaitForWindowActive(window);
+}
+
+void pressKey(Qt::Key key)
+{
+    QWidget *target = QApplication::focusWidget();
+    if (!target)
+        target = QApplication::activeWindow();
+    if (target)
+        QTest::keyClick(target, key);
+}
+
+} // namespace kit::testing

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QWidget>
+
+namespace kit::testing {
+
+// Shows the window and makes it the active one, so that its controls get the
+// keyboard focus and the focus events as on a pupil's screen.
+void showActive(QWidget *window);
+
+// A key pressed and released on whatever has the keyboard focus.
+void pressKey(Qt::Key key);
+
+} // namespace kit::testing
