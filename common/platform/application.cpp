@@ -3,6 +3,8 @@
 #include "fonts.h"
 #include "window.h"
 
+#include <QDir>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPalette>
@@ -31,6 +33,18 @@ void installRussianTranslation(QApplication &app)
         || translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(translator);
+}
+
+// The program's icon, embedded at several sizes (kit_add_icon), for all its
+// windows; the window system picks the size it shows.
+void setProgramIcon(QApplication &app)
+{
+    const QDir sizes(QStringLiteral(":/icon"));
+    QIcon icon;
+    for (const QString &file : sizes.entryList(QDir::Files))
+        icon.addFile(sizes.filePath(file));
+    if (!icon.isNull())
+        app.setWindowIcon(icon);
 }
 
 // The windows were designed against the classic palette: navy highlight,
@@ -68,6 +82,7 @@ Application::Application(int &argc, char **argv)
     }
     setFont(defaultFont());
     installRussianTranslation(*this);
+    setProgramIcon(*this);
 }
 
 bool Application::launch(Window &startupWindow)

@@ -6,7 +6,7 @@ namespace kit {
 
 class Window;
 
-// The program: the classic Windows look, the kit's default font, the
+// The program: the classic Windows look, the kit's default font, its icon, the
 // toolkit's own words in Russian, and the start and end rules.
 class Application : public QApplication
 {

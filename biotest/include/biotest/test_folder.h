@@ -1,0 +1,28 @@
+#pragma once
+
+#include "biotest/status.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace biotest {
+
+// The folder the installed test works in, chosen once per computer by the
+// teacher: the setting file holds a line "folder=/path/to/the/folder", and
+// every pupil's test reads t1.txt and appends to t2.txt there.
+
+// The folder named in the text of a setting file: the value of its last
+// "folder=" line, with the blanks around the key and the value (and a pair
+// of double quotes around the value) left out. Lines starting with "#" are
+// comments; other keys are ignored. Empty when no line names a folder.
+std::string folderSetting(std::string_view settingText);
+
+// Makes the test's folder the current folder: the one the setting file
+// names, or `defaultFolder` when the file does not exist or names none.
+// Fails, with a Russian message naming the folder and the setting file,
+// when the file cannot be read, when it names a folder by a path that is not
+// absolute, or when the folder cannot be entered.
+Status enterTestFolder(const std::filesystem::path &settingFile, const std::filesystem::path &defaultFolder);
+
+} // namespace biotest

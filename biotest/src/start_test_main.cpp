@@ -1,0 +1,46 @@
+// start-test: the installed launcher of the biology test. It enters the
+// folder the teacher chose for the computer and runs the program test there
+// in its own place, so that the desktop starts, tracks and ends the test
+// itself; when the folder cannot be entered it says why in a message box.
+
+#include "biotest/test_folder.h"
+
+#include "platform/application.h"
+#include "platform/dialogs.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+
+namespace {
+
+const QString kProgramTitle = QStringLiteral("Тест по биологии");
+
+int refuse(int argc, char *argv[], const std::string &message)
+{
+    kit::Application app(argc, argv);
+    kit::messageBox(QString::fromStdString(message), kProgramTitle);
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (const biotest::Status entered =
+            biotest::enterTestFolder(KIT_TEST_SETTING_FILE, KIT_DEFAULT_TEST_FOLDER);
+        !entered)
+        return refuse(argc, argv, entered.message());
+
+    std::error_code error;
+    const std::filesystem::path program =
+        std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "test";
+    char name[] = "test";
+    char *const arguments[] = {name, nullptr};
+    ::execv(program.c_str(), arguments);
+    return refuse(argc, argv,
+        "Программу теста «" + program.u8string() + "» не удаётся запустить (системная ошибка "
+            + std::to_string(errno) + ").");
+}

@@ -1,0 +1,346 @@
+#!/usr/bin/python3
+"""The kit's Debian package on a fresh Debian 12, as a school's administrator
+installs it and a pupil starts it.
+
+debootstrap makes a minimal Debian 12 root; `apt install ./<package>.deb`
+installs the kit and what it depends on into it, from the Debian mirror of
+this machine's apt sources. Then each program is started from its installed
+desktop entry by an unprivileged pupil account, on the X display of
+./kit check, and its window is read back with xdotool and screenshots: the
+atlas, the labelling exercise, and the biology test answered to the end in
+its default folder, whose result log the pupil must be able to append to.
+Last, the teacher's setting points the test at another folder, and at one
+that does not exist.
+
+usage: install_in_clean_root.py <package.deb> <cache folder>
+
+Needs root (chroot and mounts), debootstrap, DISPLAY and the mirror. The
+cache folder keeps the base root (made again after a week) and the packages
+apt downloads, so that a later run downloads nothing.
+"""
+
+import glob
+import os
+import re
+import shlex
+import shutil
+import subprocess
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [os.path.join(HERE, "../../common/testing/x11"), os.path.join(HERE, "../../biotest/tests")]
+
+import kitx  # noqa: E402
+import test_on_screen as screen  # noqa: E402
+
+SUITE = "bookworm"
+BASE_MAX_AGE = 7 * 24 * 3600
+PUPIL = "pupil"
+DEFAULT_FOLDER = "/var/lib/frogkit/classroom"
+SETTING_FILE = "/etc/frogkit/test.conf"
+ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+FROG_CAPTION = "Внутреннее строение лягушки"
+ORGANMATCH_CAPTION = "ВНУТРЕННЕЕ СТРОЕНИЕ ЛЯГУШКИ"
+
+
+def log(text):
+    print(text, flush=True)
+
+
+def sh(*args, **kwargs):
+    subprocess.run(args, check=True, **kwargs)
+
+
+def debian_mirror():
+    """The first Debian mirror for the suite in this machine's apt sources."""
+    for path in ["/etc/apt/sources.list"] + sorted(glob.glob("/etc/apt/sources.list.d/*")):
+        if not os.path.isfile(path):
+            continue
+        text = open(path, encoding="utf-8", errors="replace").read()
+        if path.endswith(".sources"):
+            for stanza in re.split(r"\n\s*\n", text):
+                fields = dict(re.findall(r"^(\w[\w-]*):\s*(.*)$", stanza, re.M))
+                if "deb" in fields.get("Types", "").split() and SUITE in fields.get("Suites", "").split():
+                    return fields["URIs"].split()[0]
+        else:
+            for line in text.splitlines():
+                words = re.sub(r"\[[^]]*\]", " ", line.split("#")[0]).split()
+                if len(words) >= 3 and words[0] == "deb" and words[2] == SUITE:
+                    return words[1]
+    raise SystemExit(f"no Debian {SUITE} mirror in the apt sources of this machine")
+
+
+class Root:
+    """A fresh Debian root under the cache folder, with the mounts a desktop
+    program needs; the mounts live in this process's own mount namespace."""
+
+    def __init__(self, cache):
+        self.cache = cache
+        self.path = os.path.join(cache, "root")
+        self.archives = os.path.join(cache, "archives")
+
+    def base_is_current(self, base, mirror):
+        stamp = base + ".mirror"
+        return (os.path.exists(base) and os.path.exists(stamp) and open(stamp).read() == mirror
+                and time.time() - os.path.getmtime(base) < BASE_MAX_AGE)
+
+    def make_base(self, base, mirror):
+        log(f"debootstrap {SUITE} (minbase)")
+        fresh = os.path.join(self.cache, "base.new")
+        shutil.rmtree(fresh, ignore_errors=True)
+        sh("debootstrap", "--variant=minbase", SUITE, fresh, mirror, stdout=subprocess.DEVNULL)
+        with open(os.path.join(fresh, "etc/apt/sources.list"), "w") as sources:
+            sources.write(f"deb {mirror} {SUITE} main\n")
+        sh("chroot", fresh, "useradd", "--create-home", "--shell", "/bin/sh", PUPIL)
+        sh("tar", "-C", fresh, "-cf", base + ".new", ".")
+        os.replace(base + ".new", base)
+        with open(base + ".mirror", "w") as stamp:
+            stamp.write(mirror)
+        shutil.rmtree(fresh)
+
+    def create(self):
+        base = os.path.join(self.cache, "base.tar")
+        mirror = debian_mirror()
+        if not self.base_is_current(base, mirror):
+            self.make_base(base, mirror)
+        shutil.rmtree(self.path, ignore_errors=True)
+        os.makedirs(self.path)
+        sh("tar", "-C", self.path, "-xf", base)
+        shutil.copyfile("/etc/resolv.conf", self.at("etc/resolv.conf"))
+        # Faster unpacking, and the downloads kept for the next run; what is
+        # installed stays the same.
+        with open(self.at("etc/dpkg/dpkg.cfg.d/unsafe-io"), "w") as config:
+            config.write("force-unsafe-io\n")
+        with open(self.at("etc/apt/apt.conf.d/keep-downloads"), "w") as config:
+            config.write('Binary::apt::APT::Keep-Downloaded-Packages "true";\n')
+        os.makedirs(os.path.join(self.archives, "partial"), exist_ok=True)
+        sh("mount", "-t", "proc", "proc", self.at("proc"))
+        sh("mount", "--bind", "/dev", self.at("dev"))
+        sh("mount", "--bind", self.archives, self.at("var/cache/apt/archives"))
+        os.makedirs(self.at("tmp/.X11-unix"), exist_ok=True)
+        sh("mount", "--bind", "/tmp/.X11-unix", self.at("tmp/.X11-unix"))
+
+    def at(self, path):
+        return os.path.join(self.path, path.lstrip("/"))
+
+    def command(self, argv, user=None, cwd="/"):
+        """argv run in the root, as root or as the named account."""
+        home = f"/home/{user}" if user else "/root"
+        env = [f"HOME={home}", f"USER={user or 'root'}", "PATH=/usr/sbin:/usr/bin:/sbin:/bin",
+               "LANG=C.UTF-8", f"DISPLAY={os.environ['DISPLAY']}", "DEBIAN_FRONTEND=noninteractive"]
+        userspec = ["--userspec", f"{user}:{user}"] if user else []
+        return ["chroot", *userspec, self.path, "/usr/bin/env", "-i", *env, "sh", "-c",
+                f"cd {shlex.quote(cwd)} && exec \"$@\"", "sh", *argv]
+
+    def run(self, *argv, user=None, cwd="/"):
+        done = subprocess.run(self.command(argv, user, cwd), capture_output=True, text=True)
+        if done.returncode != 0:
+            log(done.stdout + done.stderr)
+            raise subprocess.CalledProcessError(done.returncode, argv)
+        return done.stdout
+
+    def install(self, package):
+        shutil.copy(package, self.at("tmp"))
+        deb = "./" + os.path.basename(package)
+        try:
+            self.run("apt", "install", "-y", "-q", deb, cwd="/tmp")
+        except subprocess.CalledProcessError:
+            # The base root's package lists may be older than the mirror.
+            self.run("apt-get", "update", "-q")
+            self.run("apt", "install", "-y", "-q", deb, cwd="/tmp")
+
+    def cleanup(self):
+        for mount in ("tmp/.X11-unix", "var/cache/apt/archives", "dev", "proc"):
+            subprocess.run(["umount", "--lazy", self.at(mount)], stderr=subprocess.DEVNULL)
+        shutil.rmtree(self.path, ignore_errors=True)
+
+
+def desktop_entry(root, name):
+    """The keys of the [Desktop Entry] group of an installed desktop entry."""
+    keys, group = {}, None
+    for line in open(root.at(f"/usr/share/applications/{name}.desktop"), encoding="utf-8"):
+        line = line.strip()
+        if line.startswith("["):
+            group = line
+        elif group == "[Desktop Entry]" and "=" in line and not line.startswith("#"):
+            key, value = line.split("=", 1)
+            keys[key] = value
+    return keys
+
+
+class InstalledProgram(kitx.Program):
+    """A program of the installed kit, started by the pupil from its desktop
+    entry. Another account in another root, it cannot reach the test's
+    accessibility bus, so its windows are read through the window system."""
+
+    def __init__(self, root, entry_name, output):
+        kitx.require_display()
+        entry = desktop_entry(root, entry_name)
+        argv = [word for word in shlex.split(entry["Exec"]) if not word.startswith("%")]
+        self.name = os.path.basename(argv[0])
+        self.application = None
+        with open(output, "a") as log:
+            self.process = subprocess.Popen(root.command(argv, user=PUPIL), stdout=log, stderr=log)
+
+    def window(self, caption, active=False, timeout=kitx.TIMEOUT):
+        """The window with this caption once it is mapped, and with active
+        once it has the keyboard."""
+
+        def shown():
+            if self.process.poll() is not None:
+                raise AssertionError(f"{self.name} ended before showing «{caption}»")
+            found = self.visible_windows(caption)
+            if not found:
+                return None
+            window = kitx.Window(found[-1])
+            focus = kitx.run("xdotool", "getwindowfocus", check=False).strip()
+            return (not active or focus == window.id) and window
+
+        return kitx.wait_until(shown, f"window «{caption}»", timeout)
+
+    def answer(self, caption, keys):
+        """Types keys (or none) into the dialog with this caption, presses
+        Return and waits until that dialog is gone; the next one may have
+        the same caption."""
+        box = self.window(caption, active=True)
+        if keys:
+            kitx.type_text(keys)
+        kitx.key("Return")
+        kitx.wait_until(lambda: box.id not in self.visible_windows(caption), f"«{caption}» closing")
+
+
+def icon_sizes(window):
+    """The sizes of the icons the window gives the window system."""
+    out = kitx.run("xprop", "-len", "4000000", "-id", window.id, "_NET_WM_ICON")
+    return sorted({int(w) for w, h in re.findall(r"Icon \((\d+) x (\d+)\)", out) if w == h})
+
+
+def check_window(program, caption, width, shots):
+    window = program.window(caption)
+    kitx.expect(window.geometry()[2], width, f"width of «{caption}»")
+    kitx.expect(icon_sizes(window), list(ICON_SIZES), f"icon sizes of «{caption}»")
+    window.screenshot_when(os.path.join(shots, program.name + ".png"),
+                           lambda shot: kitx.colour_count(shot, (0, 0, width, 300)) > 100,
+                           f"the picture in «{caption}»")
+
+
+def check_installation(root, package):
+    files = root.run("dpkg", "-L", "frogkit").split()
+    on_path = [f for f in files if os.path.dirname(f) in ("/bin", "/sbin", "/usr/bin", "/usr/sbin")]
+    kitx.expect(on_path, [], "files the package puts on PATH")
+    kitx.expect(root.run("dpkg", "-S", "/usr/bin/test").split(":")[0], "coreutils", "owner of /usr/bin/test")
+    for name in ("ru.frogkit.Frog", "ru.frogkit.OrganMatch", "ru.frogkit.Test"):
+        entry = desktop_entry(root, name)
+        assert os.access(root.at(shlex.split(entry["Exec"])[0]), os.X_OK), f"{name}: Exec {entry['Exec']}"
+        for size in ICON_SIZES:
+            assert os.path.exists(root.at(f"/usr/share/icons/hicolor/{size}x{size}/apps/{entry['Icon']}.png"))
+    kitx.expect(open(root.at(DEFAULT_FOLDER + "/t1.txt"), "rb").read(),
+                open(root.at("/usr/share/frogkit/t1.txt"), "rb").read(), "t1.txt of the default folder")
+    kitx.expect(os.stat(root.at(DEFAULT_FOLDER + "/t2.txt")).st_mode & 0o777, 0o666, "mode of t2.txt")
+
+
+def answer_the_test(program, rights, shots):
+    """Signs in as «Ivanov», «7b», answers every question right and leaves."""
+    for typed in ("Ivanov", "7b"):  # ASCII: typed reliably without reading the field back
+        program.answer(screen.SIGN_IN, typed)
+    welcome = program.window(screen.WELCOME)
+    welcome.screenshot_when(os.path.join(shots, "welcome.png"),
+                            lambda shown: welcome.pixel(shown, 310, 90) == (192, 192, 0),
+                            "«Начать тест» on the welcome window")
+    welcome.click(*screen.START_BUTTON)
+    test = program.window(screen.TEST)
+    menu = test.geometry()[3] - 443
+
+    def at(point):
+        return point[0], menu + point[1]
+
+    test.screenshot_when(os.path.join(shots, "question.png"),
+                         lambda shown: test.pixel(shown, *at(screen.FRAME_MARGIN)) == screen.GREEN,
+                         "the first question")
+    for question, right in enumerate(rights, start=1):
+        test.click(*at(screen.option_centre(right)))
+        test.click(*at(screen.NEXT_BUTTON if question < len(rights) else screen.RESULT_BUTTON))
+        program.answer(screen.VERDICT, None)
+    program.answer(screen.COUNT, None)
+    test.click(20, menu // 2)  # "Выход"
+    kitx.expect(program.wait_exit(), 0, "exit code of the test")
+
+
+def check_programs(root, shots):
+    for entry, caption, width in (("ru.frogkit.Frog", FROG_CAPTION, 423),
+                                  ("ru.frogkit.OrganMatch", ORGANMATCH_CAPTION, 582)):
+        program = InstalledProgram(root, entry, os.path.join(shots, "programs.log"))
+        try:
+            check_window(program, caption, width, shots)
+        finally:
+            program.close()
+
+    program = InstalledProgram(root, "ru.frogkit.Test", os.path.join(shots, "programs.log"))
+    try:
+        answer_the_test(program, screen.right_options(root.at(DEFAULT_FOLDER + "/t1.txt")), shots)
+    finally:
+        program.close()
+    kitx.expect(open(root.at(DEFAULT_FOLDER + "/t2.txt"), "rb").read(),
+                "Ivanov7b\r\nПроцент верных ответов\r\n 100 \r\n".encode("cp1251"),
+                "t2.txt of the default folder after the pupil's test")
+
+
+def check_setting(root, shots):
+    shared = "/srv/класс 7б"
+    os.makedirs(root.at(shared))
+    shutil.copy(root.at(DEFAULT_FOLDER + "/t1.txt"), root.at(shared))
+    with open(root.at(SETTING_FILE), "a", encoding="utf-8") as setting:
+        setting.write(f"folder={shared}\n")
+    program = InstalledProgram(root, "ru.frogkit.Test", os.path.join(shots, "programs.log"))
+    try:
+        program.window(screen.SIGN_IN)
+        kitx.expect(os.readlink(f"/proc/{program.process.pid}/cwd"), root.at(shared),
+                    "the test's folder after the setting")
+    finally:
+        program.close()
+
+    with open(root.at(SETTING_FILE), "a", encoding="utf-8") as setting:
+        setting.write("folder=/mnt/klass\n")
+    program = InstalledProgram(root, "ru.frogkit.Test", os.path.join(shots, "programs.log"))
+    try:
+        refusal = program.window(screen.TEST, active=True)
+        assert refusal.geometry()[2] < 509, "the test window opened without its folder"
+        program.answer(screen.TEST, None)
+        kitx.expect(program.wait_exit(), 1, "exit code of the launcher without its folder")
+    finally:
+        program.close()
+
+
+def main(package, cache):
+    if os.geteuid() != 0 or shutil.which("debootstrap") is None:
+        print("skipped: needs root and debootstrap")
+        return kitx.SKIP
+    kitx.require_display()
+    os.makedirs(cache, exist_ok=True)
+    shots = os.path.join(cache, "screenshots")
+    os.makedirs(shots, exist_ok=True)
+    root = Root(cache)
+    started = time.time()
+    try:
+        root.create()
+        log(f"root ready after {time.time() - started:.0f} s")
+        root.install(package)
+        log(f"package installed after {time.time() - started:.0f} s")
+        check_installation(root, package)
+        check_programs(root, shots)
+        check_setting(root, shots)
+    finally:
+        root.cleanup()
+    log(f"ok after {time.time() - started:.0f} s")
+    return 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    if os.environ.get("KIT_PRIVATE_MOUNTS") != "1":
+        # Mounts made in the root vanish with this process, whatever happens.
+        os.execvpe("unshare", ["unshare", "--mount", "--propagation", "private", sys.executable,
+                               *sys.argv], dict(os.environ, KIT_PRIVATE_MOUNTS="1"))
+    sys.exit(main(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])))
