@@ -1,41 +1,197 @@
 #include "leading_lines.h"
 
 #include "kit/text/cp1251.h"
-#include "kit/text/lines.h"
+#include "kit/text/utf16.h"
 #include "kit/text/utf8.h"
 
-#include <algorithm>
+#include <string_view>
 
 namespace biotest::detail {
 
 namespace {
 
-std::vector<std::string> firstLines(std::string_view bytes, std::size_t count)
+constexpr std::size_t kChunkSize = 64 * 1024;
+
+// A line with more bytes than this has more characters than allowed in any
+// encoding read (UTF-8 needs at most four bytes per character).
+constexpr std::size_t kMaxLineBytes = 4 * kMaxLineCharacters;
+
+// Control characters that no text file holds; tab, the line ends, vertical
+// tab, form feed and the end-of-file mark of old editors pass.
+bool isForeignControl(char c)
 {
-    std::vector<std::string> lines = kit::text::splitLines(bytes);
-    if (lines.size() > count)
-        lines.resize(count);
-    return lines;
+    const auto byte = static_cast<unsigned char>(c);
+    return byte <= 0x08 || (byte >= 0x0E && byte <= 0x1F && byte != 0x1A);
+}
+
+// The bytes of a line cut at an arbitrary byte, less a UTF-8 sequence that
+// the cut left incomplete.
+std::string_view withoutCutSequence(std::string_view bytes)
+{
+    for (std::size_t back = 1; back <= 3 && back <= bytes.size(); ++back) {
+        const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
+        if ((byte & 0xC0) == 0x80)
+            continue; // a continuation byte: look further back
+        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return length > back ? bytes.substr(0, bytes.size() - back) : bytes;
+    }
+    return bytes;
+}
+
+// Gathers lines from the bytes of the file in the order they come.
+class LineCollector
+{
+public:
+    LineCollector(std::size_t count, bool utf8Known)
+        : m_count(count)
+        , m_utf8Known(utf8Known)
+    {
+        if (count == 0)
+            stop(LinesEnd::CountReached);
+    }
+
+    bool done() const { return m_done; }
+
+    void take(std::string_view bytes)
+    {
+        for (const char c : bytes) {
+            if (m_done)
+                return;
+            if (m_afterCr) {
+                m_afterCr = false;
+                if (c == '\n')
+                    continue;
+            }
+            if (c == '\r' || c == '\n') {
+                endLine();
+                m_afterCr = c == '\r';
+            } else if (isForeignControl(c)) {
+                stop(LinesEnd::NotText);
+            } else if (m_line.size() == kMaxLineBytes) {
+                m_result.tooLongStart = textOf(withoutCutSequence(m_line));
+                stop(LinesEnd::LineTooLong);
+            } else {
+                m_line += c;
+                m_inLine = true;
+            }
+        }
+    }
+
+    void stop(LinesEnd end)
+    {
+        if (m_done)
+            return;
+        m_result.end = end;
+        m_done = true;
+    }
+
+    // The end of the file.
+    void finish()
+    {
+        if (m_done)
+            return;
+        if (m_inLine)
+            endLine();
+        stop(LinesEnd::FileEnded);
+    }
+
+    LeadingLines result() && { return std::move(m_result); }
+
+private:
+    std::string textOf(std::string_view bytes) const
+    {
+        if (m_utf8Known || kit::text::isValidUtf8(bytes))
+            return std::string(bytes);
+        return kit::text::cp1251ToUtf8(bytes);
+    }
+
+    void endLine()
+    {
+        std::string text = textOf(m_line);
+        m_line.clear();
+        m_inLine = false;
+        if (kit::text::codePointCount(text) > kMaxLineCharacters) {
+            m_result.tooLongStart = std::move(text);
+            stop(LinesEnd::LineTooLong);
+            return;
+        }
+        m_result.lines.push_back(std::move(text));
+        if (m_result.lines.size() == m_count)
+            stop(LinesEnd::CountReached);
+    }
+
+    std::size_t m_count;
+    bool m_utf8Known;
+    LeadingLines m_result;
+    std::string m_line;
+    bool m_inLine = false;
+    bool m_afterCr = false;
+    bool m_done = false;
+};
+
+bool startsWith(std::string_view text, std::string_view prefix)
+{
+    return text.substr(0, prefix.size()) == prefix;
 }
 
 } // namespace
 
-std::vector<std::string> leadingLinesAsUtf8(std::string_view fileBytes, std::size_t count)
+LeadingLines readLeadingLines(const ByteReader &read, std::size_t count)
 {
-    std::string_view body = fileBytes;
-    if (body.substr(0, kit::text::kUtf8ByteOrderMark.size()) == kit::text::kUtf8ByteOrderMark)
+    std::string chunk(kChunkSize, '\0');
+    std::string head;
+    bool ended = false;
+    // The first three bytes tell the encoding; a read may give fewer.
+    while (head.size() < kit::text::kUtf8ByteOrderMark.size() && !ended) {
+        const auto got = read(chunk.data(), chunk.size());
+        if (!got) {
+            LeadingLines failed;
+            failed.end = LinesEnd::ReadFailed;
+            return failed;
+        }
+        ended = *got == 0;
+        head.append(chunk, 0, *got);
+    }
+
+    std::optional<kit::text::Utf16Decoder> utf16;
+    std::string_view body = head;
+    if (startsWith(head, kit::text::kUtf16LittleEndianByteOrderMark)
+        || startsWith(head, kit::text::kUtf16BigEndianByteOrderMark)) {
+        utf16.emplace(startsWith(head, kit::text::kUtf16BigEndianByteOrderMark));
+        body.remove_prefix(2);
+    } else if (startsWith(head, kit::text::kUtf8ByteOrderMark)) {
         body.remove_prefix(kit::text::kUtf8ByteOrderMark.size());
+    }
 
-    std::vector<std::string> lines = firstLines(body, count);
-    const bool utf8 = std::all_of(
-        lines.begin(), lines.end(), [](const std::string &line) { return kit::text::isValidUtf8(line); });
-    if (utf8)
-        return lines;
+    LineCollector lines(count, utf16.has_value());
+    std::string decoded;
+    const auto take = [&](std::string_view bytes) {
+        if (!utf16) {
+            lines.take(bytes);
+            return;
+        }
+        decoded.clear();
+        utf16->decode(bytes, decoded);
+        lines.take(decoded);
+    };
 
-    lines = firstLines(fileBytes, count);
-    for (std::string &line : lines)
-        line = kit::text::cp1251ToUtf8(line);
-    return lines;
+    take(body);
+    while (!ended && !lines.done()) {
+        const auto got = read(chunk.data(), chunk.size());
+        if (!got) {
+            lines.stop(LinesEnd::ReadFailed);
+            break;
+        }
+        ended = *got == 0;
+        take(std::string_view(chunk.data(), *got));
+    }
+    if (utf16 && !lines.done()) {
+        decoded.clear();
+        utf16->finish(decoded);
+        lines.take(decoded);
+    }
+    lines.finish();
+    return std::move(lines).result();
 }
 
 } // namespace biotest::detail

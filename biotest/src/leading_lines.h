@@ -1,16 +1,48 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace biotest::detail {
 
-// The first `count` lines (or fewer, if the text is shorter) of a text file
-// as UTF-8. The encoding is decided on those lines alone: valid UTF-8, with
-// or without a byte order mark (which is dropped), stays as it is; anything
-// else is taken as Windows-1251 and converted.
-std::vector<std::string> leadingLinesAsUtf8(std::string_view fileBytes, std::size_t count);
+// The longest line a question file may have. A question or an option shows
+// in a box a few lines high, and a line many times that long is a sign of a
+// file without line ends; reading stops there instead of holding it all.
+inline constexpr std::size_t kMaxLineCharacters = 1000;
+
+// Where the reading stopped.
+enum class LinesEnd {
+    CountReached, // all the lines asked for were read
+    FileEnded, // the file ended first
+    LineTooLong, // the next line has more than kMaxLineCharacters characters
+    NotText, // the next line holds a NUL or another control character
+    ReadFailed,
+};
+
+struct LeadingLines
+{
+    std::vector<std::string> lines; // UTF-8, without their line ends
+    LinesEnd end = LinesEnd::FileEnded;
+    std::string tooLongStart; // for LineTooLong: the first characters of that line
+};
+
+// Reads up to `size` bytes into `buffer`: the number read, 0 at the end, no
+// value when reading fails.
+using ByteReader = std::function<std::optional<std::size_t>(char *buffer, std::size_t size)>;
+
+// Reads the first `count` lines of a text file and nothing more than the
+// piece of the file they end in, so memory stays bounded however large the
+// file is. CR LF, a lone CR and a lone LF end a line; a last line without a
+// line end is still a line.
+//
+// Encoding: a byte order mark of UTF-16 (little or big endian) makes the
+// file UTF-16; otherwise each line on its own is read as UTF-8 when it is
+// valid UTF-8 and as Windows-1251 when it is not, so that a line in the one
+// pasted into a file in the other reads right too. A UTF-8 byte order mark
+// is dropped.
+LeadingLines readLeadingLines(const ByteReader &read, std::size_t count);
 
 } // namespace biotest::detail

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -11,7 +12,17 @@ namespace biotest::detail {
 enum class AppendStep { Open, Lock, Write, Flush };
 
 // Why, as far as the system tells it.
-enum class AppendCause { FolderMissing, IsFolder, AccessDenied, DiskFull, FileTooLarge, Other };
+enum class AppendCause {
+    FolderMissing,
+    IsFolder,
+    IsLink, // a symbolic link stands under the name
+    NotRegularFile, // a FIFO, a device or a socket stands under the name
+    HeldByOtherProgram, // open without sharing, or locked, by another program
+    AccessDenied,
+    DiskFull,
+    FileTooLarge,
+    Other,
+};
 
 struct AppendFailure
 {
@@ -21,17 +32,34 @@ struct AppendFailure
     bool fileRestored; // false only when a partial write could not be taken back
 };
 
-// Appends `bytes` to the file at `path`, creating it when missing, as one
-// unit: the file is locked exclusively against other processes and threads
-// doing the same, the bytes are written at its end and flushed to the disk,
-// and the file is closed. If writing or flushing fails, the file is cut back
-// to its former size before the lock is released. A file that this call had
-// to create stays, empty, after a failure: removing it could lose a record
-// that another copy of the program is about to add.
+// How long an append waits for a file that another program holds.
+inline constexpr std::chrono::milliseconds kDefaultLockPatience{5000};
+
+// Appends `bytes` to the regular file at `path`, creating it when missing,
+// as one unit: the file is locked exclusively against other processes and
+// threads doing the same, the bytes are written at its end and flushed to
+// the disk, and the file is closed. When the file does not end with a line
+// end, CR LF goes first, so that the bytes start on a line of their own.
+//
+// A symbolic link, a FIFO or a device under the name is refused, not
+// followed or written to. A file held by another program (opened without
+// sharing, or locked) is tried again until `patience` has passed.
+//
+// If writing or flushing fails, the file is cut back to its former size
+// before the lock is released. A file that this call had to create stays,
+// empty, after a failure: removing it could lose a record that another copy
+// of the program is about to add.
 //
 // `whileLocked`, when given, runs once the lock is held and before anything
 // is written: the tests hold the lock from one process with it.
-std::optional<AppendFailure> appendLocked(
-    const std::filesystem::path &path, std::string_view bytes, const std::function<void()> &whileLocked = {});
+std::optional<AppendFailure> appendLocked(const std::filesystem::path &path, std::string_view bytes,
+    std::chrono::milliseconds patience = kDefaultLockPatience, const std::function<void()> &whileLocked = {});
+
+// What an error code of the system says about an append.
+#ifdef _WIN32
+AppendCause causeOfWindowsError(unsigned long error, bool pathIsFolder);
+#else
+AppendCause causeOfErrno(int error);
+#endif
 
 } // namespace biotest::detail

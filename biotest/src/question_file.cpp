@@ -1,15 +1,14 @@
 #include "biotest/question_file.h"
 
 #include "leading_lines.h"
+#include "read_only_file.h"
 
 #include "kit/text/numeric_prefix.h"
 #include "kit/text/rounding.h"
+#include "kit/text/utf8.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 #include <utility>
 
 namespace biotest {
@@ -18,9 +17,20 @@ namespace {
 
 constexpr std::size_t kLinesPerRun = QuestionFile::kRecordsPerRun * QuestionFile::kLinesPerRecord;
 
+// A line quoted in a message shows this many characters at most, so that a
+// message stays short whatever the line holds.
+constexpr std::size_t kQuotedCharacters = 40;
+
 std::string quoted(const std::string &text)
 {
     return "«" + text + "»";
+}
+
+// The start of a line, marked «…» when there is more of it.
+std::string quotedStart(const std::string &text)
+{
+    const std::string start = kit::text::utf8Prefix(text, kQuotedCharacters);
+    return quoted(start.size() < text.size() ? start + "…" : start);
 }
 
 std::string fileName(const std::filesystem::path &path)
@@ -28,37 +38,51 @@ std::string fileName(const std::filesystem::path &path)
     return quoted(path.u8string());
 }
 
+std::size_t questionOf(std::size_t lineIndex)
+{
+    return lineIndex / QuestionFile::kLinesPerRecord + 1;
+}
+
 // "Файл вопросов «t1.txt», вопрос 5, строка 30: " for the 0-based line index.
 std::string placeOf(const std::filesystem::path &path, std::size_t lineIndex)
 {
-    const std::size_t record = lineIndex / QuestionFile::kLinesPerRecord + 1;
-    return "Файл вопросов " + fileName(path) + ", вопрос " + std::to_string(record) + ", строка "
-        + std::to_string(lineIndex + 1) + ": ";
+    return "Файл вопросов " + fileName(path) + ", вопрос " + std::to_string(questionOf(lineIndex))
+        + ", строка " + std::to_string(lineIndex + 1) + ": ";
 }
 
-// Reads the whole file into `bytes`, or says in Russian why it cannot.
-Status readWholeFile(const std::filesystem::path &path, std::string &bytes)
+std::string openFailure(const std::filesystem::path &path, detail::ReadOpenProblem problem)
 {
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found) {
-        return Status::failure("Файл вопросов " + fileName(path) + " не найден.");
+    const std::string file = "Файл вопросов " + fileName(path);
+    switch (problem) {
+    case detail::ReadOpenProblem::NotFound:
+        return file + " не найден.";
+    case detail::ReadOpenProblem::IsFolder:
+        return file + " прочитать нельзя: это папка, а не файл.";
+    case detail::ReadOpenProblem::NotRegularFile:
+        return file
+            + " прочитать нельзя: это не обычный файл, а устройство, канал или ссылка на них. "
+              "Положите на его место текстовый файл с вопросами.";
+    case detail::ReadOpenProblem::Unreadable:
+        break;
     }
-    if (status.type() == std::filesystem::file_type::directory) {
-        return Status::failure(
-            "Файл вопросов " + fileName(path) + " прочитать нельзя: это папка, а не файл.");
-    }
+    return file + " не удаётся открыть для чтения.";
+}
 
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return Status::failure("Файл вопросов " + fileName(path) + " не удаётся открыть для чтения.");
+// A right-option line that holds text but no number is where the lines of
+// a file slip out of step when a line is left out or added above it: the
+// first such line tells a teacher where to look. Empty lines are left out,
+// since an empty line is a plain way of writing 0.
+std::string slipHint(const std::vector<std::string> &lines, std::size_t before)
+{
+    for (std::size_t i = QuestionFile::kLinesPerRecord - 1; i < before; i += QuestionFile::kLinesPerRecord) {
+        const std::string &line = lines[i];
+        if (line.find_first_not_of(" \t") == std::string::npos || kit::text::leadingNumber(line))
+            continue;
+        return " Строка " + std::to_string(i + 1) + ", где должен стоять номер правильного ответа на вопрос "
+            + std::to_string(questionOf(i)) + ", — не число: " + quotedStart(line)
+            + ". Возможно, выше неё пропущена строка или вставлена лишняя.";
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad() || content.bad())
-        return Status::failure("Файл вопросов " + fileName(path) + " не удаётся прочитать.");
-    bytes = std::move(content).str();
-    return Status::success();
+    return "";
 }
 
 } // namespace
@@ -72,14 +96,35 @@ Status QuestionFile::open()
 {
     close();
 
-    std::string bytes;
-    if (Status read = readWholeFile(m_path, bytes); !read)
-        return read;
+    detail::LeadingLines read;
+    {
+        detail::ReadOnlyFile file;
+        if (const auto problem = file.open(m_path))
+            return Status::failure(openFailure(m_path, *problem));
+        read = detail::readLeadingLines(
+            [&file](char *buffer, std::size_t size) { return file.read(buffer, size); }, kLinesPerRun);
+    }
+    const std::vector<std::string> &lines = read.lines;
 
-    const std::vector<std::string> lines = detail::leadingLinesAsUtf8(bytes, kLinesPerRun);
-    if (lines.size() < kLinesPerRun) {
+    switch (read.end) {
+    case detail::LinesEnd::CountReached:
+        break;
+    case detail::LinesEnd::FileEnded:
         return Status::failure(placeOf(m_path, lines.size()) + "здесь файл кончается, а для теста нужно "
-            + std::to_string(kRecordsPerRun) + " вопросов по " + std::to_string(kLinesPerRecord) + " строк.");
+            + std::to_string(kRecordsPerRun) + " вопросов по " + std::to_string(kLinesPerRecord) + " строк."
+            + slipHint(lines, lines.size()));
+    case detail::LinesEnd::LineTooLong:
+        return Status::failure(placeOf(m_path, lines.size()) + "строка длиннее "
+            + std::to_string(detail::kMaxLineCharacters) + " знаков, столько в вопрос не поместится: "
+            + quotedStart(read.tooLongStart) + ". Сократите её или разбейте на строки.");
+    case detail::LinesEnd::NotText:
+        return Status::failure(placeOf(m_path, lines.size())
+            + "в строке есть служебные знаки, которых в обычном тексте не бывает: похоже, файл "
+              "сохранён не как простой текст (например, это документ Word) или в кодировке, которую "
+              "тест не читает. Откройте его в Блокноте, выберите «Сохранить как» и сохраните с "
+              "кодировкой ANSI или UTF-8.");
+    case detail::LinesEnd::ReadFailed:
+        return Status::failure("Файл вопросов " + fileName(m_path) + " не удаётся прочитать.");
     }
 
     std::vector<QuestionRecord> records(kRecordsPerRun);
@@ -95,7 +140,7 @@ Status QuestionFile::open()
         if (!rightIndex || static_cast<std::size_t>(*rightIndex) >= record.options.size()) {
             return Status::failure(placeOf(m_path, indexLine)
                 + "номер правильного ответа должен быть от 0 до 3, а в файле записано "
-                + quoted(lines[indexLine]) + ".");
+                + quotedStart(lines[indexLine]) + "." + slipHint(lines, indexLine));
         }
         record.rightIndex = *rightIndex;
     }

@@ -46,6 +46,14 @@ std::string reasonOf(const detail::AppendFailure &failure)
         return "папки, в которой он должен лежать, нет";
     case detail::AppendCause::IsFolder:
         return "под этим именем лежит папка, а не файл";
+    case detail::AppendCause::IsLink:
+        return "под этим именем лежит ссылка на другой файл, а результаты записываются только в обычный "
+               "файл; удалите ссылку, и файл будет создан заново";
+    case detail::AppendCause::NotRegularFile:
+        return "под этим именем лежит не обычный файл, а канал или устройство";
+    case detail::AppendCause::HeldByOtherProgram:
+        return "файл открыт в другой программе, и она не даёт в него записывать; закройте файл в той "
+               "программе";
     case detail::AppendCause::AccessDenied:
         return "нет права записи";
     case detail::AppendCause::DiskFull:
@@ -80,15 +88,16 @@ std::string messageFor(const std::filesystem::path &path, const detail::AppendFa
 
 } // namespace
 
-ResultLog::ResultLog(std::filesystem::path path)
+ResultLog::ResultLog(std::filesystem::path path, std::chrono::milliseconds lockPatience)
     : m_path(std::move(path))
+    , m_lockPatience(lockPatience)
 {
 }
 
 Status ResultLog::append(std::string_view studentName, std::string_view className, std::uint8_t percentage)
 {
     const std::string bytes = kit::text::utf8ToCp1251(recordText(studentName, className, percentage));
-    if (const auto failure = detail::appendLocked(m_path, bytes))
+    if (const auto failure = detail::appendLocked(m_path, bytes, m_lockPatience))
         return Status::failure(messageFor(m_path, *failure));
     return Status::success();
 }

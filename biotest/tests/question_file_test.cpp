@@ -190,7 +190,11 @@ INSTANTIATE_TEST_SUITE_P(Files, QuestionFileRefusal,
             "а в файле записано « -1»."},
         RefusalCase{"IndexTooLargeForAByte", 162, 12, "1 2 3 4",
             "вопрос 2, строка 12: номер правильного ответа должен быть от 0 до 3, "
-            "а в файле записано «1 2 3 4»."}),
+            "а в файле записано «1 2 3 4»."},
+        RefusalCase{"LongIndexQuotedByItsStart", 162, 18,
+            "9xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx",
+            "вопрос 3, строка 18: номер правильного ответа должен быть от 0 до 3, "
+            "а в файле записано «9xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…»."}),
     kit::testing::ParamName());
 
 // --- the right-option line ---
@@ -224,6 +228,66 @@ INSTANTIATE_TEST_SUITE_P(Texts, QuestionFileIndexLine,
         IndexLineCase{"OneAndAHalfRoundsToTwo", "1.5", 2},
         IndexLineCase{"SmallNegativeRoundsToZero", "-0.4", 0}, IndexLineCase{"Exponent", "25E-1", 2},
         IndexLineCase{"Tab", "\t1", 1}),
+    kit::testing::ParamName());
+
+// --- a line left out or added: the lines slip out of step ---
+
+struct SlipCase
+{
+    const char *name;
+    void (*edit)(std::vector<std::string> &lines);
+    std::string refusal; // what follows "Файл вопросов «...», "; empty: the file opens
+};
+
+class QuestionFileSlip
+    : public QuestionFileTest
+    , public ::testing::WithParamInterface<SlipCase>
+{
+};
+
+TEST_P(QuestionFileSlip, PointsAtTheFirstRightOptionLineThatIsNoNumber)
+{
+    auto lines = linesOf(madeUpRecords(kRecordCount));
+    GetParam().edit(lines);
+    QuestionFile file = fileWith(joined(lines));
+
+    const Status status = file.open();
+    if (GetParam().refusal.empty()) {
+        EXPECT_TRUE(status) << status.message();
+    } else {
+        ASSERT_FALSE(status);
+        EXPECT_EQ(status.message(), place() + GetParam().refusal);
+    }
+}
+
+const std::string kSlipHint = " Возможно, выше неё пропущена строка или вставлена лишняя.";
+
+INSTANTIATE_TEST_SUITE_P(Files, QuestionFileSlip,
+    ::testing::Values(
+        SlipCase{"LineLeftOutOfQuestion3",
+            [](std::vector<std::string> &lines) { lines.erase(lines.begin() + 14); },
+            "вопрос 27, строка 162" + kEndsEarly
+                + " Строка 18, где должен стоять номер правильного ответа на вопрос 3, — не число: "
+                  "«Вопрос 4: что делает лягушка?»."
+                + kSlipHint},
+        SlipCase{"LetterForAnswerThenIndexOutOfRange",
+            [](std::vector<std::string> &lines) {
+                lines[5] = "в";
+                lines[29] = "7";
+            },
+            "вопрос 5, строка 30: номер правильного ответа должен быть от 0 до 3, а в файле записано «7». "
+            "Строка 6, где должен стоять номер правильного ответа на вопрос 1, — не число: «в»."
+                + kSlipHint},
+        SlipCase{"EmptyIndexLineIsNoSlip",
+            [](std::vector<std::string> &lines) {
+                lines[5] = "";
+                lines.pop_back();
+            },
+            "вопрос 27, строка 162" + kEndsEarly},
+        // Every right-option line then reads as 0, as a line beginning with a
+        // letter does: the file is used as it stands.
+        SlipCase{"LineAddedIsAccepted",
+            [](std::vector<std::string> &lines) { lines.insert(lines.begin() + 8, "лишняя строка"); }, ""}),
     kit::testing::ParamName());
 
 } // namespace

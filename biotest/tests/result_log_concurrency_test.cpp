@@ -111,10 +111,11 @@ const ChildRole appendRecords("append-records", [](const Arguments &arguments) {
 const ChildRole holdLock("hold-lock", [](const Arguments &arguments) {
     const std::filesystem::path marker = std::filesystem::u8path(arguments.at(1));
     const std::chrono::milliseconds hold{std::stoi(arguments.at(2))};
-    const auto failure = detail::appendLocked(std::filesystem::u8path(arguments.at(0)), holderRecord(), [&] {
-        std::ofstream{marker};
-        std::this_thread::sleep_for(hold);
-    });
+    const auto failure = detail::appendLocked(
+        std::filesystem::u8path(arguments.at(0)), holderRecord(), detail::kDefaultLockPatience, [&] {
+            std::ofstream{marker};
+            std::this_thread::sleep_for(hold);
+        });
     return failure ? 1 : 0;
 });
 

@@ -70,7 +70,8 @@ TEST_F(ResultLogTest, KeepsEarlierContentsAndAddsAfterThem)
     ResultLog log(path());
     ASSERT_TRUE(log.append("B", "6", 52));
     ASSERT_TRUE(log.append("C", "7", 67));
-    EXPECT_EQ(readBytes(path()), earlier + logRecord("B6", " 52 ") + logRecord("C7", " 67 "));
+    // The earlier last line has no line end: the first record starts a new line.
+    EXPECT_EQ(readBytes(path()), earlier + "\r\n" + logRecord("B6", " 52 ") + logRecord("C7", " 67 "));
 }
 
 TEST_F(ResultLogTest, FolderInPlaceOfTheLogIsReportedAndLeftAlone)

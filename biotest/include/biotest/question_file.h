@@ -15,13 +15,15 @@ namespace biotest {
 // open() reads the file and checks all 27 records before the first one is
 // handed out, so a bad file is refused at the start of the test instead of
 // in the middle of it. The operating-system file is closed as soon as the
-// records are in memory; close() then only ends the reading. Anything after
-// the 27th record is never looked at.
+// records are in memory; close() then only ends the reading. Reading stops
+// at the end of the 27th record: whatever follows is never read, however
+// large the file.
 //
-// Encoding: a file whose first 27 records are valid UTF-8 is read as UTF-8
-// (a leading byte order mark is dropped); any other file is read as
-// Windows-1251. Lines end with CR LF, a lone CR or a lone LF. The question
-// and option lines are kept exactly as read, blanks and empty lines included.
+// Encoding: UTF-16 with a byte order mark (Notepad's "Unicode"), or else
+// line by line UTF-8 where a line is valid UTF-8 and Windows-1251 where it
+// is not (a UTF-8 byte order mark is dropped). Lines end with CR LF, a lone
+// CR or a lone LF. The question and option lines are kept exactly as read,
+// blanks and empty lines included.
 class QuestionFile
 {
 public:
@@ -32,9 +34,12 @@ public:
 
     // Reads and checks the first 27 records. Fails, with a Russian message
     // naming the file and, where it applies, the question and the file line,
-    // when the file is missing or unreadable, when it ends before 27 complete
-    // records, or when a right-option line does not give 0..3 (its leading
-    // number rounded half to even). Reading starts again at record 1 after
+    // when the file is missing, unreadable or not a regular file (a FIFO, a
+    // device), when it is not plain text (NUL bytes or other control
+    // characters), when a line is longer than a question can hold, when it
+    // ends before 27 complete records, or when a right-option line does not
+    // give 0..3 (its leading number rounded half to even). A line quoted in
+    // the message is cut to its first few dozen characters. Reading starts again at record 1 after
     // each successful open(); a failed open() leaves the file closed.
     Status open();
 

@@ -2,6 +2,7 @@
 
 #include "biotest/status.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
@@ -18,10 +19,16 @@ namespace biotest {
 // each record is appended as one write under an exclusive lock on the file
 // and flushed to the disk before append() returns; the file is closed again
 // after every record, so a record once reported written cannot be lost.
+// A log whose last line has no line end (saved by an editor) gets one first,
+// so the record starts on a line of its own. A symbolic link, a FIFO or a
+// device under the log's name is refused, never followed or written to.
 class ResultLog
 {
 public:
-    explicit ResultLog(std::filesystem::path path = "t2.txt");
+    // A log that another program holds (open without sharing, or locked) is
+    // waited for this long before append() gives up.
+    explicit ResultLog(std::filesystem::path path = "t2.txt",
+        std::chrono::milliseconds lockPatience = std::chrono::seconds(5));
 
     // Appends one record; a missing log is created. A CR or LF typed into
     // the name or class becomes a blank, so the record keeps its three
@@ -31,6 +38,7 @@ public:
 
 private:
     std::filesystem::path m_path;
+    std::chrono::milliseconds m_lockPatience;
 };
 
 } // namespace biotest

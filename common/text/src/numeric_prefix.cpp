@@ -66,6 +66,11 @@ long orderOf(const std::string &mantissa)
 
 double numericPrefix(std::string_view text)
 {
+    return leadingNumber(text).value_or(0.0);
+}
+
+std::optional<double> leadingNumber(std::string_view text)
+{
     Cursor cursor(text);
 
     bool negative = false;
@@ -90,7 +95,7 @@ double numericPrefix(std::string_view text)
         cursor.take();
     }
     if (!seenDigit)
-        return 0.0;
+        return std::nullopt;
 
     long exponent = 0;
     if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {

@@ -1,16 +1,25 @@
 #include "kit/text/rounding.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace kit::text {
 
 double roundHalfToEven(double value)
 {
-    const double rounded = std::round(value); // halves go away from zero
-    if (std::fabs(value - std::trunc(value)) != 0.5)
-        return rounded;
-    // Exactly halfway: halving is exact, so this picks the even neighbour.
-    return 2.0 * std::round(value / 2.0);
+    // Only exact operations: the C library's round() is not exact on every
+    // platform (0.49999999999999994 has come out as 1), and the rounding
+    // mode in force plays no part.
+    constexpr double kFirstWithoutFraction = 4503599627370496.0; // 2^52
+    if (!(std::fabs(value) < kFirstWithoutFraction))
+        return value; // already whole, an infinity or not a number
+
+    const auto whole = static_cast<std::int64_t>(value); // towards zero
+    const double fraction = std::fabs(value - static_cast<double>(whole));
+    std::int64_t rounded = whole;
+    if (fraction > 0.5 || (fraction == 0.5 && whole % 2 != 0))
+        rounded += value < 0 ? -1 : 1;
+    return std::copysign(static_cast<double>(rounded), value);
 }
 
 std::optional<std::uint8_t> toUint8(double value)

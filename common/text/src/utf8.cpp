@@ -72,6 +72,24 @@ void appendUtf8(std::string &out, char32_t codePoint)
     }
 }
 
+std::size_t codePointCount(std::string_view utf8)
+{
+    std::size_t count = 0;
+    for (const char byte : utf8)
+        count += isContinuation(static_cast<unsigned char>(byte)) ? 0 : 1;
+    return count;
+}
+
+std::string utf8Prefix(std::string_view utf8, std::size_t count)
+{
+    std::size_t end = 0;
+    for (std::size_t seen = 0; end < utf8.size(); ++end) {
+        if (!isContinuation(static_cast<unsigned char>(utf8[end])) && seen++ == count)
+            break;
+    }
+    return std::string(utf8.substr(0, end));
+}
+
 bool isValidUtf8(std::string_view bytes)
 {
     std::size_t pos = 0;

@@ -47,4 +47,30 @@ TEST(NumericPrefixRange, OverflowGivesSignedInfinity)
     EXPECT_EQ(kit::text::numericPrefix("-1e400"), -HUGE_VAL);
 }
 
+struct LeadingNumberCase
+{
+    const char *name;
+    const char *text;
+    bool isNumber;
+};
+
+class LeadingNumber : public ::testing::TestWithParam<LeadingNumberCase>
+{
+};
+
+TEST_P(LeadingNumber, TellsTextWithoutANumber)
+{
+    const auto number = kit::text::leadingNumber(GetParam().text);
+    EXPECT_EQ(number.has_value(), GetParam().isNumber);
+    EXPECT_EQ(number.value_or(0.0), kit::text::numericPrefix(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, LeadingNumber,
+    ::testing::Values(LeadingNumberCase{"Zero", "0", true}, LeadingNumberCase{"AfterBlanks", " \t2", true},
+        LeadingNumberCase{"LeadingPoint", ".5", true}, LeadingNumberCase{"SignAndBlank", "- 1", true},
+        LeadingNumberCase{"Empty", "", false}, LeadingNumberCase{"Blanks", "  ", false},
+        LeadingNumberCase{"Words", "Вопрос 4", false}, LeadingNumberCase{"SignAlone", "-", false},
+        LeadingNumberCase{"PointAlone", ".", false}, LeadingNumberCase{"ExponentAlone", "E5", false}),
+    kit::testing::ParamName());
+
 } // namespace

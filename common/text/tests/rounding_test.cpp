@@ -36,6 +36,11 @@ INSTANTIATE_TEST_SUITE_P(Values, RoundHalfToEven,
         RoundCase{"ThreeAndHalfUp", 3.5, 4.0}, RoundCase{"NegativeHalf", -2.5, -2.0},
         RoundCase{"NegativeThreeAndHalf", -3.5, -4.0}, RoundCase{"BelowHalf", 2.4999999, 2.0},
         RoundCase{"AboveHalf", 2.5000001, 3.0}, RoundCase{"JustBelowHalfInDouble", 0.49999999999999994, 0.0},
+        RoundCase{"JustBelowHalfNegative", -0.49999999999999994, -0.0},
+        RoundCase{"JustBelowOneAndHalf", 1.4999999999999998, 1.0},
+        RoundCase{"JustAboveTwoAndHalf", 2.5000000000000004, 3.0},
+        RoundCase{"LastHalfBeforeWholeNumbersOnly", 4503599627370495.5, 4503599627370496.0},
+        RoundCase{"WholeNumbersOnly", 9007199254740993.0, 9007199254740993.0},
         RoundCase{"Percentage", 2000.0 / 27.0, 74.0}, RoundCase{"LargeHalf", 254.5, 254.0}),
     kit::testing::ParamName());
 

@@ -55,4 +55,31 @@ TEST(Utf8Encode, EveryLengthDecodesBack)
     }
 }
 
+struct PrefixCase
+{
+    const char *name;
+    std::string text;
+    std::size_t count;
+    std::string prefix;
+    std::size_t codePoints; // of the whole text
+};
+
+class Utf8Prefix : public ::testing::TestWithParam<PrefixCase>
+{
+};
+
+TEST_P(Utf8Prefix, CutsBetweenCharacters)
+{
+    EXPECT_EQ(kit::text::utf8Prefix(GetParam().text, GetParam().count), GetParam().prefix);
+    EXPECT_EQ(kit::text::codePointCount(GetParam().text), GetParam().codePoints);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, Utf8Prefix,
+    ::testing::Values(PrefixCase{"Empty", "", 3, "", 0}, PrefixCase{"Shorter", "ab", 3, "ab", 2},
+        PrefixCase{"Ascii", "abcdef", 3, "abc", 6},
+        PrefixCase{"Cyrillic", "\xD0\x96\xD0\xB0\xD0\xB1\xD0\xB0", 3, "\xD0\x96\xD0\xB0\xD0\xB1", 4},
+        PrefixCase{"Mixed", "a\xE2\x80\x94\xF0\x9F\x90\xB8z", 3, "a\xE2\x80\x94\xF0\x9F\x90\xB8", 4},
+        PrefixCase{"None", "abc", 0, "", 3}),
+    kit::testing::ParamName());
+
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace kit::text {
@@ -15,5 +16,8 @@ namespace kit::text {
 //  - a text that does not begin with a number reads as 0.
 // A value too large for a double gives an infinity of the right sign.
 double numericPrefix(std::string_view text);
+
+// The same number, or no value when the text does not begin with one.
+std::optional<double> leadingNumber(std::string_view text);
 
 } // namespace kit::text

@@ -20,6 +20,12 @@ void appendUtf8(std::string &out, char32_t codePoint);
 // True when the whole buffer is well-formed UTF-8 (an empty buffer is).
 bool isValidUtf8(std::string_view bytes);
 
+// The number of characters (code points) in valid UTF-8.
+std::size_t codePointCount(std::string_view utf8);
+
+// The first `count` characters of valid UTF-8 (all of it when shorter).
+std::string utf8Prefix(std::string_view utf8, std::size_t count);
+
 // The byte order mark some editors put before UTF-8 text.
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 

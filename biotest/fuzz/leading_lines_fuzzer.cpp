@@ -1,0 +1,57 @@
+// The line reader over any bytes, handed over in pieces of any size: the
+// pieces must not change what is read, and the lines keep to their limits.
+
+#include "leading_lines.h"
+
+#include "kit/text/utf8.h"
+
+#include "fuzz_folder.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+
+using biotest::fuzz::require;
+
+namespace {
+
+constexpr std::size_t kCount = 162;
+
+biotest::detail::LeadingLines readInPieces(std::string_view bytes, std::size_t piece)
+{
+    std::size_t at = 0;
+    return biotest::detail::readLeadingLines(
+        [&](char *buffer, std::size_t size) -> std::optional<std::size_t> {
+            const std::size_t n = std::min({size, piece, bytes.size() - at});
+            bytes.copy(buffer, n, at);
+            at += n;
+            return n;
+        },
+        kCount);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    // The first byte sets the size of the pieces; the rest is the file.
+    const std::size_t piece = data[0] % 17 + 1;
+    const std::string_view bytes(reinterpret_cast<const char *>(data + 1), size - 1);
+
+    const auto whole = readInPieces(bytes, bytes.size() + 1);
+    const auto pieces = readInPieces(bytes, piece);
+    require(
+        whole.lines == pieces.lines && whole.end == pieces.end && whole.tooLongStart == pieces.tooLongStart);
+
+    require(whole.lines.size() <= kCount);
+    require((whole.lines.size() == kCount) == (whole.end == biotest::detail::LinesEnd::CountReached));
+    for (const std::string &line : whole.lines) {
+        require(kit::text::isValidUtf8(line));
+        require(kit::text::codePointCount(line) <= biotest::detail::kMaxLineCharacters);
+        require(line.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos);
+    }
+    require(kit::text::isValidUtf8(whole.tooLongStart));
+    return 0;
+}

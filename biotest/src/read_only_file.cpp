@@ -1,0 +1,161 @@
+// Opening the question file: the only place where the test core reads a file
+// through the operating system directly.
+
+#include "read_only_file.h"
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#else
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace biotest::detail {
+
+ReadOnlyFile::~ReadOnlyFile()
+{
+    close();
+}
+
+#ifdef _WIN32
+
+namespace {
+
+ReadOpenProblem problemOf(DWORD error)
+{
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? ReadOpenProblem::NotFound
+                                                                          : ReadOpenProblem::Unreadable;
+}
+
+} // namespace
+
+std::optional<ReadOpenProblem> ReadOnlyFile::open(const std::filesystem::path &path)
+{
+    close();
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return problemOf(GetLastError());
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return ReadOpenProblem::IsFolder;
+
+    const HANDLE handle =
+        CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return problemOf(GetLastError());
+    if (GetFileType(handle) != FILE_TYPE_DISK) {
+        CloseHandle(handle);
+        return ReadOpenProblem::NotRegularFile;
+    }
+    m_handle = handle;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> ReadOnlyFile::read(char *buffer, std::size_t size)
+{
+    const DWORD chunk = size > 0x40000000u ? 0x40000000u : static_cast<DWORD>(size);
+    DWORD got = 0;
+    if (m_handle == nullptr || ReadFile(static_cast<HANDLE>(m_handle), buffer, chunk, &got, nullptr) == 0)
+        return std::nullopt;
+    return static_cast<std::size_t>(got);
+}
+
+void ReadOnlyFile::close() noexcept
+{
+    if (m_handle != nullptr)
+        CloseHandle(static_cast<HANDLE>(m_handle));
+    m_handle = nullptr;
+}
+
+#else // POSIX
+
+namespace {
+
+ReadOpenProblem problemOf(int error)
+{
+    return error == ENOENT || error == ENOTDIR ? ReadOpenProblem::NotFound : ReadOpenProblem::Unreadable;
+}
+
+std::optional<ReadOpenProblem> problemOfType(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return ReadOpenProblem::IsFolder;
+    if (!S_ISREG(mode))
+        return ReadOpenProblem::NotRegularFile;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<ReadOpenProblem> ReadOnlyFile::open(const std::filesystem::path &path)
+{
+    close();
+    // The type is looked at before opening, since merely opening some
+    // devices does something; it is checked again on the open file in case
+    // the name was replaced in between.
+    struct stat named
+    {
+    };
+    if (::stat(path.c_str(), &named) != 0)
+        return problemOf(errno);
+    if (const auto problem = problemOfType(named.st_mode))
+        return problem;
+
+    // Non-blocking, so that a FIFO put there in between cannot hold the open.
+    int fd = -1;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return problemOf(errno);
+
+    struct stat opened
+    {
+    };
+    std::optional<ReadOpenProblem> problem;
+    if (::fstat(fd, &opened) != 0)
+        problem = ReadOpenProblem::Unreadable;
+    else
+        problem = problemOfType(opened.st_mode);
+    const int flags = problem ? -1 : ::fcntl(fd, F_GETFL);
+    if (!problem && (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0))
+        problem = ReadOpenProblem::Unreadable;
+    if (problem) {
+        ::close(fd);
+        return problem;
+    }
+    m_fd = fd;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> ReadOnlyFile::read(char *buffer, std::size_t size)
+{
+    if (m_fd < 0)
+        return std::nullopt;
+    for (;;) {
+        const ssize_t got = ::read(m_fd, buffer, size);
+        if (got >= 0)
+            return static_cast<std::size_t>(got);
+        if (errno != EINTR)
+            return std::nullopt;
+    }
+}
+
+void ReadOnlyFile::close() noexcept
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+#endif
+
+} // namespace biotest::detail
