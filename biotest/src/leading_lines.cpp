@@ -1,6 +1,7 @@
 #include "leading_lines.h"
 
 #include "kit/text/cp1251.h"
+#include "kit/text/lines.h"
 #include "kit/text/utf16.h"
 #include "kit/text/utf8.h"
 
@@ -57,22 +58,22 @@ public:
         for (const char c : bytes) {
             if (m_done)
                 return;
-            if (m_afterCr) {
-                m_afterCr = false;
-                if (c == '\n')
-                    continue;
-            }
-            if (c == '\r' || c == '\n') {
+            switch (m_splitter.take(c)) {
+            case kit::text::LineSplitter::Step::LineEnd:
                 endLine();
-                m_afterCr = c == '\r';
-            } else if (isForeignControl(c)) {
-                stop(LinesEnd::NotText);
-            } else if (m_line.size() == kMaxLineBytes) {
-                m_result.tooLongStart = textOf(withoutCutSequence(m_line));
-                stop(LinesEnd::LineTooLong);
-            } else {
-                m_line += c;
-                m_inLine = true;
+                break;
+            case kit::text::LineSplitter::Step::Skipped:
+                break;
+            case kit::text::LineSplitter::Step::Content:
+                if (isForeignControl(c)) {
+                    stop(LinesEnd::NotText);
+                } else if (m_line.size() == kMaxLineBytes) {
+                    m_result.tooLongStart = textOf(withoutCutSequence(m_line));
+                    stop(LinesEnd::LineTooLong);
+                } else {
+                    m_line += c;
+                }
+                break;
             }
         }
     }
@@ -90,7 +91,7 @@ public:
     {
         if (m_done)
             return;
-        if (m_inLine)
+        if (m_splitter.lineOpen())
             endLine();
         stop(LinesEnd::FileEnded);
     }
@@ -109,7 +110,6 @@ private:
     {
         std::string text = textOf(m_line);
         m_line.clear();
-        m_inLine = false;
         if (kit::text::codePointCount(text) > kMaxLineCharacters) {
             m_result.tooLongStart = std::move(text);
             stop(LinesEnd::LineTooLong);
@@ -123,9 +123,8 @@ private:
     std::size_t m_count;
     bool m_utf8Known;
     LeadingLines m_result;
+    kit::text::LineSplitter m_splitter;
     std::string m_line;
-    bool m_inLine = false;
-    bool m_afterCr = false;
     bool m_done = false;
 };
 

@@ -32,9 +32,6 @@ struct AppendFailure
     bool fileRestored; // false only when a partial write could not be taken back
 };
 
-// How long an append waits for a file that another program holds.
-inline constexpr std::chrono::milliseconds kDefaultLockPatience{5000};
-
 // Appends `bytes` to the regular file at `path`, creating it when missing,
 // as one unit: the file is locked exclusively against other processes and
 // threads doing the same, the bytes are written at its end and flushed to

@@ -11,6 +11,7 @@
 #include "platform/stacking.h"
 
 #include <QAction>
+#include <QDir>
 
 namespace biotest {
 
@@ -21,6 +22,25 @@ const QString kProgramTitle = QStringLiteral("Тест по биологии");
 constexpr kit::ColorRef kGreen = 0x0000C000;
 // The system's button text colour, in which option buttons write by default.
 constexpr kit::ColorRef kButtonText = 0x80000012;
+
+// The refusal of the question file, with the folder it was looked for in.
+QString questionFileRefusal(const Status &opened)
+{
+    return kit::fromUtf8(opened.message())
+        + QStringLiteral("\n\nПапка, в которой программа ищет файл: «%1».")
+              .arg(QDir::toNativeSeparators(QDir::currentPath()));
+}
+
+// A result the log could not keep, for the teacher to write down.
+QString unsavedResult(const Status &logged, const TestRun &run, int percentage)
+{
+    const auto entry = [](const std::string &typed) {
+        return typed.empty() ? QStringLiteral("не указано") : kit::fromUtf8(typed);
+    };
+    return kit::fromUtf8(logged.message())
+        + QStringLiteral("\n\nЗапишите результат:\nфамилия и имя: %1\nкласс: %2\nпроцент верных ответов: %3")
+              .arg(entry(run.studentName()), entry(run.className()), QString::number(percentage));
+}
 
 } // namespace
 
@@ -68,10 +88,14 @@ TestWindow::TestWindow()
                    ->textColour(kit::kSystemHighlight)
                    ->withFont(answerFont)
                    ->align(Qt::AlignHCenter | Qt::AlignTop);
+    // The question holds the focus between answers (focusTheQuestion); Tab
+    // passes it by.
+    m_label1->setFocusPolicy(Qt::ClickFocus);
 
     kit::stackTopmostFirst({m_command3, m_command2, m_frame1, m_label1});
     kit::stackTopmostFirst({m_option1[3], m_option1[2], m_option1[1], m_option1[0]});
 
+    setTabOrder(m_label1, m_frame1);
     setTabOrder(m_frame1, m_option1[0]);
     setTabOrder(m_option1[0], m_command2);
     setTabOrder(m_command2, m_command3);
@@ -88,22 +112,25 @@ TestWindow::~TestWindow() = default;
 
 void TestWindow::onLoad()
 {
+    // A file that cannot carry a whole test is refused before anything
+    // starts, so that no pupil signs in to a test that cannot run.
+    if (const Status opened = m_questions.open(); !opened) {
+        kit::messageBox(questionFileRefusal(opened), kProgramTitle);
+        kit::Application::endProgram();
+        return;
+    }
+
     m_form2 = std::make_unique<WelcomeWindow>(*this);
     m_form2->showWindow();
 
     const QString studentName = kit::inputBox("Введите Вашу фамилию и имя", "Регистрация");
     const QString className = kit::inputBox("Введите класс", "Регистрация");
 
-    // A file that cannot carry a whole test is refused before anything starts.
-    if (const Status opened = m_questions.open(); !opened) {
-        kit::messageBox(kit::fromUtf8(opened.message()), kProgramTitle);
-        kit::Application::endProgram();
-        return;
-    }
     clearAllOptions();
     m_run.begin(studentName.toStdString(), className.toStdString(), m_questions.readRecord());
     showRecord(m_run.current());
     m_command2->setEnabled(false);
+    focusTheQuestion();
 }
 
 void TestWindow::enableNext()
@@ -137,7 +164,7 @@ void TestWindow::showResult()
     // written is said so, never passed over.
     if (const Status logged = m_log.append(m_run.studentName(), m_run.className(), result.percentage);
         !logged)
-        kit::messageBox(kit::fromUtf8(logged.message()), kProgramTitle);
+        kit::messageBox(unsavedResult(logged, m_run, result.percentage), kProgramTitle);
 }
 
 void TestWindow::judgeAnswer()
@@ -151,6 +178,15 @@ void TestWindow::judgeAnswer()
         kit::messageBox("Неправильно", QString());
         clearAllOptions();
     }
+    focusTheQuestion();
+}
+
+void TestWindow::focusTheQuestion()
+{
+    // The focus leaves the answers: a stray key (a second Space on the
+    // verdict box or on «Начать тест») lands on the question, where it
+    // chooses nothing. Tab leads on to the answers.
+    m_label1->setFocus();
 }
 
 std::optional<std::uint8_t> TestWindow::selectedOption() const

@@ -50,6 +50,7 @@ private:
     void judgeAnswer();
     std::optional<std::uint8_t> selectedOption() const;
     void clearAllOptions();
+    void focusTheQuestion();
     void showRecord(const QuestionRecord &record);
 
     kit::CommandButton *m_command3;

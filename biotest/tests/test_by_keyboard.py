@@ -38,8 +38,10 @@ class Keys:
         kitx.give_keyboard_to(self.program.window(caption))
         self.program.window(caption, active=True)
 
+        # The test window gives the focus to the question after each verdict.
         def focused():
-            for node in self.program.nodes(pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUTTON):
+            for node in self.program.nodes(pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUTTON,
+                                           pyatspi.ROLE_LABEL):
                 if node.getState().contains(pyatspi.STATE_FOCUSED):
                     return node.getRoleName(), node.name
             return None

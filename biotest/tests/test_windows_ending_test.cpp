@@ -9,6 +9,7 @@
 #include "testing/param_name.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QTimer>
 #include <QWindow>
 
@@ -54,7 +55,7 @@ class RefusedQuestionFile : public ::testing::TestWithParam<QuestionFileCase>
 {
 };
 
-TEST_P(RefusedQuestionFile, IsReportedAndTheProgramEndsWithNoWindowLeft)
+TEST_P(RefusedQuestionFile, IsReportedBeforeTheSignInAndTheProgramEndsWithNoWindowLeft)
 {
     TestProgram program({"Петров Иван", "8А"}, GetParam().contents);
     // The program's own reading of t1.txt in its working folder.
@@ -64,10 +65,15 @@ TEST_P(RefusedQuestionFile, IsReportedAndTheProgramEndsWithNoWindowLeft)
     EXPECT_FALSE(program.launched) << "the program ends during the start-up";
     EXPECT_FALSE(anyWindowVisible());
     const auto &shown = program.dialogs.shown();
-    ASSERT_EQ(shown.size(), 3u) << "the sign-in, then the message";
-    EXPECT_EQ(shown[2].kind, kit::testing::ScriptedDialogs::Shown::Message);
-    EXPECT_EQ(shown[2].prompt.toStdString(), expected);
-    EXPECT_EQ(shown[2].title, "Тест по биологии");
+    ASSERT_EQ(shown.size(), 1u) << "the message alone: no pupil signs in to a test that cannot run";
+    EXPECT_EQ(shown[0].kind, kit::testing::ScriptedDialogs::Shown::Message);
+    EXPECT_TRUE(shown[0].prompt.startsWith(QString::fromStdString(expected)))
+        << shown[0].prompt.toStdString();
+    const QString folder = QDir::toNativeSeparators(QDir::currentPath());
+    EXPECT_TRUE(shown[0].prompt.contains("«" + folder + "»"))
+        << "the folder looked in, " << folder.toStdString();
+    EXPECT_EQ(shown[0].title, "Тест по биологии");
+    EXPECT_EQ(program.form2(), nullptr) << "no welcome window is made";
     EXPECT_TRUE(program.label1()->text().isEmpty()) << "no question is put up";
     EXPECT_FALSE(std::filesystem::exists(program.folder / "t2.txt"));
 }
@@ -78,27 +84,61 @@ INSTANTIATE_TEST_SUITE_P(BadFiles, RefusedQuestionFile,
         QuestionFileCase{"RightOptionFour", withRightIndex(5, "4")}),
     kit::testing::ParamName());
 
-TEST(UnwritableLog, IsReportedAndTheGradeStays)
+struct UnwritableLogCase
 {
-    TestProgram program;
+    const char *name;
+    QStringList signIn;
+    int rightAnswers;
+    const char *grade;
+    QStringList shownEntries; // the name, the class and the percentage as the message gives them
+};
+
+void PrintTo(const UnwritableLogCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class UnwritableLog : public ::testing::TestWithParam<UnwritableLogCase>
+{
+};
+
+// The grade stays on screen, and the message says whose result was lost and
+// what it was, so that the teacher can write it down.
+TEST_P(UnwritableLog, IsReportedWithTheResultAndTheGradeStays)
+{
+    const UnwritableLogCase &c = GetParam();
+    TestProgram program(c.signIn);
     std::filesystem::create_directory(program.folder / "t2.txt");
     program.startTest();
-    program.answer(1, 26, 26);
-    program.choose(testing::rightOption(27));
+    program.answer(1, 26, std::size_t(c.rightAnswers));
+    program.choose(c.rightAnswers >= 27 ? testing::rightOption(27) : testing::wrongOption(27));
     program.dialogs.clear();
 
     program.pressResult();
 
-    const std::string expected = ResultLog("t2.txt").append("Петров Иван", "8А", 100).message();
-    ASSERT_NE(expected.find("t2.txt"), std::string::npos);
+    const std::string logMessage = ResultLog("t2.txt").append("Петров Иван", "8А", 100).message();
+    ASSERT_NE(logMessage.find("t2.txt"), std::string::npos);
     const QStringList prompts = program.dialogs.messagePrompts();
     ASSERT_EQ(prompts.size(), 3) << "the verdict, the count, then the failure";
-    EXPECT_EQ(prompts[2].toStdString(), expected);
+    EXPECT_TRUE(prompts[2].startsWith(QString::fromStdString(logMessage))) << prompts[2].toStdString();
+    const QStringList lines = prompts[2].split('\n');
+    for (const QString &entry : c.shownEntries)
+        EXPECT_TRUE(lines.contains(entry)) << "no line «" << entry.toStdString() << "» in\n"
+                                           << prompts[2].toStdString();
     EXPECT_EQ(program.dialogs.shown().back().title, "Тест по биологии");
-    EXPECT_EQ(program.label1()->text(), "Отлично ");
+    EXPECT_EQ(program.label1()->text(), c.grade);
     EXPECT_TRUE(program.form1->isVisible());
     EXPECT_TRUE(std::filesystem::is_directory(program.folder / "t2.txt"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Results, UnwritableLog,
+    ::testing::Values(UnwritableLogCase{"AllRight", {"Петров Иван", "8А"}, 27, "Отлично ",
+                          {"фамилия и имя: Петров Иван", "класс: 8А", "процент верных ответов: 100"}},
+        UnwritableLogCase{"TwentyRight", {"Сидорова Анна", "7Б"}, 20, "Хорошо",
+            {"фамилия и имя: Сидорова Анна", "класс: 7Б", "процент верных ответов: 74"}},
+        UnwritableLogCase{"SignInCancelled", {"", ""}, 0, "Неудовлетворительно",
+            {"фамилия и имя: не указано", "класс: не указано", "процент верных ответов: 0"}}),
+    kit::testing::ParamName());
 
 // Runs the event loop while the window system closes `window`; true when
 // that ended the program.

@@ -255,5 +255,48 @@ INSTANTIATE_TEST_SUITE_P(Runs, ResultCommand,
             "\xCF\xE5\xF2\xF0\xEE\xE2 \xC8\xE2\xE0\xED", " 52 ", "Удовлетворительно"}),
     kit::testing::ParamName());
 
+struct StrayKeyCase
+{
+    const char *name;
+    Qt::Key key;
+};
+
+void PrintTo(const StrayKeyCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class StrayKey : public ::testing::TestWithParam<StrayKeyCase>
+{
+};
+
+// A key that closes a box, pressed once more as the box goes (a quick double
+// press), reaches the test window: after «Начать тест» and after each of the
+// 26 verdicts, right and wrong in turn, it chooses no answer of the next
+// question.
+TEST_P(StrayKey, AfterAVerdictChoosesNoAnswer)
+{
+    TestProgram program;
+    program.startTest();
+    for (std::size_t question = 1; question <= 27; ++question) {
+        SCOPED_TRACE("question " + std::to_string(question));
+        QWidget *focus = program.form1->focusWidget();
+        ASSERT_NE(focus, nullptr) << "a window without a focus gives it to an answer when it is activated";
+        QTest::keyClick(focus, GetParam().key);
+        EXPECT_EQ(program.optionsSelected(), kNoneSelected)
+            << "the key went to " << focus->objectName().toStdString();
+        EXPECT_FALSE(program.command2()->isEnabled());
+        if (question == 27)
+            break;
+        program.choose(question % 2 ? rightOption(question) : wrongOption(question));
+        program.pressNext();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ClosingKeys, StrayKey,
+    ::testing::Values(StrayKeyCase{"Space", Qt::Key_Space}, StrayKeyCase{"Return", Qt::Key_Return},
+        StrayKeyCase{"Enter", Qt::Key_Enter}, StrayKeyCase{"Escape", Qt::Key_Escape}),
+    kit::testing::ParamName());
+
 } // namespace
 } // namespace biotest

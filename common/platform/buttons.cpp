@@ -1,5 +1,10 @@
 #include "buttons.h"
 
+#include <QKeyEvent>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
 namespace kit {
 
 CommandButton::CommandButton(QWidget *parent, const QString &name)
@@ -21,6 +26,20 @@ CommandButton *CommandButton::background(ColorRef colour)
     return this;
 }
 
+void CommandButton::keyPressEvent(QKeyEvent *event)
+{
+    // Space presses the button through the toolkit (down on the press, the
+    // click on the release); Enter presses it at once, as on Windows. A held
+    // key does not press it again and again.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 OptionButton::OptionButton(QWidget *parent, const QString &name)
     : QRadioButton(parent)
 {
@@ -34,6 +53,9 @@ OptionButton::OptionButton(QWidget *parent, const QString &name)
 OptionButton *OptionButton::caption(const QString &text)
 {
     setText(text);
+    // Every character is shown as it is: an "&" marks no access key.
+    setShortcut(QKeySequence());
+    setAccessibleName(text);
     return this;
 }
 
@@ -52,9 +74,39 @@ void OptionButton::clearSelection()
     setAutoExclusive(exclusive);
 }
 
+QRect OptionButton::captionRect() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+}
+
 bool OptionButton::hitButton(const QPoint &pos) const
 {
     return rect().contains(pos);
+}
+
+void OptionButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+
+    QStyleOptionButton mark = option;
+    mark.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, mark);
+
+    const QRect room = captionRect();
+    painter.drawItemText(room, kCaptionFlags, option.palette, isEnabled(), text(), foregroundRole());
+
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = text().isEmpty()
+            ? mark.rect.adjusted(-1, -1, 1, 1)
+            : fontMetrics().boundingRect(room, kCaptionFlags, text()).adjusted(-3, -2, 3, 2) & room;
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 Frame::Frame(QWidget *parent, const QString &name)

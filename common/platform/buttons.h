@@ -9,6 +9,7 @@
 namespace kit {
 
 // A command button in graphical style: its face shows its background colour.
+// With the focus, Enter and Space both press it.
 class CommandButton
     : public QPushButton
     , public Fluent<CommandButton>
@@ -19,10 +20,15 @@ public:
 
     CommandButton *caption(const QString &text);
     CommandButton *background(ColorRef colour);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // An option button. The option buttons of one frame form a group in which
-// choosing one clears the others.
+// choosing one clears the others. Its caption shows every character as it
+// is and breaks at blanks into as many lines as the button's height holds,
+// beside the mark, which stands at the middle of its height.
 class OptionButton
     : public QRadioButton
     , public Fluent<OptionButton>
@@ -37,9 +43,14 @@ public:
     // Clears the choice of this button without raising its click.
     void clearSelection();
 
+    // Where the caption is laid out, right of the mark, with these flags.
+    QRect captionRect() const;
+    static constexpr int kCaptionFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+
 protected:
     // The whole button takes the click, not only its mark and caption.
     bool hitButton(const QPoint &pos) const override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A frame: a captioned container that groups option buttons.

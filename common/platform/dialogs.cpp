@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -31,6 +32,31 @@ protected:
     }
 };
 
+// Qt sizes a message box to its prompt and only roughly to its title, so a
+// long title over a short prompt (a count under «Количество правильных
+// ответов») is cut in the title bar. The box is made as wide as the title
+// needs there: set bold and half as large again as the box's text, which
+// holds for the title fonts of the common desktops, beside room for the
+// window's icon and its three buttons.
+void widenForTitle(QMessageBox &box, const QString &title)
+{
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    if (titleFont.pixelSize() > 0)
+        titleFont.setPixelSize(titleFont.pixelSize() * 3 / 2);
+    else
+        titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
+    const QFontMetrics metrics(titleFont);
+    // The icon and each button take about one and a half times the title's height.
+    const int needed = metrics.horizontalAdvance(title) + 4 * 3 * metrics.height() / 2;
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    const QMargins margins = grid->contentsMargins();
+    grid->addItem(new QSpacerItem(needed - margins.left() - margins.right(), 0, QSizePolicy::Fixed),
+        grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 } // namespace
 
 void setDialogAnswerer(DialogAnswerer *a)
@@ -46,10 +72,14 @@ void messageBox(const QString &prompt, const QString &title)
     }
     QMessageBox box(QMessageBox::Information, title, prompt, QMessageBox::Ok, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MessageBox"));
+    // The prompt as it is, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText(kOkText);
     BlankTitleBar blankTitleBar;
     if (title.isEmpty())
         box.installEventFilter(&blankTitleBar);
+    else
+        widenForTitle(box, title);
     box.exec();
 }
 

@@ -1,5 +1,8 @@
 #include "hittest.h"
 
+#include <QGuiApplication>
+#include <QWindow>
+
 namespace kit {
 
 QWidget *controlAt(QWidget *container, const QPoint &pos)
@@ -15,6 +18,12 @@ QWidget *controlAt(QWidget *container, const QPoint &pos)
             return controlAt(child, pos - child->pos());
     }
     return container;
+}
+
+bool isTopmostWindowAt(const QWidget *window, const QPoint &globalPos)
+{
+    const QWindow *handle = window->windowHandle();
+    return handle && QGuiApplication::topLevelAt(globalPos) == handle;
 }
 
 } // namespace kit

@@ -11,4 +11,9 @@ namespace kit {
 // the container itself when no control covers the point.
 QWidget *controlAt(QWidget *container, const QPoint &pos);
 
+// Whether window is the topmost window at globalPos, as the window system
+// stacks them: false where another window, of this program or another, lies
+// above it there.
+bool isTopmostWindowAt(const QWidget *window, const QPoint &globalPos);
+
 } // namespace kit

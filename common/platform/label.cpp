@@ -202,6 +202,10 @@ void Label::focusOutEvent(QFocusEvent *event)
 
 void Label::paintEvent(QPaintEvent *event)
 {
+    if (isLocked()) {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Disabled, QPalette::Button));
+    }
     QLabel::paintEvent(event);
     if (!hasFocus())
         return;
@@ -229,6 +233,10 @@ void Label::changeEvent(QEvent *event)
 void Label::finishDrag(const QPoint &windowPos)
 {
     cancelDrag();
+    // A release over another window, also one lying above this one, is that
+    // window's: nothing here is dropped on.
+    if (!isTopmostWindowAt(window(), window()->mapToGlobal(windowPos)))
+        return;
     if (auto *target = qobject_cast<Label *>(controlAt(window(), windowPos)))
         emit target->dragDropped(this);
 }

@@ -17,7 +17,10 @@ class LabelDrag;
 // With automatic drag a press starts dragging an outline of the label; the
 // release delivers dragDropped(source) to the topmost enabled label under the
 // pointer (the source itself included). Esc, or a release over anything that
-// is not a label, cancels.
+// is not a label of this window (another window lying above it included),
+// cancels. A disabled label with automatic drag is locked: it shows the
+// button face behind its text, so that a locked box, an empty one too,
+// stands out from an open one.
 //
 // The same drag by keyboard: Space or Enter on a label that holds a text picks
 // it up, shown in the highlight colours; Space or Enter on a label of the same
@@ -48,6 +51,7 @@ public:
     // Both kept for the tests.
     bool isAutoDrag() const { return m_autoDrag; }
     bool isDragging() const { return m_drag != nullptr; }
+    bool isLocked() const { return m_autoDrag && !isEnabled(); }
     // The label picked up by keyboard and not yet dropped, if any.
     static Label *carried();
 

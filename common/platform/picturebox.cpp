@@ -90,6 +90,10 @@ void PictureBox::focusOutEvent(QFocusEvent *event)
 
 void PictureBox::paintEvent(QPaintEvent *event)
 {
+    {
+        QPainter painter(this);
+        drawStretched(painter, m_client->picture, contentsRect(), rect());
+    }
     QFrame::paintEvent(event);
     // On the border, so that the picture stays whole.
     if (hasFocus()) {

@@ -35,6 +35,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    // The picture under the border too: at a fractional display scale the
+    // client area's device pixels stop short of the border's, and the
+    // pixels between belong to the box.
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -1,30 +1,155 @@
 #include "picturepainter.h"
 
 #include <QPaintDevice>
+
+#include <algorithm>
 #include <cmath>
+#include <list>
+#include <vector>
 
 namespace kit {
 
 namespace {
 
-qreal snapped(qreal logical, qreal ratio)
+// The share of each source pixel in one output pixel along one axis.
+struct Tap
 {
-    return std::round(logical * ratio) / ratio;
+    int source;
+    float weight;
+};
+
+// For output pixels first..first+count-1 of a device axis on which the
+// picture's sourceSize pixels span [start, start + length): the source
+// pixels each one covers, weighted by the length of the overlap. Output
+// pixels partly or wholly beyond the span take the nearest source pixels.
+std::vector<std::vector<Tap>> taps(int first, int count, double start, double length, int sourceSize)
+{
+    const double perOutput = sourceSize / length;
+    std::vector<std::vector<Tap>> all(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        double from = (first + i - start) * perOutput;
+        double to = (first + i + 1 - start) * perOutput;
+        from = std::clamp(from, 0.0, double(sourceSize));
+        to = std::clamp(to, 0.0, double(sourceSize));
+        std::vector<Tap> &out = all[static_cast<std::size_t>(i)];
+        if (to - from < 1e-9) {
+            out.push_back({std::clamp(static_cast<int>(from), 0, sourceSize - 1), 1.0f});
+            continue;
+        }
+        for (int s = static_cast<int>(std::floor(from)); s < to && s < sourceSize; ++s) {
+            const double overlap = std::min(to, s + 1.0) - std::max(from, double(s));
+            if (overlap > 1e-9)
+                out.push_back({s, static_cast<float>(overlap / (to - from))});
+        }
+    }
+    return all;
+}
+
+QImage resampled(const QImage &source, const QRect &pixels, const QRectF &span)
+{
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const auto columns = taps(pixels.left(), pixels.width(), span.left(), span.width(), image.width());
+    const auto rows = taps(pixels.top(), pixels.height(), span.top(), span.height(), image.height());
+
+    // Across first, into rows of floats, then down.
+    const int width = pixels.width();
+    std::vector<float> across(static_cast<std::size_t>(image.height()) * width * 4);
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        float *out = &across[static_cast<std::size_t>(y) * width * 4];
+        for (int x = 0; x < width; ++x, out += 4) {
+            float a = 0, r = 0, g = 0, b = 0;
+            for (const Tap &tap : columns[static_cast<std::size_t>(x)]) {
+                const QRgb p = line[tap.source];
+                a += tap.weight * qAlpha(p);
+                r += tap.weight * qRed(p);
+                g += tap.weight * qGreen(p);
+                b += tap.weight * qBlue(p);
+            }
+            out[0] = a;
+            out[1] = r;
+            out[2] = g;
+            out[3] = b;
+        }
+    }
+    QImage result(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    const auto channel = [](float v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 255); };
+    for (int y = 0; y < pixels.height(); ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(result.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            float a = 0, r = 0, g = 0, b = 0;
+            for (const Tap &tap : rows[static_cast<std::size_t>(y)]) {
+                const float *in = &across[(static_cast<std::size_t>(tap.source) * width + x) * 4];
+                a += tap.weight * in[0];
+                r += tap.weight * in[1];
+                g += tap.weight * in[2];
+                b += tap.weight * in[3];
+            }
+            line[x] = qRgba(channel(r), channel(g), channel(b), channel(a));
+        }
+    }
+    return result;
+}
+
+// Windows repaint the same picture at the same place again and again; a few
+// resampled pictures are kept.
+struct Resampled
+{
+    qint64 key;
+    QRect pixels;
+    QRectF span;
+    QImage image;
+};
+
+const QImage &cachedResampled(const QImage &source, const QRect &pixels, const QRectF &span)
+{
+    static std::list<Resampled> cache;
+    for (auto it = cache.begin(); it != cache.end(); ++it) {
+        if (it->key == source.cacheKey() && it->pixels == pixels && it->span == span) {
+            cache.splice(cache.begin(), cache, it);
+            return cache.front().image;
+        }
+    }
+    cache.push_front({source.cacheKey(), pixels, span, resampled(source, pixels, span)});
+    if (cache.size() > 8)
+        cache.pop_back();
+    return cache.front().image;
 }
 
 } // namespace
 
-void drawStretched(QPainter &painter, const Picture &picture, const QRectF &target)
+void drawStretched(QPainter &painter, const Picture &picture, const QRectF &target, const QRectF &cover)
 {
-    if (picture.image.isNull())
+    if (picture.image.isNull() || target.isEmpty())
         return;
-    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QRectF covered = imageRectIn(picture, target);
-    const QRectF area(QPointF(snapped(covered.left(), ratio), snapped(covered.top(), ratio)),
-        QPointF(snapped(covered.right(), ratio), snapped(covered.bottom(), ratio)));
+    const QTransform toDevice = painter.deviceTransform();
+    if (toDevice.type() > QTransform::TxScale) {
+        // Turned or sheared: no device grid to resample onto.
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.drawImage(imageRectIn(picture, target), picture.image);
+        painter.restore();
+        return;
+    }
+    // Where the bitmap lies on the device, and the device pixels it touches.
+    const QRectF span = toDevice.mapRect(imageRectIn(picture, target));
+    const QRectF area = toDevice.mapRect(cover.isEmpty() ? target : cover.united(target));
+    constexpr double kSlack = 1e-6;
+    const int left = static_cast<int>(std::floor(area.left() + kSlack));
+    const int top = static_cast<int>(std::floor(area.top() + kSlack));
+    const int right = static_cast<int>(std::ceil(area.right() - kSlack));
+    const int bottom = static_cast<int>(std::ceil(area.bottom() - kSlack));
+    const QRect pixels(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    if (pixels.isEmpty())
+        return;
+    const QImage &image = cachedResampled(picture.image, pixels, span);
+
+    // One image pixel on one device pixel.
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(area, picture.image);
+    painter.setTransform(QTransform());
+    painter.setTransform(painter.deviceTransform().inverted());
+    painter.drawImage(QPointF(left, top), image);
     painter.restore();
 }
 

@@ -12,11 +12,16 @@ namespace kit {
 using Picture = DecodedPicture;
 
 // Stretches the picture over target, each axis on its own: bitmap column i
-// covers i*W/w to (i+1)*W/w, row j likewise. Nearest-pixel sampling keeps
-// those bounds exact; the edges are snapped to whole device pixels so that a
-// picture that all but fills its rectangle reaches all four edges, at any
-// device pixel ratio.
-void drawStretched(QPainter &painter, const Picture &picture, const QRectF &target);
+// covers i*W/w to (i+1)*W/w, row j likewise. The picture is resampled at the
+// device's own resolution, each device pixel the average of the bitmap
+// pixels under it weighted by the area they cover, so it is smooth at odd
+// stretches and sharp at any display scale. Every device pixel that target
+// touches is painted, the ones at its edges with the colours of the nearest
+// bitmap pixels, so a picture that all but fills its rectangle reaches all
+// four edges and no background shows beside it at a fractional scale.
+// Given a larger cover, the whole of it is painted so, its pixels beyond
+// target taking the colours of the picture's edges.
+void drawStretched(QPainter &painter, const Picture &picture, const QRectF &target, const QRectF &cover = {});
 
 // One bitmap pixel per logical pixel from the top-left corner, not tiled.
 void drawUnscaled(QPainter &painter, const Picture &picture, const QPointF &topLeft);

@@ -113,6 +113,9 @@ void Window::setVisible(bool visible)
 void Window::showWindow()
 {
     m_hiddenByProgram = false;
+    // A minimised window comes back as it was before, not left on the taskbar.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

@@ -39,7 +39,8 @@ public:
     // A top-level menu command without a submenu.
     QAction *addMenuCommand(const QString &name, const QString &caption);
 
-    // Shows the window, not modal, and brings it to the front.
+    // Shows the window, not modal, and brings it to the front, restoring it
+    // when it is minimised.
     void showWindow();
     // Makes the window invisible; it stays open.
     void hideWindow();

@@ -59,6 +59,8 @@ TEST_P(MenuOpens, ItsWindowBesideTheExerciseWithoutOwnerAndOnlyOnce)
     choose(c.command);
     EXPECT_EQ(openWindowsNamed(c.window), shown) << "no second copy of an open window";
 
+    // Beside the exercise, where it covers none of it.
+    shown.front()->move(window.frameGeometry().topRight() + QPoint(20, 0));
     dragOnto(name(5), box(1));
     EXPECT_EQ(box(1)->text(), "СЕРДЦЕ") << "the exercise goes on while the window is open";
     EXPECT_TRUE(window.isVisible());
@@ -77,6 +79,33 @@ TEST_P(MenuOpens, ItsWindowAfreshOnceClosedByItsFrame)
 
     choose(c.command);
     EXPECT_EQ(openWindowsNamed(c.window).size(), 1);
+}
+
+// The window lies over box 1 (the window system keeps it above, or does not
+// raise the exercise on a press): a name let go there is the window's.
+TEST_P(MenuOpens, ItsWindowTakesADropLetGoOverIt)
+{
+    choose(GetParam().command);
+    QWidget *shown = openWindowsNamed(GetParam().window).value(0);
+    ASSERT_NE(shown, nullptr);
+    shown->move(box(1)->mapToGlobal(QPoint(0, 0)));
+    const LabelsState before = labelsState();
+
+    dragOnto(name(5), box(1));
+    EXPECT_EQ(labelsState(), before);
+}
+
+TEST_P(MenuOpens, ItsWindowAgainWhenItIsMinimised)
+{
+    choose(GetParam().command);
+    QWidget *shown = openWindowsNamed(GetParam().window).value(0);
+    ASSERT_NE(shown, nullptr);
+    shown->showMinimized();
+    ASSERT_TRUE(shown->isMinimized());
+
+    choose(GetParam().command);
+    EXPECT_EQ(openWindowsNamed(GetParam().window), QWidgetList{shown}) << "the same window, no second copy";
+    EXPECT_FALSE(shown->isMinimized());
 }
 
 INSTANTIATE_TEST_SUITE_P(LabellingWindow, MenuOpens,

@@ -3,6 +3,7 @@
 // their drawing order, judged on pixels of the grabbed client area.
 
 #include "labelling_window_fixture.h"
+#include "testing/param_name.h"
 
 #include "arrow_table.h"
 #include "platform/colorref.h"
@@ -200,5 +201,58 @@ TEST_F(LabellingWindowDrawing, TheNameLabelsCoverThePictureAndTheResultLineIsTra
     EXPECT_EQ(QColor(afterCheck.pixel(100, 450)), beforeCheck) << "the picture shows through the result line";
     EXPECT_NE(afterCheck.pixel(200, 424), shown.pixel(200, 424)) << "its border is drawn";
 }
+
+// The ways a box ends up locked, empty or filled: a drop onto the box of row
+// 2 from a box or a name label, emptied into box 1 first where said.
+struct LockedBoxCase
+{
+    const char *name;
+    bool fromBox;
+    int sourceRow;
+    bool emptiedFirst;
+};
+
+std::ostream &operator<<(std::ostream &os, const LockedBoxCase &c)
+{
+    return os << c.name;
+}
+
+class LockedBox
+    : public LabellingWindowDrawing
+    , public ::testing::WithParamInterface<LockedBoxCase>
+{
+};
+
+// A locked box, an empty one too, shows the button face in place of the
+// picture that an open box lets through.
+TEST_P(LockedBox, ShowsTheButtonFaceWhereAnOpenBoxShowsThePicture)
+{
+    const LockedBoxCase &c = GetParam();
+    const QRect belowTheText(2, 100, 58, 11);
+    const QColor face = QApplication::palette().color(QPalette::Disabled, QPalette::Button);
+    const auto faceCount = [&](const QImage &image) {
+        int count = 0;
+        for (int y = belowTheText.top(); y <= belowTheText.bottom(); ++y)
+            for (int x = belowTheText.left(); x <= belowTheText.right(); ++x)
+                count += QColor(image.pixel(x, y)) == face;
+        return count;
+    };
+    ASSERT_LT(faceCount(shown), belowTheText.width() * belowTheText.height())
+        << "the open box shows the picture";
+
+    kit::Label *source = c.fromBox ? box(c.sourceRow) : name(c.sourceRow);
+    if (c.emptiedFirst)
+        dragOnto(source, box(1));
+    dragOnto(source, box(2));
+    ASSERT_FALSE(box(2)->isEnabled());
+    EXPECT_EQ(faceCount(grabClient()), belowTheText.width() * belowTheText.height());
+}
+
+INSTANTIATE_TEST_SUITE_P(LabellingWindow, LockedBox,
+    ::testing::Values(LockedBoxCase{"ClickedWhileOpen", true, 2, false},
+        LockedBoxCase{"AnotherOpenBoxDropped", true, 4, false},
+        LockedBoxCase{"EmptiedNameDropped", false, 3, true},
+        LockedBoxCase{"FilledWithAName", false, 3, false}),
+    kit::testing::ParamName());
 
 } // namespace

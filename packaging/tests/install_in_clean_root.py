@@ -16,7 +16,8 @@ usage: install_in_clean_root.py <package.deb> <cache folder>
 
 Needs root (chroot and mounts), debootstrap, DISPLAY and the mirror. The
 cache folder keeps the base root (made again after a week) and the packages
-apt downloads, so that a later run downloads nothing.
+apt downloads, so that a later run downloads nothing; the programs' output
+goes to programs.log there, and the screenshots to screenshots/.
 """
 
 import glob
@@ -79,6 +80,7 @@ class Root:
         self.cache = cache
         self.path = os.path.join(cache, "root")
         self.archives = os.path.join(cache, "archives")
+        self.program_output = os.path.join(cache, "programs.log")
 
     def base_is_current(self, base, mirror):
         stamp = base + ".mirror"
@@ -106,6 +108,7 @@ class Root:
             self.make_base(base, mirror)
         shutil.rmtree(self.path, ignore_errors=True)
         os.makedirs(self.path)
+        open(self.program_output, "w").close()
         sh("tar", "-C", self.path, "-xf", base)
         shutil.copyfile("/etc/resolv.conf", self.at("etc/resolv.conf"))
         # Faster unpacking, and the downloads kept for the next run; what is
@@ -174,13 +177,13 @@ class InstalledProgram(kitx.Program):
     entry. Another account in another root, it cannot reach the test's
     accessibility bus, so its windows are read through the window system."""
 
-    def __init__(self, root, entry_name, output):
+    def __init__(self, root, entry_name):
         kitx.require_display()
         entry = desktop_entry(root, entry_name)
         argv = [word for word in shlex.split(entry["Exec"]) if not word.startswith("%")]
         self.name = os.path.basename(argv[0])
         self.application = None
-        with open(output, "a") as log:
+        with open(root.program_output, "a") as log:
             self.process = subprocess.Popen(root.command(argv, user=PUPIL), stdout=log, stderr=log)
 
     def window(self, caption, active=False, timeout=kitx.TIMEOUT):
@@ -225,7 +228,7 @@ def check_window(program, caption, width, shots):
                            f"the picture in «{caption}»")
 
 
-def check_installation(root, package):
+def check_installation(root):
     files = root.run("dpkg", "-L", "frogkit").split()
     on_path = [f for f in files if os.path.dirname(f) in ("/bin", "/sbin", "/usr/bin", "/usr/sbin")]
     kitx.expect(on_path, [], "files the package puts on PATH")
@@ -270,13 +273,13 @@ def answer_the_test(program, rights, shots):
 def check_programs(root, shots):
     for entry, caption, width in (("ru.frogkit.Frog", FROG_CAPTION, 423),
                                   ("ru.frogkit.OrganMatch", ORGANMATCH_CAPTION, 582)):
-        program = InstalledProgram(root, entry, os.path.join(shots, "programs.log"))
+        program = InstalledProgram(root, entry)
         try:
             check_window(program, caption, width, shots)
         finally:
             program.close()
 
-    program = InstalledProgram(root, "ru.frogkit.Test", os.path.join(shots, "programs.log"))
+    program = InstalledProgram(root, "ru.frogkit.Test")
     try:
         answer_the_test(program, screen.right_options(root.at(DEFAULT_FOLDER + "/t1.txt")), shots)
     finally:
@@ -292,7 +295,7 @@ def check_setting(root, shots):
     shutil.copy(root.at(DEFAULT_FOLDER + "/t1.txt"), root.at(shared))
     with open(root.at(SETTING_FILE), "a", encoding="utf-8") as setting:
         setting.write(f"folder={shared}\n")
-    program = InstalledProgram(root, "ru.frogkit.Test", os.path.join(shots, "programs.log"))
+    program = InstalledProgram(root, "ru.frogkit.Test")
     try:
         program.window(screen.SIGN_IN)
         kitx.expect(os.readlink(f"/proc/{program.process.pid}/cwd"), root.at(shared),
@@ -302,20 +305,26 @@ def check_setting(root, shots):
 
     with open(root.at(SETTING_FILE), "a", encoding="utf-8") as setting:
         setting.write("folder=/mnt/klass\n")
-    program = InstalledProgram(root, "ru.frogkit.Test", os.path.join(shots, "programs.log"))
+    program = InstalledProgram(root, "ru.frogkit.Test")
     try:
         refusal = program.window(screen.TEST, active=True)
         assert refusal.geometry()[2] < 509, "the test window opened without its folder"
+        refusal.screenshot(os.path.join(shots, "refusal.png"))
         program.answer(screen.TEST, None)
         kitx.expect(program.wait_exit(), 1, "exit code of the launcher without its folder")
     finally:
         program.close()
 
 
-def main(package, cache):
+def reason_to_skip():
     if os.geteuid() != 0 or shutil.which("debootstrap") is None:
-        print("skipped: needs root and debootstrap")
-        return kitx.SKIP
+        return "needs root and debootstrap"
+    if subprocess.run(["unshare", "--mount", "true"], stderr=subprocess.DEVNULL).returncode != 0:
+        return "no mount namespace may be made here (a container without the right?)"
+    return None
+
+
+def main(package, cache):
     kitx.require_display()
     os.makedirs(cache, exist_ok=True)
     shots = os.path.join(cache, "screenshots")
@@ -327,7 +336,7 @@ def main(package, cache):
         log(f"root ready after {time.time() - started:.0f} s")
         root.install(package)
         log(f"package installed after {time.time() - started:.0f} s")
-        check_installation(root, package)
+        check_installation(root)
         check_programs(root, shots)
         check_setting(root, shots)
     finally:
@@ -340,6 +349,10 @@ if __name__ == "__main__":
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     if os.environ.get("KIT_PRIVATE_MOUNTS") != "1":
+        reason = reason_to_skip()
+        if reason:
+            print("skipped: " + reason)
+            sys.exit(kitx.SKIP)
         # Mounts made in the root vanish with this process, whatever happens.
         os.execvpe("unshare", ["unshare", "--mount", "--propagation", "private", sys.executable,
                                *sys.argv], dict(os.environ, KIT_PRIVATE_MOUNTS="1"))

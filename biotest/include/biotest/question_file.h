@@ -16,8 +16,8 @@ namespace biotest {
 // handed out, so a bad file is refused at the start of the test instead of
 // in the middle of it. The operating-system file is closed as soon as the
 // records are in memory; close() then only ends the reading. Reading stops
-// at the end of the 27th record: whatever follows is never read, however
-// large the file.
+// at the end of the 27th record (the file is read in pieces of 64 KB), so
+// whatever follows costs nothing, however large the file.
 //
 // Encoding: UTF-16 with a byte order mark (Notepad's "Unicode"), or else
 // line by line UTF-8 where a line is valid UTF-8 and Windows-1251 where it

@@ -5,8 +5,11 @@
 #include "platform/window.h"
 #include "testing/mouse.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QSignalSpy>
+#include <QTest>
 #include <array>
 #include <gtest/gtest.h>
 
@@ -36,6 +39,36 @@ TEST(OptionButtons, OneFrameHoldsOneChoiceAndClearingRaisesNoClick)
     for (auto *option : options)
         EXPECT_FALSE(option->isChecked());
 }
+
+class CommandButtonKey : public ::testing::TestWithParam<Qt::Key>
+{
+};
+
+// As on Windows, a focused command button is pressed by Enter as by Space,
+// once for each press of the key.
+TEST_P(CommandButtonKey, PressesTheFocusedButtonOnce)
+{
+    kit::Window window("Form1", "test", 1500, 750);
+    auto *button =
+        (new kit::CommandButton(window.client(), "Command1"))->at(0, 0, 1500, 750)->caption("Далее");
+    kit::testing::showAndWait(&window);
+    button->setFocus();
+    QSignalSpy clicks(button, &QAbstractButton::clicked);
+
+    QTest::keyClick(button, GetParam());
+    EXPECT_EQ(clicks.count(), 1);
+    QTest::keyEvent(QTest::Press, button, GetParam(), Qt::NoModifier);
+    QKeyEvent held(QEvent::KeyPress, GetParam(), Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(button, &held);
+    QTest::keyEvent(QTest::Release, button, GetParam(), Qt::NoModifier);
+    EXPECT_EQ(clicks.count(), 2) << "a held key presses it once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, CommandButtonKey,
+    ::testing::Values(Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter),
+    [](const ::testing::TestParamInfo<Qt::Key> &info) {
+        return info.param == Qt::Key_Space ? "Space" : info.param == Qt::Key_Return ? "Return" : "Enter";
+    });
 
 TEST(CommandButton, ItsFaceShowsItsBackgroundColour)
 {

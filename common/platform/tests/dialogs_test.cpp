@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -53,6 +54,25 @@ TEST(RealDialogs, TheMessageBoxHasTheInformationIconOneRussianButtonAndAnEmptyTi
         buttons.front()->click();
     });
     kit::messageBox("Правильно", "");
+    EXPECT_TRUE(inspected);
+}
+
+// A count under a long title: the box is as wide as the title needs in a
+// title bar, beside the window's buttons, not only as its one number.
+TEST(RealDialogs, TheMessageBoxIsWideEnoughForItsTitle)
+{
+    const QString title = "Количество правильных ответов";
+    bool inspected = false;
+    whenShown<QMessageBox>([&](QMessageBox *box) {
+        QFont titleFont = box->font();
+        titleFont.setBold(true);
+        const int buttons = 3 * box->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        EXPECT_GE(box->width(), QFontMetrics(titleFont).horizontalAdvance(title) + buttons);
+        EXPECT_EQ(box->textFormat(), Qt::PlainText) << "the prompt is shown as it is";
+        inspected = true;
+        box->accept();
+    });
+    kit::messageBox(20, title);
     EXPECT_TRUE(inspected);
 }
 

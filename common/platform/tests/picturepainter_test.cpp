@@ -3,6 +3,9 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 // A 2 x 2 picture with a distinct colour in each pixel.
@@ -65,6 +68,83 @@ TEST(DrawStretched, UsesEveryDevicePixelOnAHighDensityScreen)
     EXPECT_EQ(target.pixel(0, 0), qRgb(255, 255, 255));
     EXPECT_EQ(target.pixel(1, 0), qRgb(0, 0, 0));
     EXPECT_EQ(target.pixel(3, 2), qRgb(0, 0, 0));
+}
+
+// A row of bitmap pixels of the given grey levels.
+kit::Picture greys(const std::vector<int> &levels)
+{
+    QImage image(static_cast<int>(levels.size()), 1, QImage::Format_RGB32);
+    int x = 0;
+    for (int level : levels)
+        image.setPixel(x++, 0, qRgb(level, level, level));
+    return {image, {0, 0, 1, 1}, {}};
+}
+
+struct Resampling
+{
+    const char *name;
+    std::vector<int> bitmap;
+    int width; // of the target, in pixels
+    std::vector<int> expected; // grey level of each target pixel
+};
+
+class DrawStretchedResampling : public testing::TestWithParam<Resampling>
+{
+};
+
+// Each screen pixel is the average of the bitmap pixels under it, weighted
+// by how much of it each one covers.
+TEST_P(DrawStretchedResampling, AveragesTheBitmapPixelsUnderEachScreenPixel)
+{
+    const Resampling &c = GetParam();
+    QImage target = canvas(c.width, 1);
+    QPainter painter(&target);
+    kit::drawStretched(painter, greys(c.bitmap), QRectF(0, 0, c.width, 1));
+    painter.end();
+    std::vector<int> shown;
+    for (int x = 0; x < c.width; ++x)
+        shown.push_back(qRed(target.pixel(x, 0)));
+    EXPECT_EQ(shown, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(DrawStretched, DrawStretchedResampling,
+    testing::Values(Resampling{"Widened", {0, 255}, 3, {0, 128, 255}},
+        Resampling{"WidenedOddly", {0, 255}, 5, {0, 0, 128, 255, 255}},
+        Resampling{"Narrowed", {0, 255, 255, 0}, 2, {128, 128}},
+        Resampling{"NarrowedByAThird", {0, 90, 180}, 2, {30, 150}}),
+    [](const testing::TestParamInfo<Resampling> &info) { return std::string(info.param.name); });
+
+// At 125 % a rectangle that starts half way into a screen pixel still paints
+// it, with the colour of the picture's edge: no background shows beside it.
+TEST(DrawStretched, PaintsEveryScreenPixelTheRectangleTouches)
+{
+    QImage target = canvas(8, 8, 1.25);
+    target.fill(Qt::green);
+    QPainter painter(&target);
+    painter.translate(0.4, 0.4);
+    kit::drawStretched(painter, checker(), QRectF(0, 0, 4, 4));
+    painter.end();
+    // The rectangle covers screen pixels 0.5 to 5.5 on each axis.
+    EXPECT_EQ(target.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(target.pixel(5, 0), qRgb(0, 255, 0));
+    EXPECT_EQ(target.pixel(0, 5), qRgb(0, 0, 255));
+    EXPECT_EQ(target.pixel(5, 5), qRgb(255, 255, 0));
+    EXPECT_EQ(target.pixel(6, 6), QColor(Qt::green).rgb());
+}
+
+// Asked to cover more than its rectangle, the picture extends its edge
+// colours over the rest and stays where the rectangle puts it.
+TEST(DrawStretched, ExtendsItsEdgesOverTheCover)
+{
+    QImage target = canvas(6, 6);
+    QPainter painter(&target);
+    kit::drawStretched(painter, checker(), QRectF(1, 1, 4, 4), QRectF(0, 0, 6, 6));
+    painter.end();
+    EXPECT_EQ(target.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(target.pixel(2, 2), qRgb(255, 0, 0));
+    EXPECT_EQ(target.pixel(3, 2), qRgb(0, 255, 0));
+    EXPECT_EQ(target.pixel(5, 0), qRgb(0, 255, 0));
+    EXPECT_EQ(target.pixel(5, 5), qRgb(255, 255, 0));
 }
 
 TEST(DrawUnscaled, PutsOneBitmapPixelOnOneScreenPixel)

@@ -7,6 +7,7 @@
 #include "platform/label.h"
 #include "platform/window.h"
 #include "testing/mouse.h"
+#include "testing/param_name.h"
 
 #include <QImage>
 #include <algorithm>
@@ -88,6 +89,6 @@ INSTANTIATE_TEST_SUITE_P(SystemColours, ReadableText,
         ReadableCase{"DisabledOnButtonFace", kButtonFace, false, std::nullopt, 3.0},
         ReadableCase{"DisabledOnPink", kPink, false, std::nullopt, 3.0},
         ReadableCase{"HighlightOnGreen", kGreen, true, kit::kSystemHighlight, 4.5}),
-    [](const auto &info) { return std::string(info.param.name); });
+    kit::testing::ParamName());
 
 } // namespace

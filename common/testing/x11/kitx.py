@@ -290,10 +290,14 @@ class Window:
         self.id = window_id
 
     def geometry(self):
-        """x, y, width, height of the window's inside, in screen pixels."""
-        values = dict(line.split("=") for line in
-                      run("xdotool", "getwindowgeometry", "--shell", self.id).split())
-        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+        """x, y, width, height of the window's inside, in screen pixels.
+
+        Read with xwininfo: under a window manager that puts the window in a
+        frame, this xdotool adds the frame's offset twice."""
+        info = dict(line.strip().split(":", 1) for line in run("xwininfo", "-id", self.id).splitlines()
+                    if ":" in line)
+        return (int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"]), int(info["Width"]),
+                int(info["Height"]))
 
     def screen_point(self, x, y):
         left, top, _, _ = self.geometry()

@@ -1,27 +1,41 @@
 #include "kit/text/lines.h"
 
-#include <cstddef>
-
 namespace kit::text {
+
+LineSplitter::Step LineSplitter::take(char byte)
+{
+    const bool afterCr = m_afterCr;
+    m_afterCr = byte == '\r';
+    if (byte == '\n' && afterCr)
+        return Step::Skipped;
+    if (byte == '\r' || byte == '\n') {
+        m_lineOpen = false;
+        return Step::LineEnd;
+    }
+    m_lineOpen = true;
+    return Step::Content;
+}
 
 std::vector<std::string> splitLines(std::string_view bytes)
 {
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        const char c = bytes[pos];
-        if (c != '\r' && c != '\n') {
-            ++pos;
-            continue;
+    LineSplitter splitter;
+    std::string line;
+    for (const char byte : bytes) {
+        switch (splitter.take(byte)) {
+        case LineSplitter::Step::Content:
+            line += byte;
+            break;
+        case LineSplitter::Step::LineEnd:
+            lines.push_back(std::move(line));
+            line.clear();
+            break;
+        case LineSplitter::Step::Skipped:
+            break;
         }
-        lines.emplace_back(bytes.substr(start, pos - start));
-        const bool crLf = c == '\r' && pos + 1 < bytes.size() && bytes[pos + 1] == '\n';
-        pos += crLf ? 2 : 1;
-        start = pos;
     }
-    if (start < bytes.size())
-        lines.emplace_back(bytes.substr(start));
+    if (splitter.lineOpen())
+        lines.push_back(std::move(line));
     return lines;
 }
 
