@@ -50,7 +50,7 @@ struct AppendFailure
 // `whileLocked`, when given, runs once the lock is held and before anything
 // is written: the tests hold the lock from one process with it.
 std::optional<AppendFailure> appendLocked(const std::filesystem::path &path, std::string_view bytes,
-    std::chrono::milliseconds patience = kDefaultLockPatience, const std::function<void()> &whileLocked = {});
+    std::chrono::milliseconds patience, const std::function<void()> &whileLocked = {});
 
 // What an error code of the system says about an append.
 #ifdef _WIN32

@@ -84,6 +84,8 @@ using Arguments = std::vector<std::string>;
 // How long the holding copy keeps the log locked: well under the time a
 // writer waits for a lock before it gives up.
 constexpr std::chrono::milliseconds kHold{600};
+// How long the holding copy itself may wait for the log.
+constexpr std::chrono::milliseconds kHolderPatience{5000};
 
 std::string holderRecord()
 {
@@ -111,8 +113,8 @@ const ChildRole appendRecords("append-records", [](const Arguments &arguments) {
 const ChildRole holdLock("hold-lock", [](const Arguments &arguments) {
     const std::filesystem::path marker = std::filesystem::u8path(arguments.at(1));
     const std::chrono::milliseconds hold{std::stoi(arguments.at(2))};
-    const auto failure = detail::appendLocked(
-        std::filesystem::u8path(arguments.at(0)), holderRecord(), detail::kDefaultLockPatience, [&] {
+    const auto failure =
+        detail::appendLocked(std::filesystem::u8path(arguments.at(0)), holderRecord(), kHolderPatience, [&] {
             std::ofstream{marker};
             std::this_thread::sleep_for(hold);
         });
