@@ -10,6 +10,11 @@
 #include "platform/stacking.h"
 #include "platform/taborder.h"
 
+#include <QEvent>
+#include <QImage>
+#include <QPainter>
+#include <QTimer>
+
 #include <string_view>
 #include <vector>
 
@@ -64,6 +69,31 @@ void AtlasWindow::addHotspotLabels()
     for (const Hotspot *hotspot : HotspotMap::readingOrder())
         order.push_back(m_picture1->client()->findChild<kit::Label *>(kit::fromUtf8(hotspot->controlName)));
     kit::setTabOrder(order);
+}
+
+bool AtlasWindow::event(QEvent *event)
+{
+    // The first name drawn starts the font system, which takes longer than a
+    // frame. It is prepared once the window is on screen (the timer runs when
+    // the first paint has gone out), so neither the start nor the first click
+    // waits for it.
+    if (event->type() == QEvent::Paint && !m_nameLinePrepared) {
+        m_nameLinePrepared = true;
+        QTimer::singleShot(0, this, [this] { prepareNameLine(); });
+    }
+    return kit::Window::event(event);
+}
+
+// Draws every organ name as the name line would, off screen: the font is then
+// loaded and its glyphs are cached.
+void AtlasWindow::prepareNameLine()
+{
+    QImage scratch(m_label13->size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    painter.setFont(m_label13->font());
+    for (const Hotspot &hotspot : HotspotMap::hotspots())
+        painter.drawText(scratch.rect(), int(m_label13->alignment()) | Qt::TextWordWrap,
+            kit::fromUtf8(hotspot.organName));
 }
 
 void AtlasWindow::showOrganName(const Hotspot &hotspot)

@@ -19,13 +19,18 @@ class AtlasWindow : public kit::Window
 public:
     AtlasWindow();
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     void addHotspotLabels();
     void showOrganName(const Hotspot &hotspot);
     void clearOrganName();
+    void prepareNameLine();
 
     kit::PictureBox *m_picture1;
     kit::Label *m_label13;
+    bool m_nameLinePrepared = false;
 };
 
 } // namespace atlas

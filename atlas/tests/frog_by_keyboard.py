@@ -47,7 +47,7 @@ def check(program, folder):
     changes = [organ for i, organ in enumerate(READING_ORDER) if i == 0 or READING_ORDER[i - 1] != organ]
     kitx.expect(announced, changes, "the name line's announced changes")
 
-    kitx.expect(events.focus_after("Down"), ("frame", PICTURE_TITLE), "after the last organ")
+    kitx.expect(events.focus_after("Down"), ("image", PICTURE_TITLE), "after the last organ")
     kitx.expect(events.focus_after("Up"), ("label", "Мочевой пузырь"), "back from the picture")
     print("\n".join(kitx.dump_tree(program.accessible())))
 

@@ -8,6 +8,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -34,6 +35,23 @@ void installRussianTranslation(QApplication &app)
             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(translator);
 }
+
+// The classic style with the focus rectangle always drawn. Windows leaves it
+// out until the keyboard is first used, unless keyboard cues are switched on;
+// a pupil who works by keyboard has to see where the focus is from the start.
+class ClassicStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+        QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_UnderlineShortcut)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 // The program's icon, embedded at several sizes (kit_add_icon), for all its
 // windows; the window system picks the size it shows.
@@ -76,7 +94,8 @@ Application::Application(int &argc, char **argv)
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     // The classic look. The kit's system colours (highlight, button face)
     // are read from the palette, so it is settled before any window is made.
-    if (QStyle *style = QStyleFactory::create(QStringLiteral("Windows"))) {
+    if (QStyle *windows = QStyleFactory::create(QStringLiteral("Windows"))) {
+        auto *style = new ClassicStyle(windows);
         setStyle(style);
         useDesktopOrClassicPalette(*this, *style);
     }

@@ -1,5 +1,7 @@
 #include "image.h"
 
+#include "pictureaccessible.h"
+
 #include <QPainter>
 
 namespace kit {
@@ -7,6 +9,7 @@ namespace kit {
 Image::Image(QWidget *parent, const QString &name)
     : QWidget(parent)
 {
+    tellAsPicture();
     setObjectName(name);
 }
 

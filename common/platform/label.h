@@ -26,7 +26,7 @@ class LabelDrag;
 // it up, shown in the highlight colours; Space or Enter on a label of the same
 // window then delivers dragDropped(source) to that label, as a release over it
 // would. The focus may go anywhere on the way, Tab wrapping round the window
-// included; Esc or a mouse press puts the label back.
+// included; Esc, or a mouse press on a label, puts the label back.
 //
 // A focusable label takes the focus from Tab (a click leaves the focus where
 // it was), steps on with the arrow keys as with Tab, and shows a focus mark
@@ -52,7 +52,7 @@ public:
     bool isAutoDrag() const { return m_autoDrag; }
     bool isDragging() const { return m_drag != nullptr; }
     bool isLocked() const { return m_autoDrag && !isEnabled(); }
-    // The label picked up by keyboard and not yet dropped, if any.
+    // The label picked up by keyboard and not yet dropped, if any; kept for the tests.
     static Label *carried();
 
 signals:

@@ -1,6 +1,7 @@
 #include "picturebox.h"
 
 #include "focusmark.h"
+#include "pictureaccessible.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -45,6 +46,7 @@ PictureBox::PictureBox(QWidget *parent, const QString &name)
     : QFrame(parent)
     , m_client(new ClientArea(this))
 {
+    tellAsPicture();
     setObjectName(name);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setLineWidth(2);

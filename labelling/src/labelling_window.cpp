@@ -178,7 +178,7 @@ void LabellingWindow::dropOnBox(int row, kit::Label *source)
     box->caption(textOf({SlotKind::Box, row}));
     // The box is named by its row and arrow; what it holds is told after that.
     box->setAccessibleDescription(box->text());
-    source->caption(textOf(*from));
+    showSlot(*from);
     box->setEnabled(!m_board.boxLocked(row));
 }
 
@@ -186,12 +186,22 @@ void LabellingWindow::runCheck()
 {
     const QString phrase = QString::fromStdString(m_board.check());
     for (int row = 1; row <= LabellingBoard::kRowCount; ++row)
-        labelOf({SlotKind::Name, row})->caption(textOf({SlotKind::Name, row}));
+        showSlot({SlotKind::Name, row});
     m_label11->setVisible(true);
     m_label11->caption(phrase);
     // The button keeps the focus, so a screen reader tells the result when
     // the button's description changes to it.
     m_command1->setAccessibleDescription(phrase);
+}
+
+void LabellingWindow::showSlot(BoardSlot slot)
+{
+    kit::Label *label = labelOf(slot);
+    label->caption(textOf(slot));
+    // An emptied name gives the keyboard nothing to pick up, so Tab passes it
+    // by until a check writes a name into it again.
+    if (slot.kind == SlotKind::Name)
+        label->setFocusPolicy(label->text().isEmpty() ? Qt::NoFocus : Qt::TabFocus);
 }
 
 std::optional<BoardSlot> LabellingWindow::slotOf(const kit::Label *label) const

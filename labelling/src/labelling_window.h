@@ -43,6 +43,8 @@ private:
 
     void dropOnBox(int row, kit::Label *source);
     void runCheck();
+    // Copies a slot's text from the board onto its label.
+    void showSlot(BoardSlot slot);
 
     std::optional<BoardSlot> slotOf(const kit::Label *label) const;
     kit::Label *labelOf(BoardSlot slot) const;

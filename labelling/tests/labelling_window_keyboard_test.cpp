@@ -78,13 +78,16 @@ TEST_F(KeyboardTest, EscPutsThePickedUpNameBackAndAnEmptyBoxGivesNothingToCarry)
     EXPECT_EQ(labelsState(), start);
 }
 
-TEST_F(KeyboardTest, AnEmptiedNameGivesNothingToCarry)
+TEST_F(KeyboardTest, AnEmptiedNameIsPassedByTabGivesNothingToCarryAndComesBackWithTheKey)
 {
     focus(name(5));
     kit::testing::pressKey(Qt::Key_Space);
     focus(box(1));
     kit::testing::pressKey(Qt::Key_Space);
     const LabelsState dropped = labelsState();
+    focus(box(5));
+    kit::testing::pressKey(Qt::Key_Tab);
+    EXPECT_EQ(focused(), box(6));
 
     focus(name(5));
     kit::testing::pressKey(Qt::Key_Space);
@@ -92,6 +95,11 @@ TEST_F(KeyboardTest, AnEmptiedNameGivesNothingToCarry)
     focus(box(2));
     kit::testing::pressKey(Qt::Key_Space);
     EXPECT_EQ(labelsState(), dropped);
+
+    pressCheck();
+    focus(box(5));
+    kit::testing::pressKey(Qt::Key_Tab);
+    EXPECT_EQ(focused(), name(5)) << "the check wrote the key into it";
 }
 
 TEST_F(KeyboardTest, TabGoesRowByRowBoxThenNameThenToTheCheckAndPassesFilledBoxesBy)

@@ -3,7 +3,8 @@
 Starts a program in a folder of its own, finds its windows by caption, clicks,
 drags and types with xdotool, takes screenshots with ImageMagick and reads
 the controls' texts and places through the accessibility tree (AT-SPI).
-Needs DISPLAY and a D-Bus session (./kit check provides both).
+Needs DISPLAY and a D-Bus session: kit_add_x11_test runs each test under
+own_display.py, which gives it a private Xvfb and session bus.
 
 Nothing here sleeps for a fixed time: every step waits for the state it
 needs (a window shown, a label's text, a box gone) and gives up only after
@@ -132,8 +133,10 @@ class Program:
                    QT_ACCESSIBILITY="1")
         self.name = os.path.basename(path)
         self.application = None
+        # What the program says on the way out is kept for the failure message.
+        self.messages = tempfile.TemporaryFile()
         self.process = subprocess.Popen([path], cwd=cwd, env=env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                        stdout=subprocess.DEVNULL, stderr=self.messages)
 
     def __enter__(self):
         return self
@@ -161,7 +164,8 @@ class Program:
 
         def shown():
             if self.process.poll() is not None:
-                raise AssertionError(f"{self.name} ended before showing «{caption}»")
+                raise AssertionError(f"{self.name} ended with {self.process.returncode} before "
+                                     f"showing «{caption}»: {self.last_messages()}")
             found = self.visible_windows(caption)
             if not found:
                 return None
@@ -279,10 +283,21 @@ class Program:
                 key("BackSpace")
         raise AssertionError(f"could not type «{text}»: the field holds {self.text_fields()}")
 
+    def last_messages(self):
+        """The end of what the program wrote to its standard error (none is
+        kept for a program a subclass started its own way)."""
+        messages = getattr(self, "messages", None)
+        if messages is None:
+            return ""
+        messages.seek(0)
+        return messages.read().decode("utf-8", "replace")[-2000:]
+
     def close(self):
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
+        if getattr(self, "messages", None) is not None:
+            self.messages.close()
 
 
 class Window:

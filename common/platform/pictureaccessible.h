@@ -1,0 +1,10 @@
+#pragma once
+
+namespace kit {
+
+// Makes assistive technology tell the kit's images and picture boxes as
+// pictures (named by the picture's title), not as bare areas or frames.
+// Called by their constructors; the first call does it for all of them.
+void tellAsPicture();
+
+} // namespace kit

@@ -1,0 +1,83 @@
+#!/usr/bin/python3
+"""Runs a command on an X display and a D-Bus session bus of its own.
+
+Each test that drives a real program gets a private Xvfb and session bus:
+its pointer, keyboard focus, window manager and accessibility bus are then
+its own, and such tests run side by side. Both are ended when the command
+ends; the command's exit status is passed on, and 77 (CTest's skip) when
+Xvfb or dbus-daemon is missing.
+
+    own_display.py COMMAND [ARGUMENT...]
+"""
+
+import os
+import random
+import shutil
+import subprocess
+import sys
+
+SKIP = 77
+
+
+def start_display(attempts=20):
+    """An Xvfb on a display number of its own. Xvfb's own search for a free
+    number (-displayfd alone) races with other servers starting at the same
+    moment, so a number is drawn from far above the usual ones and Xvfb,
+    told it, reports on the pipe once it accepts clients, or ends when the
+    number is taken; then another is drawn."""
+    for _ in range(attempts):
+        number = random.randrange(1000, 30000)
+        read_fd, write_fd = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", f":{number}", "-displayfd", str(write_fd),
+                                 "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                                 # An X server resets when its last client leaves,
+                                 # and refuses a client that comes meanwhile: an
+                                 # xdotool call ending as the program connects.
+                                 "-noreset"],
+                                pass_fds=(write_fd,),
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        with os.fdopen(read_fd, "rb") as ready:
+            reported = ready.readline().strip()
+        if reported == str(number).encode():
+            return xvfb, f":{number}"
+        end(xvfb)
+    raise SystemExit(f"Xvfb did not start in {attempts} attempts")
+
+
+def start_session_bus(env):
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, env=env)
+    return bus, bus.stdout.readline().strip()
+
+
+def end(process):
+    if process.poll() is None:
+        process.terminate()  # lets Xvfb remove its socket and lock file
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+def main(command):
+    missing = [tool for tool in ("Xvfb", "dbus-daemon") if shutil.which(tool) is None]
+    if missing:
+        print("skipped: needs " + ", ".join(missing))
+        return SKIP
+    xvfb, display = start_display()
+    try:
+        env = dict(os.environ, DISPLAY=display)
+        bus, address = start_session_bus(env)
+        try:
+            env["DBUS_SESSION_BUS_ADDRESS"] = address
+            return subprocess.run(command, env=env).returncode
+        finally:
+            end(bus)
+    finally:
+        end(xvfb)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
