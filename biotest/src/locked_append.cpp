@@ -4,6 +4,7 @@
 #include "locked_append.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -210,8 +211,8 @@ std::optional<char> lastByteOf(HANDLE handle, LARGE_INTEGER size)
     return byte;
 }
 
-std::optional<AppendFailure> appendUnderLock(
-    const std::filesystem::path &path, std::string_view bytes, Clock::time_point deadline)
+std::optional<AppendFailure> appendUnderLock(const std::filesystem::path &path, std::string_view bytes,
+    Clock::time_point deadline, const std::function<void()> &whileLocked)
 {
     Handle file;
     if (const auto failed = openFile(path, deadline, file))
@@ -220,6 +221,8 @@ std::optional<AppendFailure> appendUnderLock(
     FileLock lock(file.get());
     if (const DWORD error = lock.lock(deadline); error != 0)
         return failure(AppendStep::Lock, causeOfWindowsError(error, false), static_cast<long>(error));
+    if (whileLocked)
+        whileLocked();
 
     LARGE_INTEGER oldSize{};
     if (GetFileSizeEx(file.get(), &oldSize) == 0) {
@@ -371,8 +374,8 @@ int openWaiting(const std::filesystem::path &path, Clock::time_point deadline)
     }
 }
 
-std::optional<AppendFailure> appendUnderLock(
-    const std::filesystem::path &path, std::string_view bytes, Clock::time_point deadline)
+std::optional<AppendFailure> appendUnderLock(const std::filesystem::path &path, std::string_view bytes,
+    Clock::time_point deadline, const std::function<void()> &whileLocked)
 {
     Descriptor file(openWaiting(path, deadline));
     if (!file.valid())
@@ -391,6 +394,8 @@ std::optional<AppendFailure> appendUnderLock(
 
     if (const int error = lockExclusive(file.get(), deadline); error != 0)
         return failure(AppendStep::Lock, causeOfErrno(error), error);
+    if (whileLocked)
+        whileLocked();
 
     struct stat before
     {
@@ -485,10 +490,10 @@ AppendCause causeOfErrno(int error)
 
 #endif
 
-std::optional<AppendFailure> appendLocked(
-    const std::filesystem::path &path, std::string_view bytes, std::chrono::milliseconds patience)
+std::optional<AppendFailure> appendLocked(const std::filesystem::path &path, std::string_view bytes,
+    std::chrono::milliseconds patience, const std::function<void()> &whileLocked)
 {
-    return appendUnderLock(path, bytes, Clock::now() + patience);
+    return appendUnderLock(path, bytes, Clock::now() + patience, whileLocked);
 }
 
 } // namespace biotest::detail

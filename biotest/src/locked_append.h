@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -45,8 +46,11 @@ struct AppendFailure
 // before the lock is released. A file that this call had to create stays,
 // empty, after a failure: removing it could lose a record that another copy
 // of the program is about to add.
-std::optional<AppendFailure> appendLocked(
-    const std::filesystem::path &path, std::string_view bytes, std::chrono::milliseconds patience);
+//
+// `whileLocked`, when given, runs once the lock is held and before anything
+// is written: the tests hold the lock from one process with it.
+std::optional<AppendFailure> appendLocked(const std::filesystem::path &path, std::string_view bytes,
+    std::chrono::milliseconds patience, const std::function<void()> &whileLocked = {});
 
 // What an error code of the system says about an append.
 #ifdef _WIN32

@@ -36,12 +36,15 @@ std::string checkTheSetting(const std::filesystem::path &settingFile)
     return " Проверьте строку folder= в файле настройки " + quoted(settingFile) + ".";
 }
 
-std::string reasonOf(const std::error_code &error)
+std::string reasonOf(const std::filesystem::path &folder, const std::error_code &error)
 {
+    // Windows reports a file in the folder's place with a code of its own.
+    std::error_code ignored;
+    if (error == std::errc::not_a_directory
+        || (std::filesystem::exists(folder, ignored) && !std::filesystem::is_directory(folder, ignored)))
+        return "это не папка";
     if (error == std::errc::no_such_file_or_directory)
         return "такой папки нет (или не подключена сетевая папка)";
-    if (error == std::errc::not_a_directory)
-        return "это не папка";
     if (error == std::errc::permission_denied)
         return "нет права доступа";
     return "системная ошибка " + std::to_string(error.value());
@@ -92,8 +95,8 @@ Status enterTestFolder(const std::filesystem::path &settingFile, const std::file
 
     std::filesystem::current_path(folder, error);
     if (error)
-        return Status::failure("Папка теста " + quoted(folder) + " недоступна: " + reasonOf(error) + "."
-            + checkTheSetting(settingFile));
+        return Status::failure("Папка теста " + quoted(folder) + " недоступна: " + reasonOf(folder, error)
+            + "." + checkTheSetting(settingFile));
     return Status::success();
 }
 

@@ -1,8 +1,12 @@
 // Several writers sharing one result log, as copies of the program do in a
-// classroom folder: every record must arrive whole, none lost or mixed.
+// classroom folder: every record must arrive whole, none lost or mixed, and
+// a writer that finds the log locked waits its turn. The other processes are
+// copies of this test program in a child role.
 
 #include "biotest/result_log.h"
 
+#include "child_process.h"
+#include "locked_append.h"
 #include "log_bytes.h"
 #include "temp_folder.h"
 
@@ -10,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,13 +24,14 @@
 #ifndef _WIN32
 #include <csignal>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #endif
 
 namespace biotest {
 namespace {
 
+using namespace std::chrono_literals;
+using testing::ChildProcess;
+using testing::ChildRole;
 using testing::logRecord;
 using testing::readBytes;
 
@@ -71,6 +79,71 @@ void expectEveryRecordWhole(const std::string &log, int writers)
     EXPECT_THAT(nextOf, ::testing::Each(kRecordsPerWriter));
 }
 
+using Arguments = std::vector<std::string>;
+
+// How long the holding copy keeps the log locked: well under the time a
+// writer waits for a lock before it gives up.
+constexpr std::chrono::milliseconds kHold{600};
+// How long the holding copy itself may wait for the log.
+constexpr std::chrono::milliseconds kHolderPatience{5000};
+
+std::string holderRecord()
+{
+    return logRecord("holder9", " 74 ");
+}
+
+bool appearsWithin(const std::filesystem::path &path, std::chrono::seconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!std::filesystem::exists(path)) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
+
+// append-records LOG WRITER: appends that writer's records.
+const ChildRole appendRecords("append-records", [](const Arguments &arguments) {
+    return appendRecordsOf(std::filesystem::u8path(arguments.at(0)), std::stoi(arguments.at(1))) ? 0 : 1;
+});
+
+// hold-lock LOG MARKER MILLISECONDS: locks the log as an append does, makes
+// MARKER, keeps the lock that long, then appends its record.
+const ChildRole holdLock("hold-lock", [](const Arguments &arguments) {
+    const std::filesystem::path marker = std::filesystem::u8path(arguments.at(1));
+    const std::chrono::milliseconds hold{std::stoi(arguments.at(2))};
+    const auto failure =
+        detail::appendLocked(std::filesystem::u8path(arguments.at(0)), holderRecord(), kHolderPatience, [&] {
+            std::ofstream{marker};
+            std::this_thread::sleep_for(hold);
+        });
+    return failure ? 1 : 0;
+});
+
+#ifndef _WIN32
+// append-within-size-limit LOG BYTES MESSAGE: appends one record while no
+// file may grow beyond BYTES, so that its write gets in part and then fails,
+// as on a disk that fills up mid-record; writes the failure's message to
+// MESSAGE. Succeeds when the append failed.
+const ChildRole appendWithinSizeLimit("append-within-size-limit", [](const Arguments &arguments) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0)
+        return 2;
+    const rlim_t unlimited = limit.rlim_cur;
+    limit.rlim_cur = static_cast<rlim_t>(std::stoul(arguments.at(1)));
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        return 2;
+    const Status status = ResultLog(std::filesystem::u8path(arguments.at(0))).append("Пётр", "7Б", 85);
+    limit.rlim_cur = unlimited;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        return 2;
+    testing::writeBytes(std::filesystem::u8path(arguments.at(2)), status.message());
+    return status ? 1 : 0;
+});
+#endif
+
 class ResultLogSharedTest : public ::testing::Test
 {
 protected:
@@ -95,63 +168,49 @@ TEST_F(ResultLogSharedTest, ThreadsAppendingAtOnceLoseNothing)
     expectEveryRecordWhole(readBytes(path()), writers);
 }
 
-#ifndef _WIN32
-
 TEST_F(ResultLogSharedTest, ProcessesAppendingAtOnceLoseNothing)
 {
     constexpr int writers = 6;
-    std::vector<pid_t> children;
-    for (int w = 0; w < writers; ++w) {
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0)
-            _exit(appendRecordsOf(path(), w) ? 0 : 1);
-        children.push_back(pid);
-    }
-    for (const pid_t child : children) {
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+    std::vector<std::unique_ptr<ChildProcess>> children;
+    for (int w = 0; w < writers; ++w)
+        children.push_back(std::make_unique<ChildProcess>(
+            "append-records", Arguments{path().u8string(), std::to_string(w)}));
+    for (const auto &child : children)
+        EXPECT_EQ(child->wait(), 0);
     expectEveryRecordWhole(readBytes(path()), writers);
 }
+
+TEST_F(ResultLogSharedTest, WriterFindingTheLogLockedWaitsThenAppendsAfterTheHolder)
+{
+    const std::filesystem::path marker = folder / "holding";
+    ChildProcess holder("hold-lock", {path().u8string(), marker.u8string(), std::to_string(kHold.count())});
+    ASSERT_TRUE(appearsWithin(marker, 20s)) << "the other copy never took the lock";
+
+    const auto start = std::chrono::steady_clock::now();
+    const Status status = ResultLog(path()).append("second", "5", 60);
+    const auto waited = std::chrono::steady_clock::now() - start;
+
+    ASSERT_EQ(holder.wait(), 0);
+    ASSERT_TRUE(status) << status.message();
+    EXPECT_EQ(readBytes(path()), holderRecord() + logRecord("second5", " 60 "));
+    EXPECT_GE(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count(), kHold.count() / 3)
+        << "the second writer did not wait for the lock";
+}
+
+#ifndef _WIN32
 
 TEST_F(ResultLogSharedTest, PartlyWrittenRecordIsTakenBack)
 {
     const std::string earlier = logRecord("A5", " 100 ");
     testing::writeBytes(path(), earlier);
 
-    // A child whose files may not grow by more than a few bytes: its write
-    // gets in part, then fails, as on a disk that fills up mid-record.
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        close(pipeEnds[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{static_cast<rlim_t>(earlier.size() + 5), static_cast<rlim_t>(earlier.size() + 5)};
-        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
-            _exit(2);
-        const Status status = ResultLog(path()).append("Пётр", "7Б", 85);
-        const std::string &message = status.message();
-        const bool written =
-            write(pipeEnds[1], message.data(), message.size()) == static_cast<ssize_t>(message.size());
-        _exit(!status && written ? 0 : 1);
-    }
-    close(pipeEnds[1]);
-    std::string message;
-    char buffer[512];
-    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        message.append(buffer, static_cast<std::size_t>(n));
-    close(pipeEnds[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0) << "the append did not fail as it should";
+    const std::filesystem::path message = folder / "message.txt";
+    ChildProcess writer("append-within-size-limit",
+        {path().u8string(), std::to_string(earlier.size() + 5), message.u8string()});
+    ASSERT_EQ(writer.wait(), 0) << "the append did not fail as it should";
 
     EXPECT_EQ(readBytes(path()), earlier);
-    EXPECT_EQ(message,
+    EXPECT_EQ(readBytes(message),
         "Не удалось записать результат в файл «" + path().u8string() + "»: файл достиг предельного размера.");
 }
 

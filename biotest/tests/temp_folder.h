@@ -38,7 +38,12 @@ public:
     TempFolder &operator=(const TempFolder &) = delete;
 
     const std::filesystem::path &path() const { return m_path; }
-    std::filesystem::path operator/(std::string_view name) const { return m_path / std::string(name); }
+    // `name` is UTF-8, as the tests' literals are; Windows would read a plain
+    // string in its ANSI code page.
+    std::filesystem::path operator/(std::string_view name) const
+    {
+        return m_path / std::filesystem::u8path(name.begin(), name.end());
+    }
 
 private:
     std::filesystem::path m_path;

@@ -100,7 +100,7 @@ TEST_F(EnterTestFolder, RefusesAFolderItCannotEnterAndStaysWhereItWas)
         std::string folder;
         const char *reason;
     };
-    const std::string missing = (classroom() / "нет такой").u8string();
+    const std::string missing = (classroom() / std::filesystem::u8path("нет такой")).u8string();
     writeBytes(classroom() / "t1.txt", "");
     for (const Refusal &refusal :
         {Refusal{missing, "такой папки нет"}, Refusal{(classroom() / "t1.txt").u8string(), "это не папка"},

@@ -13,11 +13,7 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
-// The palette Qt falls back to when the platform supplies none of its own.
-// QtGui exports it without declaring it in a public header.
-QT_BEGIN_NAMESPACE
-Q_GUI_EXPORT QPalette qt_fusionPalette();
-QT_END_NAMESPACE
+#include <memory>
 
 namespace kit {
 
@@ -72,7 +68,10 @@ void setProgramIcon(QApplication &app)
 // (Windows, a KDE or GNOME theme) is followed as it is.
 void useDesktopOrClassicPalette(QApplication &app, const QStyle &style)
 {
-    if (QGuiApplication::palette() != qt_fusionPalette())
+    // The stand-in Qt falls back to, when the platform has no palette of its
+    // own, is the Fusion style's standard palette.
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (!fusion || QGuiApplication::palette() != fusion->standardPalette())
         return;
     // Every colour is marked as set: the style leaves some (the highlight
     // among them) unmarked, and those would be taken from the stand-in.

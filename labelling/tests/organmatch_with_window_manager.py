@@ -50,6 +50,7 @@ def stop(process):
 
 
 def show_window_above(folder):
+    """Another program's window, of the class openbox keeps above all others."""
     return subprocess.Popen(["xmessage", "-geometry", "100x60", "above"], cwd=folder,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
@@ -77,33 +78,44 @@ def place_over_box_1(form1):
     kitx.wait_until(over_box_1, "the window kept above over box 1")
 
 
-def check(program, folder, shots):
-    form1 = Form1(program)
-    shown = show_window_above(folder)
-    try:
-        place_over_box_1(form1)
-        # The press raises Form1, which stays below the window kept above.
-        # Drops are handled in order, so once box 8 has its name the first
-        # drop would have shown too.
-        form1.drag_name_onto_box(5, 1)
-        form1.drag_name_onto_box(3, 8)
-        kitx.expect_soon(form1.boxes, ["", "", "", "", "", "", "", "ПЕЧЕНЬ"],
-                         "boxes after a drop over the window above and one elsewhere")
-        kitx.expect(form1.names()[4], "СЕРДЦЕ", "the name let go over the window above")
-        kitx.run("import", "-window", "root", os.path.join(shots, "drop_under_window_above.png"))
-    finally:
-        stop(shown)
+def pointer_at(x, y):
+    values = dict(pair.split(":") for pair in kitx.run("xdotool", "getmouselocation").split())
+    return (int(values["x"]), int(values["y"])) == (x, y)
 
-    program.choose_menu("О ПРОГРАММЕ")
+
+def choose(program, caption):
+    """Clicks a menu bar command. Under openbox this xdotool's own wait for
+    the pointer (mousemove --sync) can stall for seconds after a drag, so the
+    pointer is followed here."""
+    x, y = program.menu_item_centre(caption)
+    kitx.run("xdotool", "mousemove", str(x), str(y))
+    kitx.wait_until(lambda: pointer_at(x, y), f"the pointer on «{caption}»")
+    kitx.run("xdotool", "click", "--delay", "0", "1")
+
+
+def check(program, shots):
+    form1 = Form1(program)
+    place_over_box_1(form1)
+    # The press raises Form1, which stays below the window kept above. Drops
+    # are handled in order, so once box 8 has its name the first drop would
+    # have shown too.
+    form1.drag_name_onto_box(5, 1)
+    form1.drag_name_onto_box(3, 8)
+    kitx.expect_soon(form1.boxes, ["", "", "", "", "", "", "", "ПЕЧЕНЬ"],
+                     "boxes after a drop over the window above and one elsewhere")
+    kitx.expect(form1.names()[4], "СЕРДЦЕ", "the name let go over the window above")
+    kitx.run("import", "-window", "root", os.path.join(shots, "drop_under_window_above.png"))
+
+    choose(program, "О ПРОГРАММЕ")
     instruction = program.window("Инструкция")
     kitx.run("xdotool", "windowminimize", "--sync", instruction.id)
     kitx.wait_until(lambda: not program.has_window("Инструкция"), "the instruction window minimised")
-    program.choose_menu("О ПРОГРАММЕ")
+    choose(program, "О ПРОГРАММЕ")
     again = program.window("Инструкция")
     kitx.expect(again.id, instruction.id, "the instruction window shown again")
     kitx.expect(len(program.visible_windows("Инструкция")), 1, "instruction windows on screen")
 
-    program.choose_menu("ВЫХОД")
+    choose(program, "ВЫХОД")
     kitx.expect(program.wait_exit(), 0, "organmatch's exit code")
 
 
@@ -116,8 +128,12 @@ def main(path):
         kitx.require_display()
         openbox = start_openbox(folder)
         try:
-            with kitx.Program(path, folder) as program:
-                check(program, folder, kitx.screenshots_folder(folder))
+            above = show_window_above(folder)
+            try:
+                with kitx.Program(path, folder) as program:
+                    check(program, kitx.screenshots_folder(folder))
+            finally:
+                stop(above)
         finally:
             stop(openbox)
     print("ok")

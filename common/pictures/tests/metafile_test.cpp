@@ -2,11 +2,11 @@
 #include "kit/metafile.h"
 #include "testing/param_name.h"
 
-#include <QFile>
-
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,13 +15,11 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using kit::wmf::Function;
 
+// The file the programs embed, read from the source tree.
 Bytes anatomyFile()
 {
-    QFile file(QStringLiteral(":/pictures/frog_anatomy_picture.wmf"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray data = file.readAll();
-    return Bytes(data.begin(), data.end());
+    std::ifstream file(KIT_PICTURES_ART "/frog_anatomy_picture.wmf", std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 std::optional<kit::wmf::Metafile> read(const Bytes &bytes, std::string *error = nullptr)

@@ -64,11 +64,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(KitFont, FallsBackToASansWithCyrillic)
 {
+    const QStringList preferred = kit::defaultFont().families();
     const QFontInfo info(kit::defaultFont());
-    EXPECT_TRUE(info.family() == "MS Sans Serif" || info.family() == "Liberation Sans"
-        || info.family() == "DejaVu Sans")
-        << info.family().toStdString();
+    EXPECT_TRUE(preferred.contains(info.family())) << info.family().toStdString();
     EXPECT_TRUE(QFontMetrics(kit::defaultFont()).inFont(QChar(u'Ж')));
+}
+
+TEST(KitFont, PrefersTheWindowsFacesToTheLinuxOnes)
+{
+    EXPECT_EQ(kit::defaultFont().families(),
+        QStringList({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"}));
 }
 
 } // namespace

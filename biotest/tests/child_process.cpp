@@ -1,0 +1,231 @@
+#include "child_process.h"
+
+#include <map>
+#include <stdexcept>
+#include <string_view>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+// After windows.h, which it builds on.
+#include <shellapi.h>
+#else
+#include <cerrno>
+#include <filesystem>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+#endif
+
+namespace biotest::testing {
+
+namespace {
+
+constexpr std::string_view kChildFlag = "--child";
+
+std::map<std::string, ChildRoleMain> &roles()
+{
+    static std::map<std::string, ChildRoleMain> registered;
+    return registered;
+}
+
+#ifdef _WIN32
+
+std::wstring wide(const std::string &utf8)
+{
+    if (utf8.empty())
+        return {};
+    const int length =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring text(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(), length);
+    return text;
+}
+
+std::string utf8(const wchar_t *text)
+{
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(length > 0 ? length - 1 : 0), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, bytes.data(), length, nullptr, nullptr);
+    return bytes;
+}
+
+// One argument quoted so that the C runtime's parser gives it back unchanged:
+// backslashes are doubled only where they stand before a quote.
+void appendQuoted(std::wstring &commandLine, const std::wstring &argument)
+{
+    commandLine += L'"';
+    std::size_t backslashes = 0;
+    for (const wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        commandLine.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+        backslashes = 0;
+        commandLine += c;
+    }
+    commandLine.append(2 * backslashes, L'\\');
+    commandLine += L'"';
+}
+
+std::wstring thisProgram()
+{
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0)
+            throw std::runtime_error("the test program cannot find itself");
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+// The arguments as UTF-8, read from the wide command line: main()'s narrow
+// ones are in the ANSI code page and may have lost characters.
+std::vector<std::string> commandLineArguments()
+{
+    int count = 0;
+    wchar_t **arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> result;
+    for (int i = 0; i < count; ++i)
+        result.push_back(utf8(arguments[i]));
+    LocalFree(arguments);
+    return result;
+}
+
+#else
+
+std::vector<std::string> commandLineArguments(int argc, char **argv)
+{
+    return {argv, argv + argc};
+}
+
+#endif
+
+} // namespace
+
+ChildRole::ChildRole(const char *name, ChildRoleMain main)
+{
+    roles()[name] = main;
+}
+
+std::optional<int> runChildRole(int argc, char **argv)
+{
+    if (argc < 3 || argv[1] != kChildFlag)
+        return std::nullopt;
+#ifdef _WIN32
+    std::vector<std::string> arguments = commandLineArguments();
+#else
+    std::vector<std::string> arguments = commandLineArguments(argc, argv);
+#endif
+    const auto role = roles().find(arguments.at(2));
+    if (role == roles().end())
+        return 2;
+    arguments.erase(arguments.begin(), arguments.begin() + 3);
+    return role->second(arguments);
+}
+
+#ifdef _WIN32
+
+struct ChildProcess::Running
+{
+    PROCESS_INFORMATION process{};
+};
+
+ChildProcess::ChildProcess(const std::string &role, const std::vector<std::string> &arguments)
+{
+    const std::wstring program = thisProgram();
+    std::wstring commandLine;
+    appendQuoted(commandLine, program);
+    for (const std::string &argument : std::vector<std::string>{std::string(kChildFlag), role}) {
+        commandLine += L' ';
+        appendQuoted(commandLine, wide(argument));
+    }
+    for (const std::string &argument : arguments) {
+        commandLine += L' ';
+        appendQuoted(commandLine, wide(argument));
+    }
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    auto running = std::make_unique<Running>();
+    if (CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+            &startup, &running->process)
+        != 0)
+        m_running = std::move(running);
+}
+
+int ChildProcess::wait()
+{
+    if (m_exitCode)
+        return *m_exitCode;
+    m_exitCode = -1;
+    if (!m_running)
+        return -1;
+    DWORD code = 0;
+    if (WaitForSingleObject(m_running->process.hProcess, INFINITE) == WAIT_OBJECT_0
+        && GetExitCodeProcess(m_running->process.hProcess, &code) != 0)
+        m_exitCode = static_cast<int>(code);
+    CloseHandle(m_running->process.hThread);
+    CloseHandle(m_running->process.hProcess);
+    m_running.reset();
+    return *m_exitCode;
+}
+
+#else
+
+struct ChildProcess::Running
+{
+    pid_t pid = -1;
+};
+
+ChildProcess::ChildProcess(const std::string &role, const std::vector<std::string> &arguments)
+{
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::vector<std::string> words{program, std::string(kChildFlag), role};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char *> argv;
+    for (std::string &word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    auto running = std::make_unique<Running>();
+    if (posix_spawn(&running->pid, program.c_str(), nullptr, nullptr, argv.data(), environ) == 0)
+        m_running = std::move(running);
+}
+
+int ChildProcess::wait()
+{
+    if (m_exitCode)
+        return *m_exitCode;
+    m_exitCode = -1;
+    if (!m_running)
+        return -1;
+    int status = 0;
+    pid_t result = -1;
+    do {
+        result = waitpid(m_running->pid, &status, 0);
+    } while (result < 0 && errno == EINTR);
+    if (result == m_running->pid && WIFEXITED(status))
+        m_exitCode = WEXITSTATUS(status);
+    m_running.reset();
+    return *m_exitCode;
+}
+
+#endif
+
+ChildProcess::~ChildProcess()
+{
+    wait();
+}
+
+} // namespace biotest::testing
