@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (std::size_t i = 0; i < whole.cutLines.size(); ++i) {
         require(whole.cutLines[i] < whole.lines.size());
         require(i == 0 || whole.cutLines[i - 1] < whole.cutLines[i]);
-        require(kit::text::codePointCount(whole.lines[whole.cutLines[i]]) == biotest::detail::kMaxLineCharacters);
+        require(
+            kit::text::codePointCount(whole.lines[whole.cutLines[i]]) == biotest::detail::kMaxLineCharacters);
     }
     return 0;
 }

@@ -146,7 +146,8 @@ Status QuestionFile::open()
     }
 
     for (const std::size_t line : read.cutLines)
-        m_cutLines.push_back({questionOf(line), line + 1, kit::text::utf8Prefix(lines[line], kQuotedCharacters)});
+        m_cutLines.push_back(
+            {questionOf(line), line + 1, kit::text::utf8Prefix(lines[line], kQuotedCharacters)});
     m_records = std::move(records);
     m_next = 0;
     m_open = true;
@@ -183,7 +184,8 @@ std::string QuestionFile::cutLinesNotice() const
     if (listed < m_cutLines.size())
         notice += "\nи ещё " + std::to_string(m_cutLines.size() - listed) + ";";
     notice.back() = '.';
-    return notice + "\nВ тесте будут показаны только первые " + limit + " каждой из них; сократите эти строки.";
+    return notice + "\nВ тесте будут показаны только первые " + limit
+        + " каждой из них; сократите эти строки.";
 }
 
 void QuestionFile::close() noexcept

@@ -403,14 +403,13 @@ TEST(QuestionFileLongLine, SeveralAreListedAFewByName)
 
     QuestionFile file(path);
     ASSERT_TRUE(file.open());
-    const std::string dashes(39, '-');
+    const std::string quoteEnd = std::string(39, '-') + "…»;\n";
     EXPECT_EQ(file.cutLinesNotice(),
         "В файле вопросов «" + path.u8string() + "» есть строки длиннее 1000 знаков:\n"
-            "строка 1 (вопрос 1): «1" + dashes + "…»;\n"
-            "строка 2 (вопрос 1): «2" + dashes + "…»;\n"
-            "строка 8 (вопрос 2): «8" + dashes + "…»;\n"
-            "и ещё 2.\n"
-            "В тесте будут показаны только первые 1000 знаков каждой из них; сократите эти строки.");
+            + "строка 1 (вопрос 1): «1" + quoteEnd + "строка 2 (вопрос 1): «2" + quoteEnd
+            + "строка 8 (вопрос 2): «8" + quoteEnd
+            + "и ещё 2.\nВ тесте будут показаны только первые 1000 знаков каждой из них; сократите эти "
+              "строки.");
     ASSERT_EQ(file.cutLines().size(), 5u);
     EXPECT_EQ(file.cutLines()[3].line, 101u);
     EXPECT_EQ(file.cutLines()[3].question, 17u);
