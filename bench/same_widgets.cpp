@@ -26,7 +26,11 @@ namespace {
 class PictureView : public QWidget
 {
 public:
-    PictureView(QWidget *parent, kit::Picture picture) : QWidget(parent), m_picture(std::move(picture)) {}
+    PictureView(QWidget *parent, kit::Picture picture)
+        : QWidget(parent)
+        , m_picture(std::move(picture))
+    {
+    }
 
     void addLine(QLine line, QColor colour) { m_lines.push_back({line, colour}); }
 
@@ -100,8 +104,8 @@ void buildLabelling(QWidget &window)
     layout->addWidget(client);
     auto *picture = new PictureView(client, kit::frogAnatomyPicture());
     picture->setGeometry(0, 0, 480, 457);
-    const char *names[] = {"ЛЕГКИЕ", "ПОДЖЕЛУДОЧНАЯ ЖЕЛЕЗА", "ПЕЧЕНЬ", "ПОЧКИ", "СЕРДЦЕ",
-                           "ЖЕЛУДОК", "МОЧЕВОЙ ПУЗЫРЬ", "ТОНКИЙ И ТОЛСТЫЙ КИШЕЧНИК"};
+    const char *names[] = {"ЛЕГКИЕ", "ПОДЖЕЛУДОЧНАЯ ЖЕЛЕЗА", "ПЕЧЕНЬ", "ПОЧКИ", "СЕРДЦЕ", "ЖЕЛУДОК",
+        "МОЧЕВОЙ ПУЗЫРЬ", "ТОНКИЙ И ТОЛСТЫЙ КИШЕЧНИК"};
     for (int row = 0; row < 8; ++row) {
         const int top = 40 + 40 * row;
         label(client, QString(), QRect(0, top, 126, 33), kit::defaultFont())->setFrameShape(QFrame::Box);

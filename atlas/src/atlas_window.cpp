@@ -92,8 +92,8 @@ void AtlasWindow::prepareNameLine()
     QPainter painter(&scratch);
     painter.setFont(m_label13->font());
     for (const Hotspot &hotspot : HotspotMap::hotspots())
-        painter.drawText(scratch.rect(), int(m_label13->alignment()) | Qt::TextWordWrap,
-            kit::fromUtf8(hotspot.organName));
+        painter.drawText(
+            scratch.rect(), int(m_label13->alignment()) | Qt::TextWordWrap, kit::fromUtf8(hotspot.organName));
 }
 
 void AtlasWindow::showOrganName(const Hotspot &hotspot)

@@ -6,7 +6,6 @@ its name, and the name line shows that name and is announced."""
 
 import os
 import sys
-import tempfile
 
 import kitx
 from frog_on_screen import CAPTION, name_line
@@ -53,12 +52,8 @@ def check(program, folder):
 
 
 def main(frog):
-    with tempfile.TemporaryDirectory() as folder:
-        program = kitx.Program(frog, folder)
-        try:
-            check(program, folder)
-        finally:
-            program.close()
+    with kitx.temporary_folder("frog-") as folder, kitx.Program(frog, folder) as program:
+        check(program, folder)
     print("ok")
     return 0
 

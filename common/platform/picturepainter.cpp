@@ -106,7 +106,8 @@ struct Resampled
 // Each device pixel depends only on where it lies in the span, so a kept
 // picture that covers the pixels asked for serves them too: a picture box
 // paints the picture under its border, and its client area again inside it.
-std::pair<const QImage &, QRect> cachedResampled(const QImage &source, const QRect &pixels, const QRectF &span)
+std::pair<const QImage &, QRect> cachedResampled(
+    const QImage &source, const QRect &pixels, const QRectF &span)
 {
     static std::list<Resampled> cache;
     for (auto it = cache.begin(); it != cache.end(); ++it) {
