@@ -1,6 +1,8 @@
 // How long QuestionFile::open takes, and how much memory the process needs,
-// for a question file of 27 questions alone and for the same file followed by
-// 200 MB of other content (which the test never uses). A benchmark, not a test.
+// for a question file of 27 questions alone, for the same file followed by
+// 200 MB of other content (which the test never uses), and for one whose
+// first question is a line of 200 MB (read through, of which 1000 characters
+// are kept). A benchmark, not a test.
 //
 //     build/bench/question_file_open [FOLDER]
 //
@@ -35,6 +37,7 @@ struct Tail
     const char *what;
     // Fills `chunk` with the next piece of the 200 MB.
     void (*fill)(std::string &chunk, std::mt19937 &random);
+    bool first = false; // the 200 MB come before the questions, in the line of the first
 };
 
 const Tail tails[] = {
@@ -52,6 +55,8 @@ const Tail tails[] = {
             for (char &byte : c)
                 byte = static_cast<char>(random());
         }},
+    {"long-question", "question 1 of 200 MB", [](std::string &c, std::mt19937 &) { c.assign(c.size(), 'x'); },
+        true},
 };
 
 std::string questions()
@@ -70,7 +75,8 @@ void writeFile(const std::filesystem::path &path, const Tail &tail)
 {
     std::ofstream out(path, std::ios::binary);
     const std::string head = questions();
-    out.write(head.data(), static_cast<std::streamsize>(head.size()));
+    if (!tail.first)
+        out.write(head.data(), static_cast<std::streamsize>(head.size()));
     if (tail.fill != nullptr) {
         std::mt19937 random(1);
         std::string chunk(1u << 20, '\0');
@@ -79,6 +85,8 @@ void writeFile(const std::filesystem::path &path, const Tail &tail)
             out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
         }
     }
+    if (tail.first)
+        out.write(head.data(), static_cast<std::streamsize>(head.size()));
     if (!out) {
         std::fprintf(stderr, "cannot write %s\n", path.c_str());
         std::exit(1);

@@ -42,8 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const auto whole = readInPieces(bytes, bytes.size() + 1);
     const auto pieces = readInPieces(bytes, piece);
-    require(
-        whole.lines == pieces.lines && whole.end == pieces.end && whole.tooLongStart == pieces.tooLongStart);
+    require(whole.lines == pieces.lines && whole.end == pieces.end && whole.cutLines == pieces.cutLines);
 
     require(whole.lines.size() <= kCount);
     require((whole.lines.size() == kCount) == (whole.end == biotest::detail::LinesEnd::CountReached));
@@ -52,6 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         require(kit::text::codePointCount(line) <= biotest::detail::kMaxLineCharacters);
         require(line.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos);
     }
-    require(kit::text::isValidUtf8(whole.tooLongStart));
+    for (std::size_t i = 0; i < whole.cutLines.size(); ++i) {
+        require(whole.cutLines[i] < whole.lines.size());
+        require(i == 0 || whole.cutLines[i - 1] < whole.cutLines[i]);
+        require(
+            kit::text::codePointCount(whole.lines[whole.cutLines[i]]) == biotest::detail::kMaxLineCharacters);
+    }
     return 0;
 }

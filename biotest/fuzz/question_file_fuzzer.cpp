@@ -28,6 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         require(status.message().size() < 1200);
         return 0;
     }
+    const std::string notice = file.cutLinesNotice();
+    require(kit::text::isValidUtf8(notice) && notice.size() < 1200);
+    require(notice.empty() == file.cutLines().empty());
     const auto fits = [](const std::string &text) {
         return kit::text::isValidUtf8(text)
             && kit::text::codePointCount(text) <= biotest::detail::kMaxLineCharacters;

@@ -13,8 +13,9 @@ namespace {
 
 constexpr std::size_t kChunkSize = 64 * 1024;
 
-// A line with more bytes than this has more characters than allowed in any
-// encoding read (UTF-8 needs at most four bytes per character).
+// The bytes kept of a line: in any encoding read they hold at least
+// kMaxLineCharacters characters (UTF-8 needs at most four bytes per
+// character), so a line with more bytes is cut.
 constexpr std::size_t kMaxLineBytes = 4 * kMaxLineCharacters;
 
 // Control characters that no text file holds; tab, the line ends, vertical
@@ -55,26 +56,18 @@ public:
 
     void take(std::string_view bytes)
     {
-        for (const char c : bytes) {
-            if (m_done)
-                return;
-            switch (m_splitter.take(c)) {
-            case kit::text::LineSplitter::Step::LineEnd:
-                endLine();
-                break;
-            case kit::text::LineSplitter::Step::Skipped:
-                break;
-            case kit::text::LineSplitter::Step::Content:
-                if (isForeignControl(c)) {
-                    stop(LinesEnd::NotText);
-                } else if (m_line.size() == kMaxLineBytes) {
-                    m_result.tooLongStart = textOf(withoutCutSequence(m_line));
-                    stop(LinesEnd::LineTooLong);
-                } else {
-                    m_line += c;
-                }
-                break;
+        std::size_t i = 0;
+        while (i < bytes.size() && !m_done) {
+            if (m_cut) {
+                // What follows the kept part of a cut line is only looked
+                // through for its end and for control characters, all of
+                // which are below a blank.
+                while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) >= 0x20)
+                    ++i;
+                if (i == bytes.size())
+                    break;
             }
+            takeByte(bytes[i++]);
         }
     }
 
@@ -99,22 +92,46 @@ public:
     LeadingLines result() && { return std::move(m_result); }
 
 private:
-    std::string textOf(std::string_view bytes) const
+    void takeByte(char c)
     {
-        if (m_utf8Known || kit::text::isValidUtf8(bytes))
-            return std::string(bytes);
+        switch (m_splitter.take(c)) {
+        case kit::text::LineSplitter::Step::LineEnd:
+            endLine();
+            break;
+        case kit::text::LineSplitter::Step::Skipped:
+            break;
+        case kit::text::LineSplitter::Step::Content:
+            if (isForeignControl(c))
+                stop(LinesEnd::NotText);
+            else if (m_line.size() < kMaxLineBytes)
+                m_line += c;
+            else
+                m_cut = true;
+            break;
+        }
+    }
+
+    // The text of a line's bytes; `cut` when they are the first bytes of a
+    // longer line, whose last UTF-8 sequence the cut may have split.
+    std::string textOf(std::string_view bytes, bool cut) const
+    {
+        const std::string_view whole = cut ? withoutCutSequence(bytes) : bytes;
+        if (m_utf8Known || kit::text::isValidUtf8(whole))
+            return std::string(whole);
         return kit::text::cp1251ToUtf8(bytes);
     }
 
     void endLine()
     {
-        std::string text = textOf(m_line);
-        m_line.clear();
-        if (kit::text::codePointCount(text) > kMaxLineCharacters) {
-            m_result.tooLongStart = std::move(text);
-            stop(LinesEnd::LineTooLong);
-            return;
+        std::string text = textOf(m_line, m_cut);
+        // What is kept of a cut line may be no more than the limit already
+        // (a thousand four-byte characters).
+        if (m_cut || kit::text::codePointCount(text) > kMaxLineCharacters) {
+            text = kit::text::utf8Prefix(text, kMaxLineCharacters);
+            m_result.cutLines.push_back(m_result.lines.size());
         }
+        m_line.clear();
+        m_cut = false;
         m_result.lines.push_back(std::move(text));
         if (m_result.lines.size() == m_count)
             stop(LinesEnd::CountReached);
@@ -125,6 +142,7 @@ private:
     LeadingLines m_result;
     kit::text::LineSplitter m_splitter;
     std::string m_line;
+    bool m_cut = false; // the line has more bytes than m_line keeps
     bool m_done = false;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "biotest/question_file.h"
+
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -8,16 +10,16 @@
 
 namespace biotest::detail {
 
-// The longest line a question file may have. A question or an option shows
-// in a box a few lines high, and a line many times that long is a sign of a
-// file without line ends; reading stops there instead of holding it all.
-inline constexpr std::size_t kMaxLineCharacters = 1000;
+// The most characters of a line that are used. A question or an option
+// shows in a box a few lines high, and a line many times that long is a sign
+// of a file without line ends: such a line is cut to this many characters,
+// and the rest of it is passed over without being kept.
+inline constexpr std::size_t kMaxLineCharacters = QuestionFile::kMaxLineCharacters;
 
 // Where the reading stopped.
 enum class LinesEnd {
     CountReached, // all the lines asked for were read
     FileEnded, // the file ended first
-    LineTooLong, // the next line has more than kMaxLineCharacters characters
     NotText, // the next line holds a NUL or another control character
     ReadFailed,
 };
@@ -26,7 +28,9 @@ struct LeadingLines
 {
     std::vector<std::string> lines; // UTF-8, without their line ends
     LinesEnd end = LinesEnd::FileEnded;
-    std::string tooLongStart; // for LineTooLong: the first characters of that line
+    // The indexes in `lines` of the lines that had more than
+    // kMaxLineCharacters characters and were cut to that many, in file order.
+    std::vector<std::size_t> cutLines;
 };
 
 // Reads up to `size` bytes into `buffer`: the number read, 0 at the end, no
@@ -35,8 +39,10 @@ using ByteReader = std::function<std::optional<std::size_t>(char *buffer, std::s
 
 // Reads the first `count` lines of a text file and nothing more than the
 // piece of the file they end in, so memory stays bounded however large the
-// file is. CR LF, a lone CR and a lone LF end a line; a last line without a
-// line end is still a line.
+// file is: of a longer line only its first kMaxLineCharacters characters are
+// kept, the rest is read through to the line end and dropped. CR LF, a lone
+// CR and a lone LF end a line; a last line without a line end is still a
+// line.
 //
 // Encoding: a byte order mark of UTF-16 (little or big endian) makes the
 // file UTF-16; otherwise each line on its own is read as UTF-8 when it is

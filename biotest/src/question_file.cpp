@@ -7,6 +7,7 @@
 #include "kit/text/rounding.h"
 #include "kit/text/utf8.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -20,6 +21,9 @@ constexpr std::size_t kLinesPerRun = QuestionFile::kRecordsPerRun * QuestionFile
 // A line quoted in a message shows this many characters at most, so that a
 // message stays short whatever the line holds.
 constexpr std::size_t kQuotedCharacters = 40;
+
+// The cut lines a notice names one by one; the others it counts.
+constexpr std::size_t kCutLinesListed = 3;
 
 std::string quoted(const std::string &text)
 {
@@ -113,10 +117,6 @@ Status QuestionFile::open()
         return Status::failure(placeOf(m_path, lines.size()) + "здесь файл кончается, а для теста нужно "
             + std::to_string(kRecordsPerRun) + " вопросов по " + std::to_string(kLinesPerRecord) + " строк."
             + slipHint(lines, lines.size()));
-    case detail::LinesEnd::LineTooLong:
-        return Status::failure(placeOf(m_path, lines.size()) + "строка длиннее "
-            + std::to_string(detail::kMaxLineCharacters) + " знаков, столько в вопрос не поместится: "
-            + quotedStart(read.tooLongStart) + ". Сократите её или разбейте на строки.");
     case detail::LinesEnd::NotText:
         return Status::failure(placeOf(m_path, lines.size())
             + "в строке есть служебные знаки, которых в обычном тексте не бывает: похоже, файл "
@@ -145,6 +145,9 @@ Status QuestionFile::open()
         record.rightIndex = *rightIndex;
     }
 
+    for (const std::size_t line : read.cutLines)
+        m_cutLines.push_back(
+            {questionOf(line), line + 1, kit::text::utf8Prefix(lines[line], kQuotedCharacters)});
     m_records = std::move(records);
     m_next = 0;
     m_open = true;
@@ -160,10 +163,36 @@ QuestionRecord QuestionFile::readRecord()
     return m_records[m_next++];
 }
 
+std::string QuestionFile::cutLinesNotice() const
+{
+    if (m_cutLines.empty())
+        return "";
+    const std::string limit = std::to_string(kMaxLineCharacters) + " знаков";
+    const auto place = [](const CutLine &cut) {
+        return "строка " + std::to_string(cut.line) + " (вопрос " + std::to_string(cut.question) + ")";
+    };
+    const std::string file = "В файле вопросов " + fileName(m_path);
+    if (m_cutLines.size() == 1) {
+        const CutLine &cut = m_cutLines.front();
+        return file + " " + place(cut) + " длиннее " + limit + ": " + quoted(cut.start + "…")
+            + ". В тесте будут показаны только первые " + limit + "; сократите строку.";
+    }
+    std::string notice = file + " есть строки длиннее " + limit + ":";
+    const std::size_t listed = std::min(m_cutLines.size(), kCutLinesListed);
+    for (std::size_t i = 0; i < listed; ++i)
+        notice += "\n" + place(m_cutLines[i]) + ": " + quoted(m_cutLines[i].start + "…") + ";";
+    if (listed < m_cutLines.size())
+        notice += "\nи ещё " + std::to_string(m_cutLines.size() - listed) + ";";
+    notice.back() = '.';
+    return notice + "\nВ тесте будут показаны только первые " + limit
+        + " каждой из них; сократите эти строки.";
+}
+
 void QuestionFile::close() noexcept
 {
     m_open = false;
     m_records.clear();
+    m_cutLines.clear();
 }
 
 } // namespace biotest

@@ -23,12 +23,23 @@ constexpr kit::ColorRef kGreen = 0x0000C000;
 // The system's button text colour, in which option buttons write by default.
 constexpr kit::ColorRef kButtonText = 0x80000012;
 
+QString currentFolder()
+{
+    return QDir::toNativeSeparators(QDir::currentPath());
+}
+
 // The refusal of the question file, with the folder it was looked for in.
 QString questionFileRefusal(const Status &opened)
 {
     return kit::fromUtf8(opened.message())
-        + QStringLiteral("\n\nПапка, в которой программа ищет файл: «%1».")
-              .arg(QDir::toNativeSeparators(QDir::currentPath()));
+        + QStringLiteral("\n\nПапка, в которой программа ищет файл: «%1».").arg(currentFolder());
+}
+
+// The lines of the question file that were cut, with the folder that holds it.
+QString cutLinesNotice(const QuestionFile &questions)
+{
+    return kit::fromUtf8(questions.cutLinesNotice())
+        + QStringLiteral("\n\nФайл лежит в папке «%1».").arg(currentFolder());
 }
 
 // A result the log could not keep, for the teacher to write down.
@@ -119,6 +130,10 @@ void TestWindow::onLoad()
         kit::Application::endProgram();
         return;
     }
+    // A line too long for a question is cut, and the teacher is told so;
+    // the test goes on.
+    if (!m_questions.cutLines().empty())
+        kit::messageBox(cutLinesNotice(m_questions), kProgramTitle);
 
     m_form2 = std::make_unique<WelcomeWindow>(*this);
     m_form2->showWindow();

@@ -99,21 +99,49 @@ void onlyNulBytes(const fs::path &path)
     fs::resize_file(path, 200u << 20);
 }
 
-void longSeventhLine(const fs::path &path)
+// A line of the 27 questions put in place of line `index` (counted from 0),
+// the file saved in UTF-8 or, with `asUtf16`, in UTF-16 LE.
+void withLine(const fs::path &path, std::size_t index, const std::string &line, bool asUtf16 = false)
 {
     auto lines = linesOf(madeUpRecords(QuestionFile::kRecordsPerRun));
-    lines[6] = std::string(10u << 20, 'x');
-    testing::writeBytes(path, joined(lines));
+    lines[index] = line;
+    const std::string text = joined(lines);
+    testing::writeBytes(path, asUtf16 ? utf16(text, false) : text);
+}
+
+std::string repeated(const std::string &piece, std::size_t times)
+{
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+void longSeventhLine(const fs::path &path)
+{
+    withLine(path, 6, std::string(10u << 20, 'x'));
 }
 
 void longLineOfLetters(const fs::path &path)
 {
-    auto lines = linesOf(madeUpRecords(QuestionFile::kRecordsPerRun));
-    std::string letters;
-    for (int i = 0; i < 1001; ++i)
-        letters += "ж";
-    lines[2] = letters;
-    testing::writeBytes(path, joined(lines));
+    withLine(path, 2, repeated("ж", 1001));
+}
+
+// The kept bytes of the line end inside the two bytes of a letter.
+void longLineCutInsideALetter(const fs::path &path)
+{
+    withLine(path, 4, "a" + repeated("ж", 3000));
+}
+
+void longWindows1251Line(const fs::path &path)
+{
+    withLine(path, 1, kit::text::utf8ToCp1251(repeated("ж", 5000)));
+}
+
+// Characters outside the basic plane, each a surrogate pair in UTF-16.
+void longUtf16Line(const fs::path &path)
+{
+    withLine(path, 7, "a" + repeated("𝄞", 1500), true);
 }
 
 void utf16LittleEndian(const fs::path &path)
@@ -236,6 +264,10 @@ struct SpecialFileCase
     const char *name;
     void (*make)(const fs::path &path);
     const char *refusal; // nullptr: the 27 questions are read
+    // For a file with a line too long: that line, counted from 0, and the
+    // text used of it.
+    std::size_t cutLine = 0;
+    std::string (*kept)() = nullptr;
 };
 
 class QuestionFileSpecial : public ::testing::TestWithParam<SpecialFileCase>
@@ -266,8 +298,24 @@ TEST_P(QuestionFileSpecial, IsReadOrRefusedAtOnceWithLittleMemory)
 #endif
     if (c.refusal == nullptr) {
         ASSERT_TRUE(status) << status.message();
-        for (const QuestionRecord &record : madeUpRecords(QuestionFile::kRecordsPerRun))
-            EXPECT_EQ(file.readRecord(), record);
+        auto expected = linesOf(madeUpRecords(QuestionFile::kRecordsPerRun));
+        if (c.kept != nullptr)
+            expected[c.cutLine] = c.kept();
+        std::vector<std::string> read;
+        for (std::size_t r = 0; r < QuestionFile::kRecordsPerRun; ++r) {
+            const auto lines = linesOf(file.readRecord());
+            read.insert(read.end(), lines.begin(), lines.end());
+        }
+        EXPECT_EQ(read, expected);
+        if (c.kept == nullptr) {
+            EXPECT_TRUE(file.cutLines().empty());
+        } else {
+            ASSERT_EQ(file.cutLines().size(), 1u);
+            const QuestionFile::CutLine &cut = file.cutLines().front();
+            EXPECT_EQ(cut.line, c.cutLine + 1);
+            EXPECT_EQ(cut.question, c.cutLine / QuestionFile::kLinesPerRecord + 1);
+            EXPECT_EQ(cut.start, kit::text::utf8Prefix(expected[c.cutLine], 40));
+        }
     } else {
         ASSERT_FALSE(status);
         EXPECT_THAT(status.message(), HasSubstr(c.refusal));
@@ -283,8 +331,12 @@ std::vector<SpecialFileCase> specialFiles()
         {"QuestionsThenLineFeeds", questionsThenLineFeeds, nullptr},
         {"QuestionsThenHugeHole", questionsThenHugeHole, nullptr},
         {"OnlyNulBytes", onlyNulBytes, kNotText},
-        {"LongLine", longSeventhLine, "вопрос 2, строка 7: строка длиннее 1000 знаков"},
-        {"LongLineOfLetters", longLineOfLetters, "строка 3: строка длиннее 1000 знаков"},
+        {"LongLine", longSeventhLine, nullptr, 6, [] { return std::string(1000, 'x'); }},
+        {"LongLineOfLetters", longLineOfLetters, nullptr, 2, [] { return repeated("ж", 1000); }},
+        {"LongLineCutInsideALetter", longLineCutInsideALetter, nullptr, 4,
+            [] { return "a" + repeated("ж", 999); }},
+        {"LongWindows1251Line", longWindows1251Line, nullptr, 1, [] { return repeated("ж", 1000); }},
+        {"LongUtf16Line", longUtf16Line, nullptr, 7, [] { return "a" + repeated("𝄞", 999); }},
         {"Utf16LittleEndian", utf16LittleEndian, nullptr},
         {"Utf16BigEndian", utf16BigEndian, nullptr},
         {"Utf16WithoutByteOrderMark", utf16WithoutMark, kNotText},
@@ -309,16 +361,17 @@ TEST(QuestionFileLongLine, ThousandCharactersAreKept)
     testing::TempFolder folder;
     const fs::path path = folder / "t1.txt";
     auto records = madeUpRecords(QuestionFile::kRecordsPerRun);
-    records[0].prompt.clear();
-    for (int i = 0; i < 1000; ++i)
-        records[0].prompt += "ж";
+    records[0].prompt = repeated("ж", 1000);
     testing::writeBytes(path, joined(linesOf(records)));
 
     QuestionFile file(path);
     ASSERT_TRUE(file.open());
     EXPECT_EQ(file.readRecord(), records[0]);
+    EXPECT_TRUE(file.cutLines().empty());
+    EXPECT_EQ(file.cutLinesNotice(), "");
 }
 
+// A right-option line is cut like any other, and its number read from what is kept.
 TEST(QuestionFileLongLine, IsQuotedByItsStartOnly)
 {
     testing::TempFolder folder;
@@ -329,10 +382,59 @@ TEST(QuestionFileLongLine, IsQuotedByItsStartOnly)
 
     QuestionFile file(path);
     const Status status = file.open();
+    ASSERT_TRUE(status) << status.message();
+    EXPECT_EQ(file.cutLinesNotice(),
+        "В файле вопросов «" + path.u8string() + "» строка 12 (вопрос 2) длиннее 1000 знаков: «2"
+            + std::string(39, ' ')
+            + "…». В тесте будут показаны только первые 1000 знаков; сократите строку.");
+    file.readRecord();
+    EXPECT_EQ(file.readRecord().rightIndex, 2);
+}
+
+TEST(QuestionFileLongLine, SeveralAreListedAFewByName)
+{
+    testing::TempFolder folder;
+    const fs::path path = folder / "t1.txt";
+    auto lines = linesOf(madeUpRecords(QuestionFile::kRecordsPerRun));
+    for (const std::size_t line : {0, 1, 7, 100, 161})
+        lines[line] = std::to_string(line + 1) + std::string(1200, '-');
+    lines[161] = "3" + std::string(1200, ' ');
+    testing::writeBytes(path, joined(lines));
+
+    QuestionFile file(path);
+    ASSERT_TRUE(file.open());
+    const std::string quoteEnd = std::string(39, '-') + "…»;\n";
+    EXPECT_EQ(file.cutLinesNotice(),
+        "В файле вопросов «" + path.u8string() + "» есть строки длиннее 1000 знаков:\n"
+            + "строка 1 (вопрос 1): «1" + quoteEnd + "строка 2 (вопрос 1): «2" + quoteEnd
+            + "строка 8 (вопрос 2): «8" + quoteEnd
+            + "и ещё 2.\nВ тесте будут показаны только первые 1000 знаков каждой из них; сократите эти "
+              "строки.");
+    ASSERT_EQ(file.cutLines().size(), 5u);
+    EXPECT_EQ(file.cutLines()[3].line, 101u);
+    EXPECT_EQ(file.cutLines()[3].question, 17u);
+    EXPECT_EQ(file.cutLines()[4].line, 162u);
+    EXPECT_EQ(file.cutLines()[4].question, 27u);
+
+    file.close();
+    EXPECT_TRUE(file.cutLines().empty());
+}
+
+// A file refused for another reason says nothing of its cut lines.
+TEST(QuestionFileLongLine, IsNotNamedWhenTheFileIsRefused)
+{
+    testing::TempFolder folder;
+    const fs::path path = folder / "t1.txt";
+    auto lines = linesOf(madeUpRecords(QuestionFile::kRecordsPerRun - 1));
+    lines[0] = std::string(1200, 'x');
+    testing::writeBytes(path, joined(lines));
+
+    QuestionFile file(path);
+    const Status status = file.open();
     ASSERT_FALSE(status);
-    EXPECT_THAT(status.message(),
-        AllOf(HasSubstr("вопрос 2, строка 12: строка длиннее 1000 знаков"),
-            HasSubstr("«2" + std::string(39, ' ') + "…»")));
+    EXPECT_THAT(status.message(), HasSubstr("здесь файл кончается"));
+    EXPECT_TRUE(file.cutLines().empty());
+    EXPECT_EQ(file.cutLinesNotice(), "");
 }
 
 } // namespace

@@ -66,6 +66,35 @@ TEST(TestStartUp, ShowsTheWelcomeWindowAloneWithQuestionOneReadyBehindIt)
     expectQuestionShown(program, 1);
 }
 
+// A line too long for a question is said once, before the sign-in, and
+// the test goes on with its start.
+TEST(TestStartUp, TellsOfALineCutBeforeTheSignInAndGoesOn)
+{
+    auto lines = testing::linesOf(testing::madeUpRecords(27));
+    lines[6] = std::string(1500, 'x');
+    TestProgram program({"Петров Иван", "8А"}, testing::joined(lines));
+    ASSERT_TRUE(program.launched);
+    QuestionFile read; // the program's own reading of t1.txt in its working folder
+    ASSERT_TRUE(read.open());
+    const std::string notice = read.cutLinesNotice();
+    ASSERT_FALSE(notice.empty());
+
+    const auto &shown = program.dialogs.shown();
+    ASSERT_EQ(shown.size(), 3u) << "the notice, then the two sign-in boxes";
+    EXPECT_EQ(shown[0].kind, Shown::Message);
+    EXPECT_TRUE(shown[0].prompt.startsWith(QString::fromStdString(notice))) << shown[0].prompt.toStdString();
+    EXPECT_EQ(shown[0].title, "Тест по биологии");
+    EXPECT_EQ(shown[1].prompt, "Введите Вашу фамилию и имя");
+    EXPECT_EQ(shown[2].prompt, "Введите класс");
+    ASSERT_NE(program.form2(), nullptr);
+    EXPECT_TRUE(program.form2()->isVisible());
+    expectQuestionShown(program, 1);
+
+    program.startTest();
+    program.answer(1, 1, 1);
+    EXPECT_EQ(program.label1()->text(), QString(1000, 'x'));
+}
+
 TEST(NextCommand, IsEnabledOnlyByClickingAnOption)
 {
     TestProgram program;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace biotest {
@@ -29,6 +30,16 @@ class QuestionFile
 public:
     static constexpr std::size_t kRecordsPerRun = 27;
     static constexpr std::size_t kLinesPerRecord = 6;
+    // Of a longer line only this many characters are used.
+    static constexpr std::size_t kMaxLineCharacters = 1000;
+
+    // A line that had more than kMaxLineCharacters characters and was cut to that many.
+    struct CutLine
+    {
+        std::size_t question; // counted from 1
+        std::size_t line; // the line of the file, counted from 1
+        std::string start; // its first few dozen characters
+    };
 
     explicit QuestionFile(std::filesystem::path path = "t1.txt");
 
@@ -36,12 +47,22 @@ public:
     // naming the file and, where it applies, the question and the file line,
     // when the file is missing, unreadable or not a regular file (a FIFO, a
     // device), when it is not plain text (NUL bytes or other control
-    // characters), when a line is longer than a question can hold, when it
-    // ends before 27 complete records, or when a right-option line does not
-    // give 0..3 (its leading number rounded half to even). A line quoted in
-    // the message is cut to its first few dozen characters. Reading starts again at record 1 after
-    // each successful open(); a failed open() leaves the file closed.
+    // characters), when it ends before 27 complete records, or when a
+    // right-option line does not give 0..3 (its leading number rounded half
+    // to even). A line quoted in the message is cut to its first few dozen
+    // characters. A line longer than kMaxLineCharacters is not refused: its
+    // first kMaxLineCharacters characters are used and cutLines() names it.
+    // Reading starts again at record 1 after each successful open(); a failed
+    // open() leaves the file closed.
     Status open();
+
+    // The lines of the open file that were cut, in file order; none after a
+    // failed open() or close().
+    const std::vector<CutLine> &cutLines() const noexcept { return m_cutLines; }
+
+    // A Russian notice for the teacher naming the cut lines (a few of them
+    // quoted, the rest counted); empty when no line was cut.
+    std::string cutLinesNotice() const;
 
     // The next record, 1 to 27 in order. Throws std::logic_error when the
     // file is not open or all 27 records have been handed out.
@@ -56,6 +77,7 @@ public:
 private:
     std::filesystem::path m_path;
     std::vector<QuestionRecord> m_records;
+    std::vector<CutLine> m_cutLines;
     std::size_t m_next = 0;
     bool m_open = false;
 };
