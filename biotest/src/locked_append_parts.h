@@ -1,0 +1,48 @@
+#pragma once
+
+// What the two system-specific halves of appendLocked share.
+
+#include "locked_append.h"
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace biotest::detail {
+
+using Clock = std::chrono::steady_clock;
+
+// How often a file held by another program is tried again.
+inline constexpr std::chrono::milliseconds kRetryPause{20};
+
+inline AppendFailure failure(AppendStep step, AppendCause cause, long code, bool restored = true)
+{
+    return AppendFailure{step, cause, code, restored};
+}
+
+// What must go before the new bytes so that they start a line of their own,
+// given the last byte of the file (none: the file is empty).
+inline std::string_view lineEndAfter(std::optional<char> lastByte)
+{
+    if (!lastByte || *lastByte == '\n')
+        return "";
+    if (*lastByte == '\r')
+        return "\n";
+    return "\r\n";
+}
+
+inline std::string withLineStart(std::optional<char> lastByte, std::string_view bytes)
+{
+    std::string all(lineEndAfter(lastByte));
+    all += bytes;
+    return all;
+}
+
+// The system's own way of appending under a lock: locked_append_windows.cpp
+// or locked_append_posix.cpp.
+std::optional<AppendFailure> appendUnderLock(const std::filesystem::path &path, std::string_view bytes,
+    Clock::time_point deadline, const std::function<void()> &whileLocked);
+
+} // namespace biotest::detail
