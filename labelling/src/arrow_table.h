@@ -24,6 +24,7 @@ struct Arrow
     int x2;
     int y2;
     ColorRef colour;
+    std::string_view colourWord; // the colour as a pupil names it, agreeing with «стрелка»
     ArrowEnd organEnd; // the other end lies inside the row's box
 
     // Kept for the tests, which check where the ends land.
