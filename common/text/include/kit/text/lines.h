@@ -31,6 +31,7 @@ private:
 
 // Splits a buffer into lines by the rules of LineSplitter. Nothing after the
 // final terminator is not an extra empty line; an empty buffer holds no lines.
+// Kept for the tests, which check the splitter's rules over whole buffers.
 std::vector<std::string> splitLines(std::string_view bytes);
 
 } // namespace kit::text
