@@ -188,14 +188,7 @@ void Label::showCarried(bool carried)
 void Label::focusInEvent(QFocusEvent *event)
 {
     QLabel::focusInEvent(event);
-    update();
     emit focused();
-}
-
-void Label::focusOutEvent(QFocusEvent *event)
-{
-    QLabel::focusOutEvent(event);
-    update();
 }
 
 void Label::paintEvent(QPaintEvent *event)
