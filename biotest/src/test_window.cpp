@@ -20,8 +20,6 @@ namespace {
 const QString kProgramTitle = QStringLiteral("Тест по биологии");
 
 constexpr kit::ColorRef kGreen = 0x0000C000;
-// The system's button text colour, in which option buttons write by default.
-constexpr kit::ColorRef kButtonText = 0x80000012;
 
 QString currentFolder()
 {
@@ -87,7 +85,7 @@ TestWindow::TestWindow()
         auto *option = (new kit::OptionButton(m_frame1, QStringLiteral("Option1(%1)").arg(i)))
                            ->at(120, 360 + i * 1080, 5655, 975)
                            ->background(optionColours[i])
-                           ->textColour(kButtonText)
+                           ->textColour(kit::kSystemButtonText)
                            ->withFont(answerFont);
         connect(option, &kit::OptionButton::clicked, this, [this] { enableNext(); });
         m_option1[i] = option;

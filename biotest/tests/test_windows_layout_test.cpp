@@ -18,8 +18,6 @@ namespace {
 
 using testing::TestProgram;
 
-constexpr kit::ColorRef kButtonText = 0x80000012;
-
 struct Font
 {
     int pixels;
@@ -56,23 +54,23 @@ const Font kAnswerFont{16, true, true};
 
 const ControlRow kControlRows[] = {
     {"Command3", "Form1", "Command3", "Form1.client", {6480, 3600, 975, 495}, "Результат", 0x00C0FFC0,
-        kButtonText, kDefaultFont},
+        kit::kSystemButtonText, kDefaultFont},
     {"Command2", "Form1", "Command2", "Form1.client", {6480, 4080, 975, 495}, "Далее", 0x00C0FFC0,
-        kButtonText, kDefaultFont},
+        kit::kSystemButtonText, kDefaultFont},
     {"Frame1", "Form1", "Frame1", "Form1.client", {120, 1320, 6015, 4815}, "варианты ответа", 0x0000C000,
         kit::kSystemHighlight, kAnswerFont},
     {"Option1_3", "Form1", "Option1(3)", "Frame1", {120, 3600, 5655, 975}, std::nullopt, 0x0000C0C0,
-        kButtonText, kAnswerFont},
+        kit::kSystemButtonText, kAnswerFont},
     {"Option1_2", "Form1", "Option1(2)", "Frame1", {120, 2520, 5655, 975}, std::nullopt, 0x0000FFFF,
-        kButtonText, kAnswerFont},
+        kit::kSystemButtonText, kAnswerFont},
     {"Option1_1", "Form1", "Option1(1)", "Frame1", {120, 1440, 5655, 975}, std::nullopt, 0x0080FFFF,
-        kButtonText, kAnswerFont},
+        kit::kSystemButtonText, kAnswerFont},
     {"Option1_0", "Form1", "Option1(0)", "Frame1", {120, 360, 5655, 975}, std::nullopt, 0x00C0FFFF,
-        kButtonText, kAnswerFont},
+        kit::kSystemButtonText, kAnswerFont},
     {"TestLabel1", "Form1", "Label1", "Form1.client", {120, 240, 6015, 855}, std::nullopt, 0x0000C000,
         kit::kSystemHighlight, kAnswerFont},
     {"Command1", "Form2", "Command1", "Form2.client", {4440, 1200, 2295, 735}, "Начать тест", 0x0000C0C0,
-        kButtonText, Font{18, false, false}},
+        kit::kSystemButtonText, Font{18, false, false}},
     {"WelcomeLabel1", "Form2", "Label1", "Form2.client", {120, 0, 7095, 1335},
         "По каждому вопросу выберите буквенные обозначения, после которых даны правильные ответы",
         std::nullopt, 0x00008000, Font{18, true, false}},

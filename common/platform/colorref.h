@@ -11,6 +11,7 @@ using ColorRef = std::uint32_t;
 
 constexpr ColorRef kSystemHighlight = 0x8000000D;
 constexpr ColorRef kSystemButtonFace = 0x8000000F;
+constexpr ColorRef kSystemButtonText = 0x80000012;
 
 constexpr ColorRef rgb(int red, int green, int blue)
 {
