@@ -34,10 +34,10 @@ def option_centre(index):
     return 204, 144 + 72 * index
 
 
-def right_options(t1_path):
-    """The right option of each of the first 27 questions of a question file."""
+def questions(t1_path):
+    """(prompt, options, right index) of the first 27 questions of a question file."""
     lines = open(t1_path, "rb").read().decode("cp1251").split("\r\n")
-    return [int(lines[6 * q + 5].strip()) for q in range(27)]
+    return [(lines[6 * q], lines[6 * q + 1:6 * q + 5], int(lines[6 * q + 5].strip())) for q in range(27)]
 
 
 class Run:
@@ -141,7 +141,7 @@ def main(program_path, t1_path):
         with open(os.path.join(folder, "t2.txt"), "wb") as log:
             log.write(earlier)
         with kitx.Program(program_path, folder) as program:
-            check(program, folder, shots, right_options(t1_path))
+            check(program, folder, shots, [right for _, _, right in questions(t1_path)])
         with open(os.path.join(folder, "t2.txt"), "rb") as log:
             kitx.expect(log.read(), expected, "t2.txt")
     print("ok")
