@@ -40,6 +40,11 @@ def questions(t1_path):
     return [(lines[6 * q], lines[6 * q + 1:6 * q + 5], int(lines[6 * q + 5].strip())) for q in range(27)]
 
 
+def right_options(t1_path):
+    """The right option of each of the first 27 questions of a question file."""
+    return [right for _, _, right in questions(t1_path)]
+
+
 class Run:
     def __init__(self, program, shots):
         self.program = program
@@ -141,7 +146,7 @@ def main(program_path, t1_path):
         with open(os.path.join(folder, "t2.txt"), "wb") as log:
             log.write(earlier)
         with kitx.Program(program_path, folder) as program:
-            check(program, folder, shots, [right for _, _, right in questions(t1_path)])
+            check(program, folder, shots, right_options(t1_path))
         with open(os.path.join(folder, "t2.txt"), "rb") as log:
             kitx.expect(log.read(), expected, "t2.txt")
     print("ok")
