@@ -1,5 +1,7 @@
 #include "biotest/test_folder.h"
 
+#include "kit/text/utf8.h"
+
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -55,9 +57,8 @@ std::string reasonOf(const std::filesystem::path &folder, const std::error_code 
 std::string folderSetting(std::string_view settingText)
 {
     // A setting file saved by a Windows editor may start with a byte order mark.
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (settingText.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-        settingText.remove_prefix(kByteOrderMark.size());
+    if (settingText.substr(0, kit::text::kUtf8ByteOrderMark.size()) == kit::text::kUtf8ByteOrderMark)
+        settingText.remove_prefix(kit::text::kUtf8ByteOrderMark.size());
 
     std::string folder;
     while (!settingText.empty()) {

@@ -135,6 +135,9 @@ std::optional<int> runChildRole(int argc, char **argv)
 struct ChildProcess::Running
 {
     PROCESS_INFORMATION process{};
+
+    // Waits for the copy to end: its exit code, or -1.
+    int end();
 };
 
 ChildProcess::ChildProcess(const std::string &role, const std::vector<std::string> &arguments)
@@ -142,13 +145,11 @@ ChildProcess::ChildProcess(const std::string &role, const std::vector<std::strin
     const std::wstring program = thisProgram();
     std::wstring commandLine;
     appendQuoted(commandLine, program);
-    for (const std::string &argument : std::vector<std::string>{std::string(kChildFlag), role}) {
+    std::vector<std::string> words{std::string(kChildFlag), role};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    for (const std::string &word : words) {
         commandLine += L' ';
-        appendQuoted(commandLine, wide(argument));
-    }
-    for (const std::string &argument : arguments) {
-        commandLine += L' ';
-        appendQuoted(commandLine, wide(argument));
+        appendQuoted(commandLine, wide(word));
     }
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -159,21 +160,16 @@ ChildProcess::ChildProcess(const std::string &role, const std::vector<std::strin
         m_running = std::move(running);
 }
 
-int ChildProcess::wait()
+int ChildProcess::Running::end()
 {
-    if (m_exitCode)
-        return *m_exitCode;
-    m_exitCode = -1;
-    if (!m_running)
-        return -1;
+    int exitCode = -1;
     DWORD code = 0;
-    if (WaitForSingleObject(m_running->process.hProcess, INFINITE) == WAIT_OBJECT_0
-        && GetExitCodeProcess(m_running->process.hProcess, &code) != 0)
-        m_exitCode = static_cast<int>(code);
-    CloseHandle(m_running->process.hThread);
-    CloseHandle(m_running->process.hProcess);
-    m_running.reset();
-    return *m_exitCode;
+    if (WaitForSingleObject(process.hProcess, INFINITE) == WAIT_OBJECT_0
+        && GetExitCodeProcess(process.hProcess, &code) != 0)
+        exitCode = static_cast<int>(code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return exitCode;
 }
 
 #else
@@ -181,6 +177,9 @@ int ChildProcess::wait()
 struct ChildProcess::Running
 {
     pid_t pid = -1;
+
+    // Waits for the copy to end: its exit code, or -1.
+    int end();
 };
 
 ChildProcess::ChildProcess(const std::string &role, const std::vector<std::string> &arguments)
@@ -197,25 +196,26 @@ ChildProcess::ChildProcess(const std::string &role, const std::vector<std::strin
         m_running = std::move(running);
 }
 
-int ChildProcess::wait()
+int ChildProcess::Running::end()
 {
-    if (m_exitCode)
-        return *m_exitCode;
-    m_exitCode = -1;
-    if (!m_running)
-        return -1;
     int status = 0;
     pid_t result = -1;
     do {
-        result = waitpid(m_running->pid, &status, 0);
+        result = waitpid(pid, &status, 0);
     } while (result < 0 && errno == EINTR);
-    if (result == m_running->pid && WIFEXITED(status))
-        m_exitCode = WEXITSTATUS(status);
-    m_running.reset();
-    return *m_exitCode;
+    return result == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 #endif
+
+int ChildProcess::wait()
+{
+    if (!m_exitCode) {
+        m_exitCode = m_running ? m_running->end() : -1;
+        m_running.reset();
+    }
+    return *m_exitCode;
+}
 
 ChildProcess::~ChildProcess()
 {

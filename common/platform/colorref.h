@@ -10,6 +10,7 @@ namespace kit {
 using ColorRef = std::uint32_t;
 
 constexpr ColorRef kSystemHighlight = 0x8000000D;
+constexpr ColorRef kSystemButtonFace = 0x8000000F;
 
 constexpr ColorRef rgb(int red, int green, int blue)
 {

@@ -13,8 +13,6 @@ namespace kit {
 
 namespace {
 
-constexpr ColorRef kButtonFace = 0x8000000F;
-
 // There is one keyboard, so at most one label is carried at a time.
 QPointer<Label> s_carried;
 
@@ -37,7 +35,7 @@ Label::Label(QWidget *parent, const QString &name)
     setAutoFillBackground(true);
     // The button face of the system, not the background of the window it
     // stands on.
-    setAllColour(QPalette::Window, kButtonFace);
+    setAllColour(QPalette::Window, kSystemButtonFace);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMargin(0);
@@ -190,14 +188,7 @@ void Label::showCarried(bool carried)
 void Label::focusInEvent(QFocusEvent *event)
 {
     QLabel::focusInEvent(event);
-    update();
     emit focused();
-}
-
-void Label::focusOutEvent(QFocusEvent *event)
-{
-    QLabel::focusOutEvent(event);
-    update();
 }
 
 void Label::paintEvent(QPaintEvent *event)

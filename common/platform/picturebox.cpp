@@ -78,18 +78,6 @@ void PictureBox::keyPressEvent(QKeyEvent *event)
     }
 }
 
-void PictureBox::focusInEvent(QFocusEvent *event)
-{
-    QFrame::focusInEvent(event);
-    update();
-}
-
-void PictureBox::focusOutEvent(QFocusEvent *event)
-{
-    QFrame::focusOutEvent(event);
-    update();
-}
-
 void PictureBox::paintEvent(QPaintEvent *event)
 {
     {

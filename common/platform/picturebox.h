@@ -33,8 +33,6 @@ signals:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
     // The picture under the border too: at a fractional display scale the
     // client area's device pixels stop short of the border's, and the
     // pixels between belong to the box.

@@ -29,7 +29,7 @@ inline QSize twipsSize(int width, int height)
     return QSize(pixels(width), pixels(height));
 }
 
-// Kept for the tests, which click and read pixels at table points.
+// A point of a table (a line's end, a point the tests click or read).
 inline QPoint twipsPoint(int x, int y)
 {
     return QPoint(pixels(x), pixels(y));

@@ -174,8 +174,8 @@ void LabellingWindow::dropOnBox(int row, kit::Label *source)
     if (!from)
         return;
     m_board.drop(*from, row);
+    showSlot({SlotKind::Box, row});
     kit::Label *box = labelOf({SlotKind::Box, row});
-    box->caption(textOf({SlotKind::Box, row}));
     // The box is named by its row and arrow; what it holds is told after that.
     box->setAccessibleDescription(box->text());
     showSlot(*from);

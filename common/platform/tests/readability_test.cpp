@@ -80,13 +80,12 @@ TEST_P(ReadableText, ReachesItsContrast)
 }
 
 constexpr kit::ColorRef kWhite = kit::rgb(255, 255, 255);
-constexpr kit::ColorRef kButtonFace = 0x8000000F;
 constexpr kit::ColorRef kPink = kit::rgb(255, 192, 192);
 constexpr kit::ColorRef kGreen = kit::rgb(0, 192, 0);
 
 INSTANTIATE_TEST_SUITE_P(SystemColours, ReadableText,
     ::testing::Values(ReadableCase{"DisabledOnWhite", kWhite, false, std::nullopt, 3.0},
-        ReadableCase{"DisabledOnButtonFace", kButtonFace, false, std::nullopt, 3.0},
+        ReadableCase{"DisabledOnButtonFace", kit::kSystemButtonFace, false, std::nullopt, 3.0},
         ReadableCase{"DisabledOnPink", kPink, false, std::nullopt, 3.0},
         ReadableCase{"HighlightOnGreen", kGreen, true, kit::kSystemHighlight, 4.5}),
     kit::testing::ParamName());
