@@ -12,16 +12,10 @@ import shutil
 import sys
 
 import kitx
-from test_on_screen import COUNT, TEST, VERDICT, WELCOME, Run
+from test_on_screen import COUNT, TEST, VERDICT, WELCOME, Run, questions
 
 FOCUSED = "object:state-changed:focused"
 OPTIONS_FRAME = "варианты ответа"
-
-
-def questions(t1_path):
-    """(prompt, options, right index) of the first 27 questions of a question file."""
-    lines = open(t1_path, "rb").read().decode("cp1251").split("\r\n")
-    return [(lines[6 * q], lines[6 * q + 1:6 * q + 5], int(lines[6 * q + 5].strip())) for q in range(27)]
 
 
 class Keys:

@@ -34,10 +34,15 @@ def option_centre(index):
     return 204, 144 + 72 * index
 
 
+def questions(t1_path):
+    """(prompt, options, right index) of the first 27 questions of a question file."""
+    lines = open(t1_path, "rb").read().decode("cp1251").split("\r\n")
+    return [(lines[6 * q], lines[6 * q + 1:6 * q + 5], int(lines[6 * q + 5].strip())) for q in range(27)]
+
+
 def right_options(t1_path):
     """The right option of each of the first 27 questions of a question file."""
-    lines = open(t1_path, "rb").read().decode("cp1251").split("\r\n")
-    return [int(lines[6 * q + 5].strip()) for q in range(27)]
+    return [right for _, _, right in questions(t1_path)]
 
 
 class Run:

@@ -5,10 +5,11 @@ installs it and a pupil starts it.
 debootstrap makes a minimal Debian 12 root; `apt install ./<package>.deb`
 installs the kit and what it depends on into it, from the Debian mirror of
 this machine's apt sources. Then each program is started from its installed
-desktop entry by an unprivileged pupil account, on the X display of
-./kit check, and its window is read back with xdotool and screenshots: the
-atlas, the labelling exercise, and the biology test answered to the end in
-its default folder, whose result log the pupil must be able to append to.
+desktop entry by an unprivileged pupil account, on the X display it is
+given (./kit check runs it under own_display.py), and its window is read
+back with xdotool and screenshots: the atlas, the labelling exercise, and
+the biology test answered to the end in its default folder, whose result
+log the pupil must be able to append to.
 Last, the teacher's setting points the test at another folder, and at one
 that does not exist.
 
