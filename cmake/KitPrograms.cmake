@@ -8,7 +8,7 @@ set(KIT_PROGRAM_ENTRIES ru.frogkit.Frog ru.frogkit.OrganMatch ru.frogkit.Test)
 # kit_program_title(<desktop entry> <out>): the entry's Russian name.
 function(kit_program_title entry out)
     set(file "${PROJECT_SOURCE_DIR}/packaging/${entry}.desktop.in")
-    file(STRINGS "${file}" line REGEX "^Name\\[ru\\]=")
+    file(STRINGS "${file}" line ENCODING UTF-8 REGEX "^Name\\[ru\\]=")
     if(NOT line)
         message(FATAL_ERROR "${file} has no Name[ru]")
     endif()
