@@ -1,12 +1,15 @@
-# The kit's programs, in the order their menu entries are listed: the target
-# of each, the icon it carries (common/icons), and its desktop entry
-# (packaging/<entry>.desktop.in), whose Russian name every installation uses.
-set(KIT_PROGRAM_TARGETS frog organmatch biotest_app)
-set(KIT_PROGRAM_ICONS frog organmatch test)
-set(KIT_PROGRAM_ENTRIES ru.frogkit.Frog ru.frogkit.OrganMatch ru.frogkit.Test)
+# The names an installation shows: the kit's own, and each program's, the
+# Russian name of the desktop entry it was given (kit_add_program's ENTRY).
+set(KIT_PRODUCT_TITLE "Строение лягушки")
 
-# kit_program_title(<desktop entry> <out>): the entry's Russian name.
-function(kit_program_title entry out)
+# kit_program_title(<target> <out>): the program's Russian name, or the kit's
+# for a program without a desktop entry.
+function(kit_program_title target out)
+    get_target_property(entry ${target} KIT_DESKTOP_ENTRY)
+    if(NOT entry)
+        set(${out} "${KIT_PRODUCT_TITLE}" PARENT_SCOPE)
+        return()
+    endif()
     set(file "${PROJECT_SOURCE_DIR}/packaging/${entry}.desktop.in")
     file(STRINGS "${file}" line ENCODING UTF-8 REGEX "^Name\\[ru\\]=")
     if(NOT line)
@@ -15,7 +18,3 @@ function(kit_program_title entry out)
     string(REGEX REPLACE "^Name\\[ru\\]=" "" title "${line}")
     set(${out} "${title}" PARENT_SCOPE)
 endfunction()
-
-# The kit's name where an installation shows it (Windows' program folder,
-# its version resources and installer).
-set(KIT_PRODUCT_TITLE "Строение лягушки")

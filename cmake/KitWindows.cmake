@@ -15,14 +15,7 @@ set(KIT_WINDOWS_PYTHON /usr/bin/python3 CACHE FILEPATH "Python 3, to make the pr
 # own (what Explorer and the Start menu show) and a version resource with the
 # kit's version and the program's Russian name.
 function(kit_add_windows_resources target icon)
-    list(FIND KIT_PROGRAM_ICONS ${icon} index)
-    list(FIND KIT_PROGRAM_TARGETS ${target} program)
-    if(program GREATER_EQUAL 0)
-        list(GET KIT_PROGRAM_ENTRIES ${program} entry)
-        kit_program_title(${entry} KIT_RC_TITLE)
-    else()
-        set(KIT_RC_TITLE "${KIT_PRODUCT_TITLE}")
-    endif()
+    kit_program_title(${target} KIT_RC_TITLE)
     get_target_property(KIT_RC_NAME ${target} OUTPUT_NAME)
     if(NOT KIT_RC_NAME)
         set(KIT_RC_NAME ${target})

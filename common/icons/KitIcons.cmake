@@ -3,8 +3,7 @@
 # Embeds the program's icon (frog, organmatch or test) at every size drawn in
 # common/icons/png as the Qt resources :/icon/<size>.png, from which the
 # platform layer sets the icon of the program's windows. The same files go
-# into the desktop menu's icon theme when the kit is installed. The Windows
-# build also makes it the program file's icon, beside a version resource.
+# into the desktop menu's icon theme when the kit is installed.
 set(KIT_ICON_DIR "${CMAKE_CURRENT_LIST_DIR}")
 set(KIT_ICON_SIZES 16 24 32 48 64 128 256)
 
@@ -19,7 +18,4 @@ function(kit_add_icon target icon)
         list(APPEND files "${file}")
     endforeach()
     qt_add_resources(${target} kit_icon PREFIX /icon FILES ${files})
-    if(COMMAND kit_add_windows_resources)
-        kit_add_windows_resources(${target} ${icon})
-    endif()
 endfunction()
