@@ -1,0 +1,119 @@
+"""Runs the kit's Windows programs under Wine on the test's own X display.
+
+The programs run as a Russian classroom computer has them: Wine in the
+Russian locale (code page 1251 for the programs' "ANSI" files), with the
+Windows bitmap fonts in the prefix, and a Russian keyboard map beside the
+Latin one, so that xdotool can type Cyrillic into them. The prefix is made
+once per build folder, under a lock; the tests that use one prefix take turns
+(CTest's RESOURCE_LOCK), and each ends the prefix's Wine server before it
+ends, so that the next one starts on its own display. Windows, clicks and
+screenshots are kitx's: Wine's windows are plain X windows.
+"""
+
+import contextlib
+import fcntl
+import glob
+import os
+import shutil
+import subprocess
+
+import kitx
+
+WINE_RUN = os.environ.get("KIT_WINE_RUN", "")
+WINE_FONTS = "/usr/share/wine/fonts"
+
+
+def require_wine():
+    if not WINE_RUN or subprocess.run([WINE_RUN, "--check"], capture_output=True).returncode != 0:
+        print("skipped: needs a 64-bit Wine")
+        raise SystemExit(kitx.SKIP)
+    kitx.require_display()
+
+
+@contextlib.contextmanager
+def locked(path):
+    with open(path + ".lock", "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        yield
+
+
+def russian_locale(folder):
+    """A folder holding the glibc locale ru_RU.UTF-8, for LOCPATH: Wine takes
+    its code pages from the Unix locale, which a build machine may lack."""
+    os.makedirs(folder, exist_ok=True)
+    with locked(folder):
+        target = os.path.join(folder, "ru_RU.UTF-8")
+        if not os.path.exists(os.path.join(target, "LC_CTYPE")):
+            subprocess.run(["localedef", "-i", "ru_RU", "-f", "UTF-8", target],
+                           check=True, capture_output=True)
+    return folder
+
+
+def prepare(prefix, windows_fonts=True):
+    """Makes the prefix on first use; with windows_fonts it holds Wine's
+    copies of the Windows bitmap faces ("MS Sans Serif" among them), which
+    Wine finds only in the prefix's own Fonts folder."""
+    subprocess.run([WINE_RUN, "--prepare", prefix], check=True)
+    with locked(prefix):
+        fonts = os.path.join(prefix, "drive_c", "windows", "Fonts")
+        if windows_fonts:
+            for font in glob.glob(os.path.join(WINE_FONTS, "*")):
+                target = os.path.join(fonts, os.path.basename(font))
+                if not os.path.exists(target):
+                    shutil.copy(font, target)
+    return prefix
+
+
+def windows_path(path):
+    """The path under Wine of a file of this machine (drive Z: is its root)."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+class Wine:
+    """Wine in one prefix, on this display, in the Russian locale."""
+
+    def __init__(self, prefix, locales):
+        self.prefix = os.path.abspath(prefix)
+        self.env = dict(os.environ, WINEPREFIX=self.prefix, WINEARCH="win64", WINEDEBUG="-all",
+                        WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d",
+                        LANG="ru_RU.UTF-8", LC_ALL="ru_RU.UTF-8", LOCPATH=locales)
+        # xdotool types a character through the keyboard map: Cyrillic needs
+        # the Russian map, set before Wine reads the map at its start.
+        kitx.run("setxkbmap", "-layout", "us,ru")
+
+    def start(self, program, *args, cwd=None):
+        """Starts a Windows program; the Popen is the program itself."""
+        return subprocess.Popen(["setarch", "x86_64", "--addr-no-randomize", self.loader(), program, *args],
+                                cwd=cwd, env=self.env, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+
+    def run(self, program, *args, cwd=None, timeout=120):
+        """Runs a Windows program to its end; its exit status."""
+        process = self.start(program, *args, cwd=cwd)
+        return process.wait(timeout=timeout)
+
+    @staticmethod
+    def loader():
+        """Debian's 64-bit loader, or one on PATH (as wine-run finds it)."""
+        return "/usr/lib/wine/wine64" if os.path.exists("/usr/lib/wine/wine64") else shutil.which("wine64")
+
+    def stop(self):
+        """Ends the prefix's Wine server and every program in it, and waits."""
+        subprocess.run([WINE_RUN, "--stop", self.prefix], env=self.env, check=False)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exception):
+        self.stop()
+
+
+def window(caption, timeout=kitx.TIMEOUT):
+    """The visible window of this display with exactly this caption."""
+
+    def shown():
+        found = kitx.run("xdotool", "search", "--onlyvisible", "--name", caption, check=False).split()
+        exact = [w for w in found if kitx.run("xdotool", "getwindowname", w, check=False).rstrip("\n") == caption]
+        return exact[0] if exact else None
+
+    return kitx.Window(kitx.wait_until(shown, f"window «{caption}»", timeout))
