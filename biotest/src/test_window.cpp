@@ -9,6 +9,7 @@
 #include "platform/fromutf8.h"
 #include "platform/label.h"
 #include "platform/stacking.h"
+#include "platform/taborder.h"
 
 #include <QAction>
 #include <QDir>
@@ -54,25 +55,25 @@ QString unsavedResult(const Status &logged, const TestRun &run, int percentage)
 } // namespace
 
 TestWindow::TestWindow()
-    : kit::Window("Form1", kProgramTitle, 7635, 6645)
+    : kit::Window(QStringLiteral("Form1"), kProgramTitle, 7635, 6645)
 {
     setBackgroundColour(kGreen);
     setFrameless();
-    QAction *exitCommand = addMenuCommand("MnEx", "Выход");
+    QAction *exitCommand = addMenuCommand(QStringLiteral("MnEx"), QStringLiteral("Выход"));
 
     const QFont answerFont = kit::kitFont(12, true, true);
 
-    m_resultButton = (new kit::CommandButton(client(), "Command3"))
-                         ->caption("Результат")
+    m_resultButton = (new kit::CommandButton(client(), QStringLiteral("Command3")))
+                         ->caption(QStringLiteral("Результат"))
                          ->at(6480, 3600, 975, 495)
                          ->background(0x00C0FFC0)
                          ->visible(false);
-    m_nextButton = (new kit::CommandButton(client(), "Command2"))
-                       ->caption("Далее")
+    m_nextButton = (new kit::CommandButton(client(), QStringLiteral("Command2")))
+                       ->caption(QStringLiteral("Далее"))
                        ->at(6480, 4080, 975, 495)
                        ->background(0x00C0FFC0);
-    m_answerFrame = (new kit::Frame(client(), "Frame1"))
-                        ->caption("варианты ответа")
+    m_answerFrame = (new kit::Frame(client(), QStringLiteral("Frame1")))
+                        ->caption(QStringLiteral("варианты ответа"))
                         ->at(120, 1320, 6015, 4815)
                         ->background(kGreen)
                         ->textColour(kit::kSystemHighlight)
@@ -91,7 +92,7 @@ TestWindow::TestWindow()
         m_answers[i] = option;
     }
 
-    m_questionLine = (new kit::Label(client(), "Label1"))
+    m_questionLine = (new kit::Label(client(), QStringLiteral("Label1")))
                          ->at(120, 240, 6015, 855)
                          ->background(kGreen)
                          ->textColour(kit::kSystemHighlight)
@@ -104,13 +105,8 @@ TestWindow::TestWindow()
     kit::stackTopmostFirst({m_resultButton, m_nextButton, m_answerFrame, m_questionLine});
     kit::stackTopmostFirst({m_answers[3], m_answers[2], m_answers[1], m_answers[0]});
 
-    setTabOrder(m_questionLine, m_answerFrame);
-    setTabOrder(m_answerFrame, m_answers[0]);
-    setTabOrder(m_answers[0], m_nextButton);
-    setTabOrder(m_nextButton, m_resultButton);
-    setTabOrder(m_resultButton, m_answers[1]);
-    setTabOrder(m_answers[1], m_answers[2]);
-    setTabOrder(m_answers[2], m_answers[3]);
+    kit::setTabOrder({m_questionLine, m_answerFrame, m_answers[0], m_nextButton, m_resultButton, m_answers[1],
+        m_answers[2], m_answers[3]});
 
     connect(m_nextButton, &kit::CommandButton::clicked, this, [this] { showNextQuestion(); });
     connect(m_resultButton, &kit::CommandButton::clicked, this, [this] { showResult(); });
@@ -136,8 +132,9 @@ void TestWindow::onLoad()
     m_welcomeWindow = std::make_unique<WelcomeWindow>(*this);
     m_welcomeWindow->showWindow();
 
-    const QString studentName = kit::inputBox("Введите Вашу фамилию и имя", "Регистрация");
-    const QString className = kit::inputBox("Введите класс", "Регистрация");
+    const QString studentName =
+        kit::inputBox(QStringLiteral("Введите Вашу фамилию и имя"), QStringLiteral("Регистрация"));
+    const QString className = kit::inputBox(QStringLiteral("Введите класс"), QStringLiteral("Регистрация"));
 
     clearAllOptions();
     m_run.begin(studentName.toStdString(), className.toStdString(), m_questions.readRecord());
@@ -170,7 +167,7 @@ void TestWindow::showResult()
     m_questions.close();
     m_resultButton->setVisible(false);
     m_answerFrame->setVisible(false);
-    kit::messageBox(int(m_run.correctCount()), "Количество правильных ответов");
+    kit::messageBox(int(m_run.correctCount()), QStringLiteral("Количество правильных ответов"));
     const TestResult result = m_run.finish();
     m_questionLine->caption(kit::fromUtf8(result.grade));
     // The grade stays on screen either way; a record that could not be
@@ -184,11 +181,11 @@ void TestWindow::judgeAnswer()
 {
     const std::uint8_t rightIndex = m_run.current().rightIndex;
     if (m_run.judge(selectedOption()) == Verdict::Right) {
-        kit::messageBox("Правильно", QString());
+        kit::messageBox(QStringLiteral("Правильно"), QString());
         // QuestionFile::open has checked every right index to be 0..3.
         m_answers[rightIndex]->clearSelection();
     } else {
-        kit::messageBox("Неправильно", QString());
+        kit::messageBox(QStringLiteral("Неправильно"), QString());
         clearAllOptions();
     }
     focusTheQuestion();

@@ -1,7 +1,7 @@
 #include "application.h"
 
 #include "fonts.h"
-#include "kit_version.h"
+#include "version.h"
 #include "window.h"
 
 #include <QDir>
