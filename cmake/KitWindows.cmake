@@ -8,6 +8,18 @@ include(${CMAKE_CURRENT_LIST_DIR}/KitPrograms.cmake)
 add_compile_options(-ffunction-sections -fdata-sections)
 add_link_options(-Wl,--gc-sections -s)
 
+# The four numbers of a Windows file version: the release's three and the
+# snapshot's count of commits (0 for the release).
+set(KIT_WINDOWS_VERSION_NUMBERS "")
+foreach(part MAJOR MINOR PATCH)
+    if("${PROJECT_VERSION_${part}}" STREQUAL "")
+        list(APPEND KIT_WINDOWS_VERSION_NUMBERS 0)
+    else()
+        list(APPEND KIT_WINDOWS_VERSION_NUMBERS ${PROJECT_VERSION_${part}})
+    endif()
+endforeach()
+list(APPEND KIT_WINDOWS_VERSION_NUMBERS ${KIT_VERSION_BUILD})
+
 # The icons are made with the distribution's Python, like the kit's other scripts.
 set(KIT_WINDOWS_PYTHON /usr/bin/python3 CACHE FILEPATH "Python 3, to make the programs' icons")
 
@@ -20,14 +32,7 @@ function(kit_add_windows_resources target icon)
     if(NOT KIT_RC_NAME)
         set(KIT_RC_NAME ${target})
     endif()
-    set(version ${PROJECT_VERSION_MAJOR} ${PROJECT_VERSION_MINOR} ${PROJECT_VERSION_PATCH} ${PROJECT_VERSION_TWEAK})
-    list(TRANSFORM version REPLACE "^$" "0")
-    list(LENGTH version parts)
-    while(parts LESS 4)
-        list(APPEND version 0)
-        list(LENGTH version parts)
-    endwhile()
-    string(REPLACE ";" "," KIT_RC_VERSION_COMMAS "${version}")
+    string(REPLACE ";" "," KIT_RC_VERSION_COMMAS "${KIT_WINDOWS_VERSION_NUMBERS}")
 
     set(pngs "")
     foreach(size IN LISTS KIT_ICON_SIZES)
