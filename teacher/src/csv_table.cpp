@@ -1,6 +1,6 @@
 #include "teacher/csv_table.h"
 
-#include "kit/text/utf8.h"
+#include "text/utf8.h"
 
 #include <string_view>
 

@@ -4,8 +4,8 @@
 
 #include "biotest/grading.h"
 
-#include "kit/text/cp1251.h"
-#include "kit/text/utf8.h"
+#include "text/cp1251.h"
+#include "text/utf8.h"
 
 #include <optional>
 

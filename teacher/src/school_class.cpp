@@ -1,6 +1,6 @@
 #include "teacher/school_class.h"
 
-#include "kit/text/utf8.h"
+#include "text/utf8.h"
 
 #include <optional>
 #include <vector>

@@ -17,8 +17,8 @@
 
 namespace {
 
-using biotest::testing::TempFolder;
-using biotest::testing::writeBytes;
+using biotest::tests::TempFolder;
+using biotest::tests::writeBytes;
 using Kind = teacher::JournalChange::Kind;
 
 const std::string kPercent =
@@ -131,7 +131,7 @@ const Rewrite kRewrites[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(
-    Changes, JournalRewriteTest, ::testing::ValuesIn(kRewrites), kit::testing::ParamName());
+    Changes, JournalRewriteTest, ::testing::ValuesIn(kRewrites), kit::tests::ParamName());
 
 TEST_F(JournalFileTest, AFolderIsRefused)
 {

@@ -139,7 +139,7 @@ const JournalCase kCases[] = {
         "d1-1 NotRecord <" + std::string(40, 'z') + "…>; r1@2 v||5|Неудовлетворительно; "},
 };
 
-INSTANTIATE_TEST_SUITE_P(Files, JournalParserTest, ::testing::ValuesIn(kCases), kit::testing::ParamName());
+INSTANTIATE_TEST_SUITE_P(Files, JournalParserTest, ::testing::ValuesIn(kCases), kit::tests::ParamName());
 
 // A line without an end, however long, costs no more than kMaxLineBytes.
 TEST(JournalParserMemory, KeepsOnlyTheStartOfAnEndlessLine)

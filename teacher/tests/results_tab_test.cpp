@@ -27,7 +27,7 @@
 
 namespace {
 
-using biotest::testing::TempFolder;
+using biotest::tests::TempFolder;
 
 // "name\r\nПроцент верных ответов\r\n NN \r\n" in Windows-1251.
 std::string record(const QString &name, int percentage)

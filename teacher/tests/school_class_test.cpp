@@ -48,6 +48,6 @@ const ClassCase kCases[] = {
     {"TwoLetters", "Петров 7АБ", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Lines, SchoolClassTest, ::testing::ValuesIn(kCases), kit::testing::ParamName());
+INSTANTIATE_TEST_SUITE_P(Lines, SchoolClassTest, ::testing::ValuesIn(kCases), kit::tests::ParamName());
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "teacher/journal_entry.h"
 
-#include "kit/text/lines.h"
+#include "text/lines.h"
 
 #include <cstddef>
 #include <deque>
