@@ -94,6 +94,30 @@ function(kit_add_program target)
     endif()
     set_property(GLOBAL APPEND PROPERTY KIT_PROGRAMS ${target})
     kit_register_source_folder()
+    if(WIN32 AND KIT_BUILD_TESTS)
+        # Once the folder has given the program its libraries; a deferred
+        # call reads variables when it runs, so the values are written in.
+        cmake_language(EVAL CODE "cmake_language(DEFER CALL kit_add_program_probe ${target}
+            SOURCES ${arg_SOURCES} PICTURES ${arg_PICTURES})")
+    endif()
+endfunction()
+
+# <program>_probe: the program's test build for the tests under Wine, the
+# same sources and libraries with a transcript of the texts its labels show
+# (common/testing/transcript.cpp), which the tests read in place of the
+# accessibility tree that Wine does not give them.
+function(kit_add_program_probe target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;PICTURES")
+    qt_add_executable(${target}_probe ${arg_SOURCES} ${PROJECT_SOURCE_DIR}/common/testing/transcript.cpp)
+    set_target_properties(${target}_probe PROPERTIES WIN32_EXECUTABLE TRUE)
+    # The program's own libraries; Qt's plugins the probe is given by Qt.
+    get_target_property(libraries ${target} LINK_LIBRARIES)
+    list(FILTER libraries EXCLUDE REGEX "^\\$<")
+    target_link_libraries(${target}_probe PRIVATE ${libraries})
+    kit_warnings(${target}_probe)
+    if(arg_PICTURES)
+        kit_add_pictures(${target}_probe ${arg_PICTURES})
+    endif()
 endfunction()
 
 # A program that measures, kept in the build folder: built with Qt's tools

@@ -2,8 +2,8 @@
 
 The programs run as a Russian classroom computer has them: Wine in the
 Russian locale (code page 1251 for the programs' "ANSI" files), with the
-Windows bitmap fonts in the prefix, and a Russian keyboard map beside the
-Latin one, so that xdotool can type Cyrillic into them. The prefix is made
+Windows bitmap fonts in the prefix, and the Russian keyboard map, so that
+xdotool can type Cyrillic into them. The prefix is made
 once per build folder, under a lock; the tests that use one prefix take turns
 (CTest's RESOURCE_LOCK), and each ends the prefix's Wine server before it
 ends, so that the next one starts on its own display. Windows, clicks and
@@ -49,10 +49,13 @@ def russian_locale(folder):
     return folder
 
 
-def prepare(prefix, windows_fonts=True):
-    """Makes the prefix on first use; with windows_fonts it holds Wine's
-    copies of the Windows bitmap faces ("MS Sans Serif" among them), which
-    Wine finds only in the prefix's own Fonts folder."""
+def prepare(prefix, windows_fonts=None):
+    """Makes the prefix on first use; with windows_fonts (by default unless
+    KIT_WINE_WINDOWS_FONTS is 0) it holds Wine's copies of the Windows bitmap
+    faces ("MS Sans Serif" among them), which Wine finds only in the prefix's
+    own Fonts folder."""
+    if windows_fonts is None:
+        windows_fonts = os.environ.get("KIT_WINE_WINDOWS_FONTS", "1") != "0"
     subprocess.run([WINE_RUN, "--prepare", prefix], check=True)
     with locked(prefix):
         fonts = os.path.join(prefix, "drive_c", "windows", "Fonts")
@@ -78,19 +81,30 @@ class Wine:
                         WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d",
                         LANG="ru_RU.UTF-8", LC_ALL="ru_RU.UTF-8", LOCPATH=locales)
         # xdotool types a character through the keyboard map: Cyrillic needs
-        # the Russian map, set before Wine reads the map at its start.
-        kitx.run("setxkbmap", "-layout", "us,ru")
+        # the Russian map (which has the digits too), set before Wine reads
+        # the map at its start.
+        kitx.run("setxkbmap", "-layout", "ru")
 
-    def start(self, program, *args, cwd=None):
-        """Starts a Windows program; the Popen is the program itself."""
+    def start(self, program, *args, cwd=None, debug=None, log=None, env=None):
+        """Starts a Windows program; the Popen is the program itself. debug
+        names Wine's debug channels, whose messages go to the file log; env
+        adds to the program's environment."""
+        env = dict(self.env, **(env or {}))
+        if debug:
+            env["WINEDEBUG"] = debug
         return subprocess.Popen(["setarch", "x86_64", "--addr-no-randomize", self.loader(), program, *args],
-                                cwd=cwd, env=self.env, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
+                                cwd=cwd, env=env, stdout=subprocess.DEVNULL,
+                                stderr=log or subprocess.DEVNULL)
 
-    def run(self, program, *args, cwd=None, timeout=120):
+    def run(self, program, *args, cwd=None, debug=None, log=None, timeout=120):
         """Runs a Windows program to its end; its exit status."""
-        process = self.start(program, *args, cwd=cwd)
+        process = self.start(program, *args, cwd=cwd, debug=debug, log=log)
         return process.wait(timeout=timeout)
+
+    def unix_path(self, path):
+        """The file of this machine a path on the prefix's drive C: names."""
+        assert path[:3].upper() == "C:\\", path
+        return os.path.join(self.prefix, "drive_c", *path[3:].split("\\"))
 
     @staticmethod
     def loader():
@@ -117,3 +131,33 @@ def window(caption, timeout=kitx.TIMEOUT):
         return exact[0] if exact else None
 
     return kitx.Window(kitx.wait_until(shown, f"window «{caption}»", timeout))
+
+
+class Transcript:
+    """The texts a program's test build (<program>_probe) shows in its labels,
+    as it writes them to the file named by KIT_TRANSCRIPT
+    (common/testing/transcript.cpp): (window title, label, fit, text) lines,
+    fit being "whole", or "cut" for a label too low for its text."""
+
+    def __init__(self, folder, name="transcript.txt"):
+        self.path = os.path.join(folder, name)
+        open(self.path, "wb").close()
+
+    def environment(self):
+        return {"KIT_TRANSCRIPT": windows_path(self.path)}
+
+    def lines(self):
+        with open(self.path, encoding="utf-8") as f:
+            return [tuple(line.rstrip("\n").split("\t", 3)) for line in f if line.count("\t") >= 3]
+
+    def shown(self, label, window=None):
+        """The text the label shows now (its last painted one), or None."""
+        texts = [text for title, name, _, text in self.lines() if name == label and window in (None, title)]
+        return texts[-1] if texts else None
+
+    def showing(self, window):
+        """{label: (fit, text)} of what each label of the window shows now."""
+        return {name: (fit, text) for title, name, fit, text in self.lines() if title == window}
+
+    def expect_soon(self, label, expected, what, window=None, timeout=kitx.TIMEOUT):
+        kitx.expect_soon(lambda: self.shown(label, window), expected, what, timeout)
