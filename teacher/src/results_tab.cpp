@@ -7,6 +7,8 @@
 #include "teacher/class_summary.h"
 #include "teacher/csv_table.h"
 
+#include "platform/dialogs.h"
+
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -15,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -146,7 +147,7 @@ ResultsTab::ResultsTab(QWidget *parent)
         updateSummaries();
     });
 
-    auto *searchLabel = new QLabel(QStringLiteral("П&оиск по имени:"), this);
+    auto *searchLabel = new QLabel(QStringLiteral("Поиск по &имени:"), this);
     searchLabel->setBuddy(m_searchLine);
     m_searchLine->setObjectName(QStringLiteral("searchLine"));
     m_searchLine->setClearButtonEnabled(true);
@@ -210,7 +211,7 @@ ResultsTab::ResultsTab(QWidget *parent)
     left->addWidget(m_damageCaption);
     left->addWidget(m_damageList);
 
-    auto *summaryCaption = new QLabel(QStringLiteral("&Итоги:"), this);
+    auto *summaryCaption = new QLabel(QStringLiteral("И&тоги:"), this);
     summaryCaption->setBuddy(m_summaryTable);
     auto *right = new QVBoxLayout;
     right->addWidget(summaryCaption);
@@ -398,8 +399,8 @@ void ResultsTab::saveCsv()
     if (!file.open(QIODevice::WriteOnly)
         || file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size())
         || !file.commit())
-        QMessageBox::warning(this, QStringLiteral("Сохранить таблицу"),
-            QStringLiteral("Файл «%1» не удаётся записать: %2").arg(name, file.errorString()));
+        kit::messageBox(QStringLiteral("Файл «%1» не удаётся записать: %2").arg(name, file.errorString()),
+            QStringLiteral("Сохранить таблицу"));
 }
 
 QString ResultsTab::printableHtml() const

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,10 @@ public:
     // open() leaves the file closed.
     Status open();
 
+    // The file line (counted from 1) at which the last open() refused the
+    // file, when its message names one.
+    std::optional<std::size_t> refusedLine() const noexcept { return m_refusedLine; }
+
     // The lines of the open file that were cut, in file order; none after a
     // failed open() or close().
     const std::vector<CutLine> &cutLines() const noexcept { return m_cutLines; }
@@ -78,6 +83,7 @@ private:
     std::filesystem::path m_path;
     std::vector<QuestionRecord> m_records;
     std::vector<CutLine> m_cutLines;
+    std::optional<std::size_t> m_refusedLine;
     std::size_t m_next = 0;
     bool m_open = false;
 };
