@@ -236,7 +236,7 @@ def check_installation(root):
     on_path = [f for f in files if os.path.dirname(f) in ("/bin", "/sbin", "/usr/bin", "/usr/sbin")]
     kitx.expect(on_path, [], "files the package puts on PATH")
     kitx.expect(root.run("dpkg", "-S", "/usr/bin/test").split(":")[0], "coreutils", "owner of /usr/bin/test")
-    for name in ("ru.frogkit.Frog", "ru.frogkit.OrganMatch", "ru.frogkit.Test"):
+    for name in ("ru.frogkit.Frog", "ru.frogkit.OrganMatch", "ru.frogkit.Test", "ru.frogkit.Teacher"):
         entry = desktop_entry(root, name)
         assert os.access(root.at(shlex.split(entry["Exec"])[0]), os.X_OK), f"{name}: Exec {entry['Exec']}"
         for size in ICON_SIZES:
