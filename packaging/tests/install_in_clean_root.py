@@ -223,6 +223,8 @@ def icon_sizes(window):
 def check_window(program, caption, width, shots):
     window = program.window(caption)
     kitx.expect(window.geometry()[2], width, f"width of «{caption}»")
+    # The icon is given to the window just after its first paint.
+    kitx.wait_until(lambda: icon_sizes(window), f"the icon of «{caption}»")
     kitx.expect(icon_sizes(window), list(ICON_SIZES), f"icon sizes of «{caption}»")
     window.screenshot_when(os.path.join(shots, program.name + ".png"),
                            lambda shot: kitx.colour_count(shot, (0, 0, width, 300)) > 100,
