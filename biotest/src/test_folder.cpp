@@ -2,8 +2,8 @@
 
 #include "read_only_file.h"
 
-#include "kit/text/cp1251.h"
-#include "kit/text/utf8.h"
+#include "text/cp1251.h"
+#include "text/utf8.h"
 
 #include <system_error>
 

@@ -25,10 +25,10 @@ namespace biotest {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ChildProcess;
-using testing::logRecord;
-using testing::readBytes;
-using testing::writeBytes;
+using tests::ChildProcess;
+using tests::logRecord;
+using tests::readBytes;
+using tests::writeBytes;
 using Arguments = std::vector<std::string>;
 
 // A group and a user that nothing on the machine uses.
@@ -62,7 +62,7 @@ TEST_P(NewLogInAFolder, GetsTheFolderGroupAndItsWriteRightWhereTheGroupMayWrite)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root, to give the folder a group";
-    testing::TempFolder folder;
+    tests::TempFolder folder;
     ASSERT_EQ(::chown(folder.path().c_str(), 0, kKitGroup), 0);
     ASSERT_EQ(::chmod(folder.path().c_str(), GetParam().folderMode), 0);
     const mode_t umask = ::umask(077); // a pupil's strict umask
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Folders, NewLogInAFolder,
     ::testing::Values(SharedFolderCase{"GroupWritable", 0770, true},
         SharedFolderCase{"GroupWritableSetGroupId", 02770, true}, SharedFolderCase{"OwnersOnly", 0700, false},
         SharedFolderCase{"GroupMayOnlyRead", 0750, false}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 // --- a program started set-group-id ---
 
@@ -95,7 +95,7 @@ bool becomeSetGroupIdPupil()
 // open-as-set-group-id-pupil FOLDER RESULT: in FOLDER, opens both files as
 // the installed test does, drops the group, then appends a record and tries
 // what a pupil might; writes to RESULT what became of each step.
-const testing::ChildRole openAsPupil("open-as-set-group-id-pupil", [](const Arguments &arguments) {
+const tests::ChildRole openAsPupil("open-as-set-group-id-pupil", [](const Arguments &arguments) {
     if (!becomeSetGroupIdPupil() || ::chdir(arguments.at(0).c_str()) != 0)
         return 2;
     RunFiles files = RunFiles::open();
@@ -113,7 +113,7 @@ const testing::ChildRole openAsPupil("open-as-set-group-id-pupil", [](const Argu
     // After the drop, the pupil's own rights: neither file opens.
     result += ResultLog("t2.txt", std::chrono::milliseconds(0)).open() ? " reopened" : " closed";
     result += QuestionFile().open() ? " reread" : " closedQuestions";
-    testing::writeBytes(arguments.at(1), result);
+    tests::writeBytes(arguments.at(1), result);
     return 0;
 });
 
@@ -157,8 +157,8 @@ protected:
         return text;
     }
 
-    testing::TempFolder folder;
-    testing::TempFolder results;
+    tests::TempFolder folder;
+    tests::TempFolder results;
 };
 
 TEST_F(SetGroupIdRun, AppendsWithTheFilesOpenedBeforeTheGroupWasDropped)

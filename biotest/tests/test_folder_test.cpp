@@ -19,8 +19,8 @@ namespace {
 
 using ::testing::AllOf;
 using ::testing::HasSubstr;
-using testing::TempFolder;
-using testing::writeBytes;
+using tests::TempFolder;
+using tests::writeBytes;
 
 struct SettingCase
 {
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(SettingFiles, FolderSetting,
         SettingCase{"cyrillic_path", "folder=/srv/Класс 7б\n", "/srv/Класс 7б"},
         SettingCase{"empty_value", "folder=\n", ""}, SettingCase{"longer_key", "folders=/srv/klass\n", ""},
         SettingCase{"no_equals_sign", "folder /srv/klass\n", ""}, SettingCase{"empty_file", "", ""}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 // --- the setting file as the launcher reads it ---
 
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Usable, ReadFolderSetting,
         ReadCase{"OtherKeysAndBlankLines", "language=ru\n\n   \nfolder=/srv/a\n", "/srv/a"},
         ReadCase{"EmptyFile", "", ""}, ReadCase{"LineEndsAlone", "\r\n\n", ""},
         ReadCase{"CommentsAlone", "# folder=/srv/old\n", ""}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 TEST(ReadFolderSettingFile, MissingFileLeavesTheDefaultSilently)
 {
@@ -165,7 +165,7 @@ std::vector<RefusedSettingCase> refusedSettings()
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Unusable, RefusedSetting, ::testing::ValuesIn(refusedSettings()), kit::testing::ParamName());
+    Unusable, RefusedSetting, ::testing::ValuesIn(refusedSettings()), kit::tests::ParamName());
 
 // Each case starts in a folder of its own and goes back where it was.
 class EnterTestFolder : public ::testing::Test
@@ -220,11 +220,14 @@ TEST_F(EnterTestFolder, RefusesAFolderItCannotEnterAndStaysWhereItWas)
     };
     const std::string missing = (classroom() / std::filesystem::u8path("нет такой")).u8string();
     writeBytes(classroom() / "t1.txt", "");
-    std::filesystem::create_symlink("петля", classroom() / std::filesystem::u8path("петля"));
-    for (const Refusal &refusal :
-        {Refusal{missing, "такой папки нет"}, Refusal{(classroom() / "t1.txt").u8string(), "это не папка"},
-            Refusal{"klass", "не полным путём"},
-            Refusal{(classroom() / "петля").u8string(), "по кругу символических ссылок"}}) {
+    std::vector<Refusal> refusals{{missing, "такой папки нет"},
+        {(classroom() / "t1.txt").u8string(), "это не папка"}, {"klass", "не полным путём"}};
+#ifndef _WIN32
+    const std::filesystem::path loop = classroom() / std::filesystem::u8path("петля");
+    std::filesystem::create_symlink(loop.filename(), loop);
+    refusals.push_back({loop.u8string(), "по кругу символических ссылок"});
+#endif
+    for (const Refusal &refusal : refusals) {
         setFolder(refusal.folder);
         const Status entered = enterTestFolder(settingFile(), defaultFolder());
         ASSERT_FALSE(entered) << refusal.folder;

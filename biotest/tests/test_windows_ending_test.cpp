@@ -23,8 +23,8 @@
 namespace biotest {
 namespace {
 
-using testing::anyWindowVisible;
-using testing::TestProgram;
+using tests::anyWindowVisible;
+using tests::TestProgram;
 
 TEST(ExitCommand, BeforeTheResultEndsTheProgramAndWritesNoRecord)
 {
@@ -36,7 +36,7 @@ TEST(ExitCommand, BeforeTheResultEndsTheProgramAndWritesNoRecord)
 
     EXPECT_FALSE(anyWindowVisible());
     ASSERT_TRUE(std::filesystem::is_regular_file(program.folder / "t2.txt")) << "made empty at the start";
-    EXPECT_EQ(testing::readBytes(program.folder / "t2.txt"), "");
+    EXPECT_EQ(tests::readBytes(program.folder / "t2.txt"), "");
 }
 
 struct QuestionFileCase
@@ -52,9 +52,9 @@ void PrintTo(const QuestionFileCase &c, std::ostream *out)
 
 std::string withRightIndex(std::size_t question, const std::string &indexLine)
 {
-    auto lines = testing::linesOf(testing::madeUpRecords(27));
+    auto lines = tests::linesOf(tests::madeUpRecords(27));
     lines[(question - 1) * 6 + 5] = indexLine;
-    return testing::joined(lines);
+    return tests::joined(lines);
 }
 
 class RefusedQuestionFile : public ::testing::TestWithParam<QuestionFileCase>
@@ -72,7 +72,7 @@ TEST_P(RefusedQuestionFile, IsReportedBeforeTheSignInAndTheProgramEndsWithNoWind
     EXPECT_FALSE(anyWindowVisible());
     const auto &shown = program.dialogs.shown();
     ASSERT_EQ(shown.size(), 1u) << "the message alone: no pupil signs in to a test that cannot run";
-    EXPECT_EQ(shown[0].kind, kit::testing::ScriptedDialogs::Shown::Message);
+    EXPECT_EQ(shown[0].kind, kit::tests::ScriptedDialogs::Shown::Message);
     EXPECT_TRUE(shown[0].prompt.startsWith(QString::fromStdString(expected)))
         << shown[0].prompt.toStdString();
     const QString folder = QDir::toNativeSeparators(QDir::currentPath());
@@ -81,14 +81,14 @@ TEST_P(RefusedQuestionFile, IsReportedBeforeTheSignInAndTheProgramEndsWithNoWind
     EXPECT_EQ(shown[0].title, "Тест по биологии");
     EXPECT_EQ(program.form2(), nullptr) << "no welcome window is made";
     EXPECT_TRUE(program.label1()->text().isEmpty()) << "no question is put up";
-    EXPECT_TRUE(testing::noRecordIn(program.folder / "t2.txt"));
+    EXPECT_TRUE(tests::noRecordIn(program.folder / "t2.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BadFiles, RefusedQuestionFile,
     ::testing::Values(QuestionFileCase{"Missing", std::nullopt},
-        QuestionFileCase{"TwentySixQuestions", testing::joined(testing::linesOf(testing::madeUpRecords(26)))},
+        QuestionFileCase{"TwentySixQuestions", tests::joined(tests::linesOf(tests::madeUpRecords(26)))},
         QuestionFileCase{"RightOptionFour", withRightIndex(5, "4")}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 // A log that cannot be appended to is found at the start, before the
 // sign-in, and the program ends: no pupil works through a test whose result
@@ -111,8 +111,8 @@ class RefusedLog : public ::testing::TestWithParam<RefusedLogCase>
 
 TEST_P(RefusedLog, IsReportedBeforeTheSignInWithTheTeachersFix)
 {
-    TestProgram program({"Петров Иван", "8А"}, testing::standardQuestionFile(), std::chrono::seconds(5),
-        [](const testing::WorkingFolder &folder) { GetParam().make(folder / "t2.txt"); });
+    TestProgram program({"Петров Иван", "8А"}, tests::standardQuestionFile(), std::chrono::seconds(5),
+        [](const tests::WorkingFolder &folder) { GetParam().make(folder / "t2.txt"); });
     // The program's own opening of t2.txt in its working folder.
     const std::string expected = ResultLog("t2.txt").open().message();
     ASSERT_FALSE(expected.empty());
@@ -121,7 +121,7 @@ TEST_P(RefusedLog, IsReportedBeforeTheSignInWithTheTeachersFix)
     EXPECT_FALSE(anyWindowVisible());
     const auto &shown = program.dialogs.shown();
     ASSERT_EQ(shown.size(), 1u) << "the message alone, before the sign-in";
-    EXPECT_EQ(shown[0].kind, kit::testing::ScriptedDialogs::Shown::Message);
+    EXPECT_EQ(shown[0].kind, kit::tests::ScriptedDialogs::Shown::Message);
     EXPECT_TRUE(shown[0].prompt.startsWith(QString::fromStdString(expected)))
         << shown[0].prompt.toStdString();
     EXPECT_TRUE(shown[0].prompt.contains(GetParam().fix)) << shown[0].prompt.toStdString();
@@ -136,11 +136,11 @@ INSTANTIATE_TEST_SUITE_P(Logs, RefusedLog,
                           "положите на его место обычный пустой файл t2.txt"},
         RefusedLogCase{"LinkToAnotherFile",
             [](const std::filesystem::path &log) {
-                testing::writeBytes(log.parent_path() / "other.txt", "");
+                tests::writeBytes(log.parent_path() / "other.txt", "");
                 std::filesystem::create_symlink("other.txt", log);
             },
             "удалите ссылку"}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 struct LockedLogCase
 {
@@ -168,10 +168,10 @@ TEST_P(LockedLog, IsReportedWithTheResultAndTheGradeStays)
 {
     using namespace std::chrono_literals;
     const LockedLogCase &c = GetParam();
-    TestProgram program(c.signIn, testing::standardQuestionFile(), 300ms);
+    TestProgram program(c.signIn, tests::standardQuestionFile(), 300ms);
     program.startTest();
     program.answer(1, 26, std::size_t(c.rightAnswers));
-    program.choose(c.rightAnswers >= 27 ? testing::rightOption(27) : testing::wrongOption(27));
+    program.choose(c.rightAnswers >= 27 ? tests::rightOption(27) : tests::wrongOption(27));
     program.dialogs.clear();
 
     std::promise<void> locked;
@@ -200,7 +200,7 @@ TEST_P(LockedLog, IsReportedWithTheResultAndTheGradeStays)
     EXPECT_EQ(program.dialogs.shown().back().title, "Тест по биологии");
     EXPECT_EQ(program.label1()->text(), c.grade);
     EXPECT_TRUE(program.form1->isVisible());
-    EXPECT_EQ(testing::readBytes(program.folder / "t2.txt"), "");
+    EXPECT_EQ(tests::readBytes(program.folder / "t2.txt"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, LockedLog,
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Results, LockedLog,
             {"фамилия и имя: Сидорова Анна", "класс: 7Б", "процент верных ответов: 74"}},
         LockedLogCase{"SignInCancelled", {"", ""}, 0, "Неудовлетворительно",
             {"фамилия и имя: не указано", "класс: не указано", "процент верных ответов: 0"}}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 // Runs the event loop while the window system closes `window`; true when
 // that ended the program.
@@ -242,7 +242,7 @@ TEST(ClosedWindow, TheTestWindowClosedByTheWindowSystemEndsTheProgram)
     program.answer(1, 2, 2);
     EXPECT_TRUE(closingEndsTheProgram(program.form1.get()));
     EXPECT_FALSE(anyWindowVisible());
-    EXPECT_TRUE(testing::noRecordIn(program.folder / "t2.txt"));
+    EXPECT_TRUE(tests::noRecordIn(program.folder / "t2.txt"));
 }
 
 } // namespace

@@ -16,7 +16,7 @@
 namespace biotest {
 namespace {
 
-using testing::TestProgram;
+using tests::TestProgram;
 
 struct Font
 {
