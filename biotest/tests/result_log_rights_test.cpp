@@ -15,6 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #ifndef _WIN32
 
 #include <grp.h>
@@ -91,6 +95,30 @@ bool becomeSetGroupIdPupil()
     return ::setgroups(1, groups) == 0 && ::setresgid(kPupilGroup, kKitGroup, kKitGroup) == 0
         && ::setresuid(kPupil, kPupil, kPupil) == 0;
 }
+
+// Takes the user and group of pupil `number`, with the effective and saved
+// group kKitGroup; false on failure.
+bool becomeSetGroupIdPupil(int number)
+{
+    const auto pupil = static_cast<uid_t>(kPupil + 100 + number);
+    const gid_t groups[] = {kPupilGroup};
+    return ::setgroups(1, groups) == 0 && ::setresgid(kPupilGroup, kKitGroup, kKitGroup) == 0
+        && ::setresuid(pupil, pupil, pupil) == 0;
+}
+
+// finish-as-pupil FOLDER NUMBER: pupil NUMBER's test from its start-up to
+// its record: both files opened with the group, the group dropped, the
+// questions read, the record appended.
+const tests::ChildRole finishAsPupil("finish-as-pupil", [](const Arguments &arguments) {
+    const int number = std::stoi(arguments.at(1));
+    if (!becomeSetGroupIdPupil(number) || ::chdir(arguments.at(0).c_str()) != 0)
+        return 2;
+    RunFiles files = RunFiles::open();
+    if (!files.logOpened || !dropGroupPrivilege() || !files.questions.open())
+        return 3;
+    return files.log.append("Pupil " + std::to_string(number), "7", static_cast<std::uint8_t>(number)) ? 0
+                                                                                                       : 4;
+});
 
 // open-as-set-group-id-pupil FOLDER RESULT: in FOLDER, opens both files as
 // the installed test does, drops the group, then appends a record and tries
@@ -171,6 +199,31 @@ TEST_F(SetGroupIdRun, AppendsWithTheFilesOpenedBeforeTheGroupWasDropped)
     const struct stat log = statOf(folder / "t2.txt");
     EXPECT_EQ(log.st_uid, 0u) << "the log stays root's";
     EXPECT_EQ(log.st_mode & 07777, 0660u);
+}
+
+// A class finishing at once: every pupil's record arrives whole, one each.
+TEST_F(SetGroupIdRun, ThirtyTwoPupilsFinishingAtOnceAppendWholeRecords)
+{
+    makeLog("");
+    constexpr int kPupils = 32;
+    std::vector<std::unique_ptr<ChildProcess>> pupils;
+    for (int number = 1; number <= kPupils; ++number)
+        pupils.push_back(std::make_unique<ChildProcess>(
+            "finish-as-pupil", Arguments{folder.path().u8string(), std::to_string(number)}));
+    int finished = 0;
+    for (const auto &pupil : pupils)
+        finished += pupil->wait() == 0 ? 1 : 0;
+    EXPECT_EQ(finished, kPupils);
+
+    std::string log = readBytes(folder / "t2.txt");
+    for (int number = 1; number <= kPupils; ++number) {
+        const std::string record =
+            logRecord("Pupil " + std::to_string(number) + "7", " " + std::to_string(number) + " ");
+        const auto at = log.find(record);
+        ASSERT_NE(at, std::string::npos) << "pupil " << number << "'s record";
+        log.erase(at, record.size());
+    }
+    EXPECT_EQ(log, "") << "bytes that are not one of the 32 records";
 }
 
 TEST_F(SetGroupIdRun, MissingLogIsNotMadeWithTheGroupAlone)
