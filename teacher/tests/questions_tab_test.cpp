@@ -153,6 +153,36 @@ TEST_F(QuestionsTabTest, AFileTheTestWouldRefuseIsNotSaved)
     EXPECT_FALSE(std::filesystem::exists(folder / "t1.bak"));
 }
 
+// The editor by keyboard alone: Tab from the list reaches the question,
+// each option with its right-answer mark, and the save; each has a name a
+// screen reader says.
+TEST_F(QuestionsTabTest, TheEditorIsReachedByTabAndItsFieldsHaveNames)
+{
+    open(readBytes(BIOTEST_SAMPLE_FILE));
+    tab.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tab));
+    child<QListWidget>(QStringLiteral("questionList"))->setFocus();
+    QStringList reached;
+    for (int press = 0; press < 30; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    // In the order they are seen, the right-answer marks among them.
+    const QStringList seen = {QStringLiteral("addQuestionButton"), QStringLiteral("promptLine"),
+        QStringLiteral("optionLine0"), QStringLiteral("optionLine3"), QStringLiteral("warningList"),
+        QStringLiteral("takeTestButton"), QStringLiteral("saveButton")};
+    qsizetype from = 0;
+    for (const QString &name : seen) {
+        from = reached.indexOf(name, from);
+        EXPECT_GE(from, 0) << name.toStdString() << " in order in " << reached.join(' ').toStdString();
+        from = std::max<qsizetype>(from, 0);
+    }
+    EXPECT_FALSE(reached.filter(QStringLiteral("rightChoice")).isEmpty()) << reached.join(' ').toStdString();
+    EXPECT_EQ(child<QLineEdit>(QStringLiteral("optionLine2"))->accessibleName(), QStringLiteral("Вариант 3"));
+    EXPECT_EQ(child<QRadioButton>(QStringLiteral("rightChoice2"))->accessibleName(),
+        QStringLiteral("Вариант 3 правильный"));
+}
+
 // Measured on the test window's own controls: a question of a few words
 // fits, one of some hundred words does not, nor does a long option.
 TEST_F(QuestionsTabTest, WarnsOfTextsTooLongForTheTestWindow)
