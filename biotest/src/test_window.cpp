@@ -162,6 +162,7 @@ void TestWindow::showNextQuestion()
         m_command2->setVisible(false);
         m_command3->setVisible(true);
     }
+    focusTheQuestion();
 }
 
 void TestWindow::showResult()
@@ -170,6 +171,7 @@ void TestWindow::showResult()
     m_questions.close();
     m_command3->setVisible(false);
     m_frame1->setVisible(false);
+    focusTheQuestion();
     kit::messageBox(int(m_run.correctCount()), "Количество правильных ответов");
     const TestResult result = m_run.finish();
     m_label1->caption(kit::fromUtf8(result.grade));
@@ -191,14 +193,14 @@ void TestWindow::judgeAnswer()
         kit::messageBox("Неправильно", QString());
         clearAllOptions();
     }
-    focusTheQuestion();
 }
 
 void TestWindow::focusTheQuestion()
 {
     // The focus leaves the answers: a stray key (a second Space on the
     // verdict box or on «Начать тест») lands on the question, where it
-    // chooses nothing. Tab leads on to the answers.
+    // chooses nothing, and a screen reader reads the question (and at the
+    // end the grade that replaces it). Tab leads on to the answers.
     m_label1->setFocus();
 }
 
@@ -219,10 +221,17 @@ void TestWindow::clearAllOptions()
 void TestWindow::showRecord(const QuestionRecord &record)
 {
     m_label1->caption(kit::fromUtf8(record.prompt));
-    // A screen reader reads the question with the options.
-    m_frame1->setAccessibleDescription(m_label1->text());
+    // The options are named by their question: a screen reader says it on
+    // entering them and when asked where the focus is.
+    ++m_questionOnScreen;
+    m_frame1->setAccessibleName(QStringLiteral("Вопрос %1 из %2: %3")
+                                    .arg(m_questionOnScreen)
+                                    .arg(int(TestRun::kQuestionCount))
+                                    .arg(m_label1->text()));
     for (std::size_t i = 0; i < m_option1.size(); ++i)
         m_option1[i]->caption(kit::fromUtf8(record.options[i]));
+    // Each question is entered at its first option.
+    m_option1[0]->takeTabStop();
 }
 
 } // namespace biotest

@@ -64,6 +64,9 @@ private:
     ResultLog m_log;
     FrameColourSequence m_frameColours;
     std::unique_ptr<WelcomeWindow> m_form2;
+    // Which question of the run is on screen, counted from 1. The run's own
+    // counter stops one short, at the last question.
+    int m_questionOnScreen = 0;
 };
 
 } // namespace biotest
