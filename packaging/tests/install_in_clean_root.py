@@ -221,6 +221,8 @@ def icon_sizes(window):
 def check_window(program, caption, width, shots):
     window = program.window(caption)
     kitx.expect(window.geometry()[2], width, f"width of «{caption}»")
+    # The icon is given to the window just after its first paint.
+    kitx.wait_until(lambda: icon_sizes(window), f"the icon of «{caption}»")
     kitx.expect(icon_sizes(window), list(ICON_SIZES), f"icon sizes of «{caption}»")
     window.screenshot_when(os.path.join(shots, program.name + ".png"),
                            lambda shot: kitx.colour_count(shot, (0, 0, width, 300)) > 100,
@@ -232,7 +234,7 @@ def check_installation(root):
     on_path = [f for f in files if os.path.dirname(f) in ("/bin", "/sbin", "/usr/bin", "/usr/sbin")]
     kitx.expect(on_path, [], "files the package puts on PATH")
     kitx.expect(root.run("dpkg", "-S", "/usr/bin/test").split(":")[0], "coreutils", "owner of /usr/bin/test")
-    for name in ("ru.frogkit.Frog", "ru.frogkit.OrganMatch", "ru.frogkit.Test"):
+    for name in ("ru.frogkit.Frog", "ru.frogkit.OrganMatch", "ru.frogkit.Test", "ru.frogkit.Teacher"):
         entry = desktop_entry(root, name)
         assert os.access(root.at(shlex.split(entry["Exec"])[0]), os.X_OK), f"{name}: Exec {entry['Exec']}"
         for size in ICON_SIZES:
