@@ -44,6 +44,9 @@ FRAME_MARGIN = (12, 200)  # inside Frame1, left of the options
 def option_centre(index):
     return 204, 144 + 72 * index
 
+# teacher: the teacher's journal.
+TEACHER = "Учителю: результаты и вопросы теста"
+
 
 def questions(t1_path):
     """(prompt, options, right index) of the 27 questions the test window

@@ -122,12 +122,13 @@ def accessibility():
     return _accessibility
 
 
-def launch_here(argv, cwd, messages):
-    """Starts argv on this display in folder cwd, its windows told to the
-    accessibility bus, and its error output into messages."""
+def launch_here(argv, cwd, messages, **environment):
+    """Starts argv on this display in folder cwd, with these environment
+    variables besides, its windows told to the accessibility bus, and its
+    error output into messages."""
     accessibility()
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-               QT_ACCESSIBILITY="1")
+               QT_ACCESSIBILITY="1", **environment)
     return subprocess.Popen(argv, cwd=cwd, env=env, stdout=subprocess.DEVNULL, stderr=messages)
 
 
