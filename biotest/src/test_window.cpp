@@ -36,6 +36,13 @@ QString questionFileRefusal(const Status &opened)
         + QStringLiteral("\n\nПапка, в которой программа ищет файл: «%1».").arg(currentFolder());
 }
 
+// The refusal of the result log, with the folder it is in.
+QString logRefusal(const Status &opened)
+{
+    return kit::fromUtf8(opened.message())
+        + QStringLiteral("\n\nФайл лежит в папке «%1».").arg(currentFolder());
+}
+
 // The lines of the question file that were cut, with the folder that holds it.
 QString cutLinesNotice(const QuestionFile &questions)
 {
@@ -56,9 +63,12 @@ QString unsavedResult(const Status &logged, const TestRun &run, int percentage)
 
 } // namespace
 
-TestWindow::TestWindow()
+TestWindow::TestWindow(RunFiles files)
     : kit::Window(kit::fromUtf8(testWindowLayout().name), programTitle(), testWindowLayout().width,
         testWindowLayout().height)
+    , m_questions(std::move(files.questions))
+    , m_log(std::move(files.log))
+    , m_logOpened(std::move(files.logOpened))
 {
     const WindowLayout &layout = testWindowLayout();
     setBackgroundColour(layout.background);
@@ -99,6 +109,13 @@ void TestWindow::onLoad()
     // starts, so that no pupil signs in to a test that cannot run.
     if (const Status opened = m_questions.open(); !opened) {
         kit::messageBox(questionFileRefusal(opened), programTitle());
+        kit::Application::endProgram();
+        return;
+    }
+    // So is a log the record could not be appended to: the pupil would work
+    // through the whole test for nothing.
+    if (!m_logOpened) {
+        kit::messageBox(logRefusal(m_logOpened), programTitle());
         kit::Application::endProgram();
         return;
     }
