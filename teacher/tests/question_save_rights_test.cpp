@@ -45,7 +45,8 @@ int saveAsTeacher(const teacher::QuestionSet &set, const fs::path &path, bool in
     const pid_t child = ::fork();
     if (child == 0) {
         const gid_t groups[] = {kKitGroup};
-        if (::setgroups(inKitGroup ? 1 : 0, groups) != 0 || ::setgid(kTeacherGroup) != 0 || ::setuid(kTeacher) != 0)
+        if (::setgroups(inKitGroup ? 1 : 0, groups) != 0 || ::setgid(kTeacherGroup) != 0
+            || ::setuid(kTeacher) != 0)
             ::_exit(2);
         ::umask(077); // a strict umask must not narrow or widen what the file had
         ::_exit(teacher::saveQuestions(set, path) ? 0 : 1);
