@@ -8,6 +8,9 @@ ends; the command's exit status is passed on, and 77 (CTest's skip) when
 Xvfb or dbus-daemon is missing.
 
     own_display.py COMMAND [ARGUMENT...]
+
+The screen is 1280 x 1024 pixels, or as large as $KIT_X_SCREEN says
+(WIDTHxHEIGHT, for windows drawn at a large display scale).
 """
 
 import os
@@ -17,6 +20,10 @@ import subprocess
 import sys
 
 SKIP = 77
+
+
+def screen_size():
+    return os.environ.get("KIT_X_SCREEN") or "1280x1024"
 
 
 def start_display(attempts=20):
@@ -29,7 +36,7 @@ def start_display(attempts=20):
         number = random.randrange(1000, 30000)
         read_fd, write_fd = os.pipe()
         xvfb = subprocess.Popen(["Xvfb", f":{number}", "-displayfd", str(write_fd),
-                                 "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                                 "-screen", "0", screen_size() + "x24", "-nolisten", "tcp",
                                  # An X server resets when its last client leaves,
                                  # and refuses a client that comes meanwhile: an
                                  # xdotool call ending as the program connects.
