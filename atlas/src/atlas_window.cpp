@@ -32,25 +32,25 @@ AtlasWindow::AtlasWindow()
 {
     setBackgroundColour(kGreen);
 
-    m_picture1 = (new kit::PictureBox(client(), QStringLiteral("Picture1")))
-                     ->at(720, 120, 4935, 5970)
-                     ->picture(kit::frogAnatomyPicture());
-    m_label13 = (new kit::Label(client(), QStringLiteral("Label13")))
-                    ->at(600, 6120, 5175, 735)
-                    ->background(kGreen)
-                    ->align(Qt::AlignHCenter | Qt::AlignTop)
-                    ->withFont(kit::kitFont(13.5));
+    m_picture = (new kit::PictureBox(client(), QStringLiteral("Picture1")))
+                    ->at(720, 120, 4935, 5970)
+                    ->picture(kit::frogAnatomyPicture());
+    m_nameLine = (new kit::Label(client(), QStringLiteral("Label13")))
+                     ->at(600, 6120, 5175, 735)
+                     ->background(kGreen)
+                     ->align(Qt::AlignHCenter | Qt::AlignTop)
+                     ->withFont(kit::kitFont(13.5));
     addHotspotLabels();
 
-    connect(m_picture1, &kit::PictureBox::clicked, this, [this] { clearOrganName(); });
-    m_picture1->setFocus();
+    connect(m_picture, &kit::PictureBox::clicked, this, [this] { clearOrganName(); });
+    m_picture->setFocus();
 }
 
 void AtlasWindow::addHotspotLabels()
 {
     std::vector<QWidget *> topmostFirst;
     for (const Hotspot &hotspot : HotspotMap::hotspots()) {
-        auto *label = (new kit::Label(m_picture1->client(), kit::fromUtf8(hotspot.controlName)))
+        auto *label = (new kit::Label(m_picture->client(), kit::fromUtf8(hotspot.controlName)))
                           ->at(hotspot.left, hotspot.top, hotspot.width, hotspot.height)
                           ->transparent()
                           ->focusable();
@@ -65,9 +65,9 @@ void AtlasWindow::addHotspotLabels()
 
     // Tab and the arrow keys go from the picture through the organs in
     // reading order, and from the last back to the picture.
-    std::vector<QWidget *> order{m_picture1};
+    std::vector<QWidget *> order{m_picture};
     for (const Hotspot *hotspot : HotspotMap::readingOrder())
-        order.push_back(m_picture1->client()->findChild<kit::Label *>(kit::fromUtf8(hotspot->controlName)));
+        order.push_back(m_picture->client()->findChild<kit::Label *>(kit::fromUtf8(hotspot->controlName)));
     kit::setTabOrder(order);
 }
 
@@ -88,22 +88,22 @@ bool AtlasWindow::event(QEvent *event)
 // loaded and its glyphs are cached.
 void AtlasWindow::prepareNameLine()
 {
-    QImage scratch(m_label13->size(), QImage::Format_ARGB32_Premultiplied);
+    QImage scratch(m_nameLine->size(), QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&scratch);
-    painter.setFont(m_label13->font());
+    painter.setFont(m_nameLine->font());
     for (const Hotspot &hotspot : HotspotMap::hotspots())
-        painter.drawText(
-            scratch.rect(), int(m_label13->alignment()) | Qt::TextWordWrap, kit::fromUtf8(hotspot.organName));
+        painter.drawText(scratch.rect(), int(m_nameLine->alignment()) | Qt::TextWordWrap,
+            kit::fromUtf8(hotspot.organName));
 }
 
 void AtlasWindow::showOrganName(const Hotspot &hotspot)
 {
-    m_label13->caption(kit::fromUtf8(hotspot.organName));
+    m_nameLine->caption(kit::fromUtf8(hotspot.organName));
 }
 
 void AtlasWindow::clearOrganName()
 {
-    m_label13->caption(QString());
+    m_nameLine->caption(QString());
 }
 
 } // namespace atlas

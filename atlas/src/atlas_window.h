@@ -28,8 +28,8 @@ private:
     void clearOrganName();
     void prepareNameLine();
 
-    kit::PictureBox *m_picture1;
-    kit::Label *m_label13;
+    kit::PictureBox *m_picture;
+    kit::Label *m_nameLine;
     bool m_nameLinePrepared = false;
 };
 

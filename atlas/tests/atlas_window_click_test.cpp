@@ -82,7 +82,7 @@ TEST_F(AtlasWindowTest, EveryPixelOfThePictureShowsWhatTheMapNamesThere)
             // twip stands for all of it.
             const QString expected = kit::fromUtf8(HotspotMap::organNameAt(kit::twips(px), kit::twips(py)));
             markNameLine();
-            kit::testing::click(picture1->client(), QPoint(px, py));
+            kit::tests::click(picture1->client(), QPoint(px, py));
             if (nameLine() != expected && ++wrong <= 10)
                 ADD_FAILURE() << "pixel (" << px << ", " << py << ") shows «" << nameLine().toStdString()
                               << "», expected «" << expected.toStdString() << "»";
@@ -127,7 +127,7 @@ class ClickOffThePicture
 TEST_P(ClickOffThePicture, ChangesNothing)
 {
     clickPicture(2300, 1800);
-    kit::testing::click(window.client(), GetParam().at);
+    kit::tests::click(window.client(), GetParam().at);
     EXPECT_EQ(nameLine(), "Сердце");
 }
 

@@ -22,10 +22,10 @@ protected:
         label13 = window.findChild<kit::Label *>(QStringLiteral("Label13"));
         ASSERT_NE(picture1, nullptr);
         ASSERT_NE(label13, nullptr);
-        kit::testing::showAndWait(&window);
+        kit::tests::showAndWait(&window);
     }
 
-    void clickPicture(int x, int y) { kit::testing::click(picture1->client(), kit::twipsPoint(x, y)); }
+    void clickPicture(int x, int y) { kit::tests::click(picture1->client(), kit::twipsPoint(x, y)); }
 
     // A text no click can produce, so that a click that reaches nobody shows.
     void markNameLine() { label13->setText(QStringLiteral("#")); }

@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         AtlasWindowTest::SetUp();
-        kit::testing::showActive(&window);
+        kit::tests::showActive(&window);
         ASSERT_EQ(QApplication::focusWidget(), picture1);
     }
 
@@ -42,17 +42,17 @@ protected:
 TEST_P(KeyboardWalk, VisitsEveryOrganInReadingOrderNamingItThenReturnsToThePicture)
 {
     for (const atlas::Hotspot *hotspot : HotspotMap::readingOrder()) {
-        kit::testing::pressKey(GetParam().forward);
+        kit::tests::pressKey(GetParam().forward);
         EXPECT_EQ(focusedName(), kit::fromUtf8(hotspot->controlName));
         EXPECT_EQ(nameLine(), kit::fromUtf8(hotspot->organName)) << hotspot->controlName;
     }
-    kit::testing::pressKey(GetParam().forward);
+    kit::tests::pressKey(GetParam().forward);
     EXPECT_EQ(QApplication::focusWidget(), picture1);
     EXPECT_EQ(nameLine(), QStringLiteral("Мочевой пузырь")) << "going back to the picture clears nothing";
 
-    kit::testing::pressKey(GetParam().back);
+    kit::tests::pressKey(GetParam().back);
     EXPECT_EQ(focusedName(), QStringLiteral("Label11"));
-    kit::testing::pressKey(GetParam().back);
+    kit::tests::pressKey(GetParam().back);
     EXPECT_EQ(focusedName(), QStringLiteral("Label9"));
     EXPECT_EQ(nameLine(), QStringLiteral("Тонкий и толстый кишечник"));
 }
@@ -61,12 +61,12 @@ INSTANTIATE_TEST_SUITE_P(AtlasWindow, KeyboardWalk,
     ::testing::Values(StepKeys{Qt::Key_Tab, Qt::Key_Backtab, "TabAndBacktab"},
         StepKeys{Qt::Key_Right, Qt::Key_Left, "RightAndLeft"},
         StepKeys{Qt::Key_Down, Qt::Key_Up, "DownAndUp"}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 TEST_F(AtlasWindowTest, AClickAfterTheKeyboardWalkStillNamesTheOrganUnderThePointer)
 {
-    kit::testing::showActive(&window);
-    kit::testing::pressKey(Qt::Key_Tab);
+    kit::tests::showActive(&window);
+    kit::tests::pressKey(Qt::Key_Tab);
     ASSERT_EQ(nameLine(), QStringLiteral("Сердце"));
     clickPicture(2800, 2500);
     EXPECT_EQ(nameLine(), QStringLiteral("Поджелудочная железа"));

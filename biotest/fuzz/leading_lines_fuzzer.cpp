@@ -3,7 +3,7 @@
 
 #include "leading_lines.h"
 
-#include "kit/text/utf8.h"
+#include "text/utf8.h"
 
 #include "fuzz_folder.h"
 

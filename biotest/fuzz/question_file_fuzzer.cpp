@@ -6,7 +6,7 @@
 #include "fuzz_folder.h"
 #include "leading_lines.h"
 
-#include "kit/text/utf8.h"
+#include "text/utf8.h"
 
 #include <cstdint>
 #include <fstream>

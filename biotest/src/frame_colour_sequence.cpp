@@ -1,6 +1,6 @@
 #include "biotest/frame_colour_sequence.h"
 
-#include "kit/text/rounding.h"
+#include "text/rounding.h"
 
 namespace biotest {
 

@@ -2,7 +2,7 @@
 
 #include "biotest/test_run.h"
 
-#include "kit/text/rounding.h"
+#include "text/rounding.h"
 
 #include <stdexcept>
 

@@ -1,9 +1,9 @@
 #include "leading_lines.h"
 
-#include "kit/text/cp1251.h"
-#include "kit/text/lines.h"
-#include "kit/text/utf16.h"
-#include "kit/text/utf8.h"
+#include "text/cp1251.h"
+#include "text/lines.h"
+#include "text/utf16.h"
+#include "text/utf8.h"
 
 #include <string_view>
 

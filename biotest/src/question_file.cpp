@@ -3,9 +3,9 @@
 #include "leading_lines.h"
 #include "read_only_file.h"
 
-#include "kit/text/numeric_prefix.h"
-#include "kit/text/rounding.h"
-#include "kit/text/utf8.h"
+#include "text/numeric_prefix.h"
+#include "text/rounding.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <stdexcept>

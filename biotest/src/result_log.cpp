@@ -2,8 +2,8 @@
 
 #include "locked_append.h"
 
-#include "kit/text/cp1251.h"
-#include "kit/text/number_text.h"
+#include "text/cp1251.h"
+#include "text/number_text.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
 #include "biotest/test_folder.h"
 
-#include "kit/text/utf8.h"
+#include "text/utf8.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,6 +1,7 @@
 #include "test_window.h"
 
 #include "welcome_window.h"
+#include "window_layout.h"
 
 #include "platform/application.h"
 #include "platform/buttons.h"
@@ -9,6 +10,7 @@
 #include "platform/fromutf8.h"
 #include "platform/label.h"
 #include "platform/stacking.h"
+#include "platform/taborder.h"
 
 #include <QAction>
 #include <QDir>
@@ -17,9 +19,10 @@ namespace biotest {
 
 namespace {
 
-const QString kProgramTitle = QStringLiteral("Тест по биологии");
-
-constexpr kit::ColorRef kGreen = 0x0000C000;
+QString programTitle()
+{
+    return kit::fromUtf8(testWindowLayout().caption);
+}
 
 QString currentFolder()
 {
@@ -54,67 +57,38 @@ QString unsavedResult(const Status &logged, const TestRun &run, int percentage)
 } // namespace
 
 TestWindow::TestWindow()
-    : kit::Window("Form1", kProgramTitle, 7635, 6645)
+    : kit::Window(kit::fromUtf8(testWindowLayout().name), programTitle(), testWindowLayout().width,
+        testWindowLayout().height)
 {
-    setBackgroundColour(kGreen);
+    const WindowLayout &layout = testWindowLayout();
+    setBackgroundColour(layout.background);
     setFrameless();
-    QAction *mnEx = addMenuCommand("MnEx", "Выход");
+    QAction *exitCommand = addMenuCommand(QStringLiteral("MnEx"), QStringLiteral("Выход"));
 
-    const QFont answerFont = kit::kitFont(12, true, true);
-
-    m_command3 = (new kit::CommandButton(client(), "Command3"))
-                     ->caption("Результат")
-                     ->at(6480, 3600, 975, 495)
-                     ->background(0x00C0FFC0)
-                     ->visible(false);
-    m_command2 = (new kit::CommandButton(client(), "Command2"))
-                     ->caption("Далее")
-                     ->at(6480, 4080, 975, 495)
-                     ->background(0x00C0FFC0);
-    m_frame1 = (new kit::Frame(client(), "Frame1"))
-                   ->caption("варианты ответа")
-                   ->at(120, 1320, 6015, 4815)
-                   ->background(kGreen)
-                   ->textColour(kit::kSystemHighlight)
-                   ->withFont(answerFont);
-
-    constexpr std::array<kit::ColorRef, 4> optionColours{0x00C0FFFF, 0x0080FFFF, 0x0000FFFF, 0x0000C0C0};
+    m_resultButton =
+        laidOut(layout, new kit::CommandButton(client(), QStringLiteral("Command3")))->visible(false);
+    m_nextButton = laidOut(layout, new kit::CommandButton(client(), QStringLiteral("Command2")));
+    m_answerFrame = laidOut(layout, new kit::Frame(client(), QStringLiteral("Frame1")));
     for (int i = 0; i < 4; ++i) {
-        // The answers keep an option button's own text colour instead of
-        // taking the frame's highlight colour.
-        auto *option = (new kit::OptionButton(m_frame1, QStringLiteral("Option1(%1)").arg(i)))
-                           ->at(120, 360 + i * 1080, 5655, 975)
-                           ->background(optionColours[i])
-                           ->textColour(kit::kSystemButtonText)
-                           ->withFont(answerFont);
-        connect(option, &kit::OptionButton::clicked, this, [this] { enableNext(); });
-        m_option1[i] = option;
+        m_answers[i] =
+            laidOut(layout, new kit::OptionButton(m_answerFrame, QStringLiteral("Option1(%1)").arg(i)));
+        connect(m_answers[i], &kit::OptionButton::clicked, this, [this] { enableNext(); });
     }
-
-    m_label1 = (new kit::Label(client(), "Label1"))
-                   ->at(120, 240, 6015, 855)
-                   ->background(kGreen)
-                   ->textColour(kit::kSystemHighlight)
-                   ->withFont(answerFont)
-                   ->align(Qt::AlignHCenter | Qt::AlignTop);
+    m_questionLine = laidOut(layout, new kit::Label(client(), QStringLiteral("Label1")))
+                         ->align(Qt::AlignHCenter | Qt::AlignTop);
     // The question holds the focus between answers (focusTheQuestion); Tab
     // passes it by.
-    m_label1->setFocusPolicy(Qt::ClickFocus);
+    m_questionLine->setFocusPolicy(Qt::ClickFocus);
 
-    kit::stackTopmostFirst({m_command3, m_command2, m_frame1, m_label1});
-    kit::stackTopmostFirst({m_option1[3], m_option1[2], m_option1[1], m_option1[0]});
+    kit::stackTopmostFirst({m_resultButton, m_nextButton, m_answerFrame, m_questionLine});
+    kit::stackTopmostFirst({m_answers[3], m_answers[2], m_answers[1], m_answers[0]});
 
-    setTabOrder(m_label1, m_frame1);
-    setTabOrder(m_frame1, m_option1[0]);
-    setTabOrder(m_option1[0], m_command2);
-    setTabOrder(m_command2, m_command3);
-    setTabOrder(m_command3, m_option1[1]);
-    setTabOrder(m_option1[1], m_option1[2]);
-    setTabOrder(m_option1[2], m_option1[3]);
+    kit::setTabOrder({m_questionLine, m_answerFrame, m_answers[0], m_nextButton, m_resultButton, m_answers[1],
+        m_answers[2], m_answers[3]});
 
-    connect(m_command2, &kit::CommandButton::clicked, this, [this] { showNextQuestion(); });
-    connect(m_command3, &kit::CommandButton::clicked, this, [this] { showResult(); });
-    connect(mnEx, &QAction::triggered, this, [] { kit::Application::endProgram(); });
+    connect(m_nextButton, &kit::CommandButton::clicked, this, [this] { showNextQuestion(); });
+    connect(m_resultButton, &kit::CommandButton::clicked, this, [this] { showResult(); });
+    connect(exitCommand, &QAction::triggered, this, [] { kit::Application::endProgram(); });
 }
 
 TestWindow::~TestWindow() = default;
@@ -124,43 +98,44 @@ void TestWindow::onLoad()
     // A file that cannot carry a whole test is refused before anything
     // starts, so that no pupil signs in to a test that cannot run.
     if (const Status opened = m_questions.open(); !opened) {
-        kit::messageBox(questionFileRefusal(opened), kProgramTitle);
+        kit::messageBox(questionFileRefusal(opened), programTitle());
         kit::Application::endProgram();
         return;
     }
     // A line too long for a question is cut, and the teacher is told so;
     // the test goes on.
     if (!m_questions.cutLines().empty())
-        kit::messageBox(cutLinesNotice(m_questions), kProgramTitle);
+        kit::messageBox(cutLinesNotice(m_questions), programTitle());
 
-    m_form2 = std::make_unique<WelcomeWindow>(*this);
-    m_form2->showWindow();
+    m_welcomeWindow = std::make_unique<WelcomeWindow>(*this);
+    m_welcomeWindow->showWindow();
 
-    const QString studentName = kit::inputBox("Введите Вашу фамилию и имя", "Регистрация");
-    const QString className = kit::inputBox("Введите класс", "Регистрация");
+    const QString studentName =
+        kit::inputBox(QStringLiteral("Введите Вашу фамилию и имя"), QStringLiteral("Регистрация"));
+    const QString className = kit::inputBox(QStringLiteral("Введите класс"), QStringLiteral("Регистрация"));
 
     clearAllOptions();
     m_run.begin(studentName.toStdString(), className.toStdString(), m_questions.readRecord());
     showRecord(m_run.current());
-    m_command2->setEnabled(false);
+    m_nextButton->setEnabled(false);
     focusTheQuestion();
 }
 
 void TestWindow::enableNext()
 {
-    m_command2->setEnabled(true);
+    m_nextButton->setEnabled(true);
 }
 
 void TestWindow::showNextQuestion()
 {
-    m_frame1->background(m_frameColours.next());
-    m_command2->setEnabled(false);
+    m_answerFrame->background(m_frameColours.next());
+    m_nextButton->setEnabled(false);
     judgeAnswer();
     const bool last = m_run.advance(m_questions.readRecord());
     showRecord(m_run.current());
     if (last) {
-        m_command2->setVisible(false);
-        m_command3->setVisible(true);
+        m_nextButton->setVisible(false);
+        m_resultButton->setVisible(true);
     }
 }
 
@@ -168,27 +143,27 @@ void TestWindow::showResult()
 {
     judgeAnswer();
     m_questions.close();
-    m_command3->setVisible(false);
-    m_frame1->setVisible(false);
-    kit::messageBox(int(m_run.correctCount()), "Количество правильных ответов");
+    m_resultButton->setVisible(false);
+    m_answerFrame->setVisible(false);
+    kit::messageBox(int(m_run.correctCount()), QStringLiteral("Количество правильных ответов"));
     const TestResult result = m_run.finish();
-    m_label1->caption(kit::fromUtf8(result.grade));
+    m_questionLine->caption(kit::fromUtf8(result.grade));
     // The grade stays on screen either way; a record that could not be
     // written is said so, never passed over.
     if (const Status logged = m_log.append(m_run.studentName(), m_run.className(), result.percentage);
         !logged)
-        kit::messageBox(unsavedResult(logged, m_run, result.percentage), kProgramTitle);
+        kit::messageBox(unsavedResult(logged, m_run, result.percentage), programTitle());
 }
 
 void TestWindow::judgeAnswer()
 {
     const std::uint8_t rightIndex = m_run.current().rightIndex;
     if (m_run.judge(selectedOption()) == Verdict::Right) {
-        kit::messageBox("Правильно", QString());
+        kit::messageBox(QStringLiteral("Правильно"), QString());
         // QuestionFile::open has checked every right index to be 0..3.
-        m_option1[rightIndex]->clearSelection();
+        m_answers[rightIndex]->clearSelection();
     } else {
-        kit::messageBox("Неправильно", QString());
+        kit::messageBox(QStringLiteral("Неправильно"), QString());
         clearAllOptions();
     }
     focusTheQuestion();
@@ -199,30 +174,30 @@ void TestWindow::focusTheQuestion()
     // The focus leaves the answers: a stray key (a second Space on the
     // verdict box or on «Начать тест») lands on the question, where it
     // chooses nothing. Tab leads on to the answers.
-    m_label1->setFocus();
+    m_questionLine->setFocus();
 }
 
 std::optional<std::uint8_t> TestWindow::selectedOption() const
 {
-    for (std::uint8_t i = 0; i < m_option1.size(); ++i)
-        if (m_option1[i]->isChecked())
+    for (std::uint8_t i = 0; i < m_answers.size(); ++i)
+        if (m_answers[i]->isChecked())
             return i;
     return std::nullopt;
 }
 
 void TestWindow::clearAllOptions()
 {
-    for (kit::OptionButton *option : m_option1)
+    for (kit::OptionButton *option : m_answers)
         option->clearSelection();
 }
 
 void TestWindow::showRecord(const QuestionRecord &record)
 {
-    m_label1->caption(kit::fromUtf8(record.prompt));
+    m_questionLine->caption(kit::fromUtf8(record.prompt));
     // A screen reader reads the question with the options.
-    m_frame1->setAccessibleDescription(m_label1->text());
-    for (std::size_t i = 0; i < m_option1.size(); ++i)
-        m_option1[i]->caption(kit::fromUtf8(record.options[i]));
+    m_answerFrame->setAccessibleDescription(m_questionLine->text());
+    for (std::size_t i = 0; i < m_answers.size(); ++i)
+        m_answers[i]->caption(kit::fromUtf8(record.options[i]));
 }
 
 } // namespace biotest

@@ -53,17 +53,17 @@ private:
     void focusTheQuestion();
     void showRecord(const QuestionRecord &record);
 
-    kit::CommandButton *m_command3;
-    kit::CommandButton *m_command2;
-    kit::Frame *m_frame1;
-    std::array<kit::OptionButton *, 4> m_option1{};
-    kit::Label *m_label1;
+    kit::CommandButton *m_resultButton;
+    kit::CommandButton *m_nextButton;
+    kit::Frame *m_answerFrame;
+    std::array<kit::OptionButton *, 4> m_answers{};
+    kit::Label *m_questionLine;
 
     TestRun m_run;
     QuestionFile m_questions;
     ResultLog m_log;
     FrameColourSequence m_frameColours;
-    std::unique_ptr<WelcomeWindow> m_form2;
+    std::unique_ptr<WelcomeWindow> m_welcomeWindow;
 };
 
 } // namespace biotest

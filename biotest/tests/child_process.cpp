@@ -18,7 +18,7 @@
 extern char **environ;
 #endif
 
-namespace biotest::testing {
+namespace biotest::tests {
 
 namespace {
 
@@ -222,4 +222,4 @@ ChildProcess::~ChildProcess()
     wait();
 }
 
-} // namespace biotest::testing
+} // namespace biotest::tests

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace biotest::testing {
+namespace biotest::tests {
 
 using ChildRoleMain = int (*)(const std::vector<std::string> &arguments);
 
@@ -47,4 +47,4 @@ private:
     std::optional<int> m_exitCode;
 };
 
-} // namespace biotest::testing
+} // namespace biotest::tests

@@ -6,7 +6,7 @@
 
 int main(int argc, char **argv)
 {
-    if (const std::optional<int> exitCode = biotest::testing::runChildRole(argc, argv))
+    if (const std::optional<int> exitCode = biotest::tests::runChildRole(argc, argv))
         return *exitCode;
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace biotest::testing {
+namespace biotest::tests {
 
 // "Процент верных ответов" in Windows-1251, written out byte by byte so that
 // the tests do not depend on the converter they check.
@@ -15,4 +15,4 @@ inline std::string logRecord(const std::string &firstLine1251, const std::string
     return firstLine1251 + "\r\n" + kPercentageCaption1251 + "\r\n" + percentageText + "\r\n";
 }
 
-} // namespace biotest::testing
+} // namespace biotest::tests

@@ -3,7 +3,7 @@
 #include "question_lines.h"
 #include "temp_folder.h"
 
-#include "kit/text/cp1251.h"
+#include "text/cp1251.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +13,13 @@
 namespace biotest {
 namespace {
 
-using testing::joined;
-using testing::linesOf;
+using tests::joined;
+using tests::linesOf;
 
 // Questions with letters from all over the Cyrillic part of the code page.
 std::vector<QuestionRecord> cyrillicRecords()
 {
-    auto records = testing::madeUpRecords(QuestionFile::kRecordsPerRun);
+    auto records = tests::madeUpRecords(QuestionFile::kRecordsPerRun);
     records[0].prompt = "Сколько камер в сердце лягушки — «три» или «четыре»?";
     records[0].options = {"а) Ёлочка №1", "б) ёж…", "в) Ъ ъ Ы ы Э э Ю ю Я я", "г) Щука — хищник"};
     return records;
@@ -46,7 +46,7 @@ protected:
     std::vector<QuestionRecord> openAndReadAll(const std::string &bytes)
     {
         const auto path = folder / "t1.txt";
-        testing::writeBytes(path, bytes);
+        tests::writeBytes(path, bytes);
         QuestionFile file(path);
         const Status status = file.open();
         EXPECT_TRUE(status) << status.message();
@@ -58,7 +58,7 @@ protected:
         return records;
     }
 
-    testing::TempFolder folder;
+    tests::TempFolder folder;
 };
 
 class QuestionFileEncoding

@@ -7,8 +7,8 @@
 #include "question_lines.h"
 #include "temp_folder.h"
 
-#include "kit/text/cp1251.h"
-#include "kit/text/utf8.h"
+#include "text/cp1251.h"
+#include "text/utf8.h"
 
 #include "testing/param_name.h"
 
@@ -35,9 +35,9 @@ namespace {
 
 using ::testing::AllOf;
 using ::testing::HasSubstr;
-using testing::joined;
-using testing::linesOf;
-using testing::madeUpRecords;
+using tests::joined;
+using tests::linesOf;
+using tests::madeUpRecords;
 
 namespace fs = std::filesystem;
 
@@ -82,20 +82,20 @@ void appendFilled(const fs::path &path, char fill, std::size_t size)
 
 void questionsThenLineFeeds(const fs::path &path)
 {
-    testing::writeBytes(path, questionText());
+    tests::writeBytes(path, questionText());
     appendFilled(path, '\n', 32u << 20);
 }
 
 // 27 questions, then a hole of 200 MB that reads as NUL bytes.
 void questionsThenHugeHole(const fs::path &path)
 {
-    testing::writeBytes(path, questionText());
+    tests::writeBytes(path, questionText());
     fs::resize_file(path, fs::file_size(path) + (200u << 20));
 }
 
 void onlyNulBytes(const fs::path &path)
 {
-    testing::writeBytes(path, "");
+    tests::writeBytes(path, "");
     fs::resize_file(path, 200u << 20);
 }
 
@@ -106,7 +106,7 @@ void withLine(const fs::path &path, std::size_t index, const std::string &line, 
     auto lines = linesOf(madeUpRecords(QuestionFile::kRecordsPerRun));
     lines[index] = line;
     const std::string text = joined(lines);
-    testing::writeBytes(path, asUtf16 ? utf16(text, false) : text);
+    tests::writeBytes(path, asUtf16 ? utf16(text, false) : text);
 }
 
 std::string repeated(const std::string &piece, std::size_t times)
@@ -146,24 +146,24 @@ void longUtf16Line(const fs::path &path)
 
 void utf16LittleEndian(const fs::path &path)
 {
-    testing::writeBytes(path, utf16(questionText(), false));
+    tests::writeBytes(path, utf16(questionText(), false));
 }
 
 void utf16BigEndian(const fs::path &path)
 {
-    testing::writeBytes(path, utf16(questionText(), true));
+    tests::writeBytes(path, utf16(questionText(), true));
 }
 
 void utf16WithoutMark(const fs::path &path)
 {
-    testing::writeBytes(path, utf16(questionText(), false).substr(2));
+    tests::writeBytes(path, utf16(questionText(), false).substr(2));
 }
 
 void nulInAnOption(const fs::path &path)
 {
     auto lines = linesOf(madeUpRecords(QuestionFile::kRecordsPerRun));
     lines[8] += std::string(1, '\0') + "x";
-    testing::writeBytes(path, joined(lines));
+    tests::writeBytes(path, joined(lines));
 }
 
 // A UTF-8 file into which one line was pasted in Windows-1251, and the other way round.
@@ -171,7 +171,7 @@ void utf8WithAWindows1251Line(const fs::path &path)
 {
     auto lines = linesOf(madeUpRecords(QuestionFile::kRecordsPerRun));
     lines[7] = kit::text::utf8ToCp1251(lines[7]);
-    testing::writeBytes(path, joined(lines));
+    tests::writeBytes(path, joined(lines));
 }
 
 void windows1251WithAUtf8Line(const fs::path &path)
@@ -181,7 +181,7 @@ void windows1251WithAUtf8Line(const fs::path &path)
         if (i != 13)
             lines[i] = kit::text::utf8ToCp1251(lines[i]);
     }
-    testing::writeBytes(path, joined(lines));
+    tests::writeBytes(path, joined(lines));
 }
 
 #ifndef _WIN32
@@ -204,7 +204,7 @@ void linkToRandomBytes(const fs::path &path)
 void linkToARegularFile(const fs::path &path)
 {
     const fs::path target = path.parent_path() / "questions.txt";
-    testing::writeBytes(target, questionText());
+    tests::writeBytes(target, questionText());
     fs::create_symlink(target, path);
 }
 
@@ -275,7 +275,7 @@ class QuestionFileSpecial : public ::testing::TestWithParam<SpecialFileCase>
 protected:
     fs::path path() const { return m_folder / "t1.txt"; }
 
-    testing::TempFolder m_folder;
+    tests::TempFolder m_folder;
 };
 
 TEST_P(QuestionFileSpecial, IsReadOrRefusedAtOnceWithLittleMemory)
@@ -354,15 +354,15 @@ std::vector<SpecialFileCase> specialFiles()
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, QuestionFileSpecial, ::testing::ValuesIn(specialFiles()), kit::testing::ParamName());
+    Files, QuestionFileSpecial, ::testing::ValuesIn(specialFiles()), kit::tests::ParamName());
 
 TEST(QuestionFileLongLine, ThousandCharactersAreKept)
 {
-    testing::TempFolder folder;
+    tests::TempFolder folder;
     const fs::path path = folder / "t1.txt";
     auto records = madeUpRecords(QuestionFile::kRecordsPerRun);
     records[0].prompt = repeated("ж", 1000);
-    testing::writeBytes(path, joined(linesOf(records)));
+    tests::writeBytes(path, joined(linesOf(records)));
 
     QuestionFile file(path);
     ASSERT_TRUE(file.open());
@@ -374,11 +374,11 @@ TEST(QuestionFileLongLine, ThousandCharactersAreKept)
 // A right-option line is cut like any other, and its number read from what is kept.
 TEST(QuestionFileLongLine, IsQuotedByItsStartOnly)
 {
-    testing::TempFolder folder;
+    tests::TempFolder folder;
     const fs::path path = folder / "t1.txt";
     auto lines = linesOf(madeUpRecords(QuestionFile::kRecordsPerRun));
     lines[11] = "2" + std::string(5000, ' ') + "1";
-    testing::writeBytes(path, joined(lines));
+    tests::writeBytes(path, joined(lines));
 
     QuestionFile file(path);
     const Status status = file.open();
@@ -393,13 +393,13 @@ TEST(QuestionFileLongLine, IsQuotedByItsStartOnly)
 
 TEST(QuestionFileLongLine, SeveralAreListedAFewByName)
 {
-    testing::TempFolder folder;
+    tests::TempFolder folder;
     const fs::path path = folder / "t1.txt";
     auto lines = linesOf(madeUpRecords(QuestionFile::kRecordsPerRun));
     for (const std::size_t line : {0, 1, 7, 100, 161})
         lines[line] = std::to_string(line + 1) + std::string(1200, '-');
     lines[161] = "3" + std::string(1200, ' ');
-    testing::writeBytes(path, joined(lines));
+    tests::writeBytes(path, joined(lines));
 
     QuestionFile file(path);
     ASSERT_TRUE(file.open());
@@ -423,11 +423,11 @@ TEST(QuestionFileLongLine, SeveralAreListedAFewByName)
 // A file refused for another reason says nothing of its cut lines.
 TEST(QuestionFileLongLine, IsNotNamedWhenTheFileIsRefused)
 {
-    testing::TempFolder folder;
+    tests::TempFolder folder;
     const fs::path path = folder / "t1.txt";
     auto lines = linesOf(madeUpRecords(QuestionFile::kRecordsPerRun - 1));
     lines[0] = std::string(1200, 'x');
-    testing::writeBytes(path, joined(lines));
+    tests::writeBytes(path, joined(lines));
 
     QuestionFile file(path);
     const Status status = file.open();

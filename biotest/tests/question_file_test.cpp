@@ -15,9 +15,9 @@ namespace biotest {
 namespace {
 
 using ::testing::HasSubstr;
-using testing::joined;
-using testing::linesOf;
-using testing::madeUpRecords;
+using tests::joined;
+using tests::linesOf;
+using tests::madeUpRecords;
 
 constexpr std::size_t kRecordCount = QuestionFile::kRecordsPerRun;
 
@@ -27,7 +27,7 @@ protected:
     // A question file with these bytes, not yet opened.
     QuestionFile fileWith(const std::string &bytes)
     {
-        testing::writeBytes(path(), bytes);
+        tests::writeBytes(path(), bytes);
         return QuestionFile(path());
     }
 
@@ -42,7 +42,7 @@ protected:
     std::filesystem::path path() const { return folder / "t1.txt"; }
     std::string place() const { return "Файл вопросов «" + path().u8string() + "», "; }
 
-    testing::TempFolder folder;
+    tests::TempFolder folder;
 };
 
 TEST_F(QuestionFileTest, HandsOutTheRecordsInFileOrder)
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Files, QuestionFileRefusal,
             "9xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx",
             "вопрос 3, строка 18: номер правильного ответа должен быть от 0 до 3, "
             "а в файле записано «9xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…»."}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 // --- the right-option line ---
 
@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, QuestionFileIndexLine,
         IndexLineCase{"OneAndAHalfRoundsToTwo", "1.5", 2},
         IndexLineCase{"SmallNegativeRoundsToZero", "-0.4", 0}, IndexLineCase{"Exponent", "25E-1", 2},
         IndexLineCase{"Tab", "\t1", 1}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 // --- a line left out or added: the lines slip out of step ---
 
@@ -288,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(Files, QuestionFileSlip,
         // letter does: the file is used as it stands.
         SlipCase{"LineAddedIsAccepted",
             [](std::vector<std::string> &lines) { lines.insert(lines.begin() + 8, "лишняя строка"); }, ""}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 } // namespace
 } // namespace biotest

@@ -21,7 +21,7 @@ inline void PrintTo(const QuestionRecord &record, std::ostream *out)
 
 } // namespace biotest
 
-namespace biotest::testing {
+namespace biotest::tests {
 
 // Record k (1-based) of a made-up question file; its right option moves
 // through 0..3 so that every position is used.
@@ -75,4 +75,4 @@ inline std::string joined(
     return text;
 }
 
-} // namespace biotest::testing
+} // namespace biotest::tests

@@ -30,10 +30,10 @@ namespace biotest {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::ChildProcess;
-using testing::ChildRole;
-using testing::logRecord;
-using testing::readBytes;
+using tests::ChildProcess;
+using tests::ChildRole;
+using tests::logRecord;
+using tests::readBytes;
 
 constexpr int kRecordsPerWriter = 40;
 
@@ -139,7 +139,7 @@ const ChildRole appendWithinSizeLimit("append-within-size-limit", [](const Argum
     limit.rlim_cur = unlimited;
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
         return 2;
-    testing::writeBytes(std::filesystem::u8path(arguments.at(2)), status.message());
+    tests::writeBytes(std::filesystem::u8path(arguments.at(2)), status.message());
     return status ? 1 : 0;
 });
 #endif
@@ -149,7 +149,7 @@ class ResultLogSharedTest : public ::testing::Test
 protected:
     std::filesystem::path path() const { return folder / "t2.txt"; }
 
-    testing::TempFolder folder;
+    tests::TempFolder folder;
 };
 
 TEST_F(ResultLogSharedTest, ThreadsAppendingAtOnceLoseNothing)
@@ -202,7 +202,7 @@ TEST_F(ResultLogSharedTest, WriterFindingTheLogLockedWaitsThenAppendsAfterTheHol
 TEST_F(ResultLogSharedTest, PartlyWrittenRecordIsTakenBack)
 {
     const std::string earlier = logRecord("A5", " 100 ");
-    testing::writeBytes(path(), earlier);
+    tests::writeBytes(path(), earlier);
 
     const std::filesystem::path message = folder / "message.txt";
     ChildProcess writer("append-within-size-limit",

@@ -29,9 +29,9 @@ namespace biotest {
 namespace {
 
 using ::testing::HasSubstr;
-using testing::logRecord;
-using testing::readBytes;
-using testing::writeBytes;
+using tests::logRecord;
+using tests::readBytes;
+using tests::writeBytes;
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -45,7 +45,7 @@ protected:
         return "Не удалось записать результат в файл «" + path().u8string() + "»: ";
     }
 
-    testing::TempFolder m_folder;
+    tests::TempFolder m_folder;
 };
 
 // --- a log whose last line has no line end ---
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Logs, ResultLogLineEnd,
     ::testing::Values(LineEndCase{"Empty", "", ""}, LineEndCase{"EndsWithCrLf", logRecord("B6", " 52 "), ""},
         LineEndCase{"SavedWithoutTheLastLineEnd", "B6\r\n\xCF\r\n 100 ", "\r\n"},
         LineEndCase{"EndsWithLoneLf", "B6\n", ""}, LineEndCase{"EndsWithLoneCr", "B6\r", "\n"}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 // --- what may stand under the name instead of a file ---
 
@@ -257,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(WindowsErrors, AppendCauseOf,
         CauseCase{"NetworkPathGone", ERROR_BAD_NETPATH, false, AppendCause::FolderMissing},
         CauseCase{"LinkCannotBeFollowed", ERROR_CANT_ACCESS_FILE, false, AppendCause::IsLink},
         CauseCase{"SomethingElse", ERROR_INVALID_FUNCTION, false, AppendCause::Other}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 #else
 INSTANTIATE_TEST_SUITE_P(Errnos, AppendCauseOf,
     ::testing::Values(CauseCase{"LockHeld", EWOULDBLOCK, false, AppendCause::HeldByOtherProgram},
@@ -270,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(Errnos, AppendCauseOf,
         CauseCase{"FileTooLarge", EFBIG, false, AppendCause::FileTooLarge},
         CauseCase{"FolderMissing", ENOENT, false, AppendCause::FolderMissing},
         CauseCase{"SomethingElse", EIO, false, AppendCause::Other}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 #endif
 
 } // namespace

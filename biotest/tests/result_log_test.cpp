@@ -13,16 +13,16 @@ namespace biotest {
 namespace {
 
 using ::testing::HasSubstr;
-using testing::logRecord;
-using testing::readBytes;
-using testing::writeBytes;
+using tests::logRecord;
+using tests::readBytes;
+using tests::writeBytes;
 
 class ResultLogTest : public ::testing::Test
 {
 protected:
     std::filesystem::path path() const { return folder / "t2.txt"; }
 
-    testing::TempFolder folder;
+    tests::TempFolder folder;
 };
 
 struct RecordCase
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Records, ResultLogRecord,
         RecordCase{"LineBreaksBecomeBlanks", "Ann\r\nLee", "7\n\rA", 70, logRecord("Ann  Lee7  A", " 70 ")},
         RecordCase{
             "UnrepresentableBecomesQuestionMark", "Zoë", "8\xE2\x80\x83", 93, logRecord("Zo?8?", " 93 ")}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 TEST_F(ResultLogTest, KeepsEarlierContentsAndAddsAfterThem)
 {

@@ -6,7 +6,7 @@
 
 #include "temp_folder.h"
 
-#include "kit/text/utf8.h"
+#include "text/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ TEST(SampleQuestionFile, OpensWithoutError)
 
 TEST(SampleQuestionFile, IsWindows1251WithCrLfLineEnds)
 {
-    const std::string bytes = testing::readBytes(BIOTEST_SAMPLE_FILE);
+    const std::string bytes = tests::readBytes(BIOTEST_SAMPLE_FILE);
     EXPECT_FALSE(kit::text::isValidUtf8(bytes));
     std::size_t lines = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {

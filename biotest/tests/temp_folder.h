@@ -9,7 +9,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace biotest::testing {
+namespace biotest::tests {
 
 // A fresh, empty folder under the system's temporary folder, removed with
 // everything in it when the object goes.
@@ -65,4 +65,4 @@ inline std::string readBytes(const std::filesystem::path &path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-} // namespace biotest::testing
+} // namespace biotest::tests

@@ -13,8 +13,8 @@ namespace {
 
 using ::testing::AllOf;
 using ::testing::HasSubstr;
-using testing::TempFolder;
-using testing::writeBytes;
+using tests::TempFolder;
+using tests::writeBytes;
 
 struct SettingCase
 {
@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(SettingFiles, FolderSetting,
         SettingCase{"cyrillic_path", "folder=/srv/Класс 7б\n", "/srv/Класс 7б"},
         SettingCase{"empty_value", "folder=\n", ""}, SettingCase{"longer_key", "folders=/srv/klass\n", ""},
         SettingCase{"no_equals_sign", "folder /srv/klass\n", ""}, SettingCase{"empty_file", "", ""}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 // Each case starts in a folder of its own and goes back where it was.
 class EnterTestFolder : public ::testing::Test

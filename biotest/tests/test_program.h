@@ -11,7 +11,7 @@
 #include "platform/label.h"
 #include "testing/mouse.h"
 #include "testing/qt_printers.h"
-#include "testing/scripteddialogs.h"
+#include "testing/scripted_dialogs.h"
 
 #include "question_lines.h"
 #include "temp_folder.h"
@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-namespace biotest::testing {
+namespace biotest::tests {
 
 // Makes a temporary folder the working folder for its lifetime.
 class WorkingFolder
@@ -132,7 +132,7 @@ public:
         auto *exit = form1->findChild<QAction *>("MnEx");
         ASSERT_NE(menu, nullptr);
         ASSERT_NE(exit, nullptr);
-        kit::testing::click(menu, menu->actionGeometry(exit).center());
+        kit::tests::click(menu, menu->actionGeometry(exit).center());
     }
 
     // Answers questions `from` to `to` with "Далее": the right option for
@@ -145,10 +145,10 @@ public:
         }
     }
 
-    static void clickOn(QWidget *control) { kit::testing::click(control, control->rect().center()); }
+    static void clickOn(QWidget *control) { kit::tests::click(control, control->rect().center()); }
 
     WorkingFolder folder;
-    kit::testing::ScriptedDialogs dialogs;
+    kit::tests::ScriptedDialogs dialogs;
     std::unique_ptr<TestWindow> form1;
     bool launched = false;
 };
@@ -161,4 +161,4 @@ inline bool anyWindowVisible()
     return false;
 }
 
-} // namespace biotest::testing
+} // namespace biotest::tests

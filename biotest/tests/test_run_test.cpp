@@ -14,7 +14,7 @@
 namespace biotest {
 namespace {
 
-using testing::madeUpRecord;
+using tests::madeUpRecord;
 
 QuestionRecord withRightIndex(std::uint8_t rightIndex)
 {
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, TestRunJudge,
         JudgeCase{"LastOptionRight", 3, 3, Verdict::Right}, JudgeCase{"OtherOption", 2, 1, Verdict::Wrong},
         JudgeCase{"NoSelection", 0, std::nullopt, Verdict::Wrong},
         JudgeCase{"RightIndexOutOfRange", 7, 7, Verdict::Wrong}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 TEST(TestRunJudge, JudgesTheQuestionOnScreen)
 {

@@ -12,7 +12,7 @@
 namespace biotest {
 namespace {
 
-using testing::TestProgram;
+using tests::TestProgram;
 
 // The smallest rectangle of `area` holding every pixel that differs clearly
 // from the background: the drawn text.
@@ -77,9 +77,9 @@ class OptionCaption : public ::testing::TestWithParam<CaptionCase>
 TEST_P(OptionCaption, ShowsWholeAndAsRead)
 {
     const CaptionCase &c = GetParam();
-    auto lines = testing::linesOf(testing::madeUpRecords(27));
+    auto lines = tests::linesOf(tests::madeUpRecords(27));
     lines[1] = c.text;
-    TestProgram program({"Петров Иван", "8А"}, testing::joined(lines));
+    TestProgram program({"Петров Иван", "8А"}, tests::joined(lines));
     program.startTest();
 
     kit::OptionButton *option = program.option(0);
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, OptionCaption,
             0},
         CaptionCase{"Ampersand", "H&O", 'o'}, CaptionCase{"TwoAmpersands", "&&", 0},
         CaptionCase{"AmpersandsBetweenWords", "а) Na&Cl и K&&Br", 'c'}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 TEST(SampleQuestionFile, ShowsEveryQuestionAndAnswerWhole)
 {

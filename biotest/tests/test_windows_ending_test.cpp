@@ -18,8 +18,8 @@
 namespace biotest {
 namespace {
 
-using testing::anyWindowVisible;
-using testing::TestProgram;
+using tests::anyWindowVisible;
+using tests::TestProgram;
 
 TEST(ExitCommand, BeforeTheResultEndsTheProgramAndWritesNoRecord)
 {
@@ -46,9 +46,9 @@ void PrintTo(const QuestionFileCase &c, std::ostream *out)
 
 std::string withRightIndex(std::size_t question, const std::string &indexLine)
 {
-    auto lines = testing::linesOf(testing::madeUpRecords(27));
+    auto lines = tests::linesOf(tests::madeUpRecords(27));
     lines[(question - 1) * 6 + 5] = indexLine;
-    return testing::joined(lines);
+    return tests::joined(lines);
 }
 
 class RefusedQuestionFile : public ::testing::TestWithParam<QuestionFileCase>
@@ -66,7 +66,7 @@ TEST_P(RefusedQuestionFile, IsReportedBeforeTheSignInAndTheProgramEndsWithNoWind
     EXPECT_FALSE(anyWindowVisible());
     const auto &shown = program.dialogs.shown();
     ASSERT_EQ(shown.size(), 1u) << "the message alone: no pupil signs in to a test that cannot run";
-    EXPECT_EQ(shown[0].kind, kit::testing::ScriptedDialogs::Shown::Message);
+    EXPECT_EQ(shown[0].kind, kit::tests::ScriptedDialogs::Shown::Message);
     EXPECT_TRUE(shown[0].prompt.startsWith(QString::fromStdString(expected)))
         << shown[0].prompt.toStdString();
     const QString folder = QDir::toNativeSeparators(QDir::currentPath());
@@ -80,9 +80,9 @@ TEST_P(RefusedQuestionFile, IsReportedBeforeTheSignInAndTheProgramEndsWithNoWind
 
 INSTANTIATE_TEST_SUITE_P(BadFiles, RefusedQuestionFile,
     ::testing::Values(QuestionFileCase{"Missing", std::nullopt},
-        QuestionFileCase{"TwentySixQuestions", testing::joined(testing::linesOf(testing::madeUpRecords(26)))},
+        QuestionFileCase{"TwentySixQuestions", tests::joined(tests::linesOf(tests::madeUpRecords(26)))},
         QuestionFileCase{"RightOptionFour", withRightIndex(5, "4")}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 struct UnwritableLogCase
 {
@@ -111,7 +111,7 @@ TEST_P(UnwritableLog, IsReportedWithTheResultAndTheGradeStays)
     std::filesystem::create_directory(program.folder / "t2.txt");
     program.startTest();
     program.answer(1, 26, std::size_t(c.rightAnswers));
-    program.choose(c.rightAnswers >= 27 ? testing::rightOption(27) : testing::wrongOption(27));
+    program.choose(c.rightAnswers >= 27 ? tests::rightOption(27) : tests::wrongOption(27));
     program.dialogs.clear();
 
     program.pressResult();
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Results, UnwritableLog,
             {"фамилия и имя: Сидорова Анна", "класс: 7Б", "процент верных ответов: 74"}},
         UnwritableLogCase{"SignInCancelled", {"", ""}, 0, "Неудовлетворительно",
             {"фамилия и имя: не указано", "класс: не указано", "процент верных ответов: 0"}}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 // Runs the event loop while the window system closes `window`; true when
 // that ended the program.

@@ -14,10 +14,10 @@
 namespace biotest {
 namespace {
 
-using testing::rightOption;
-using testing::TestProgram;
-using testing::wrongOption;
-using Shown = kit::testing::ScriptedDialogs::Shown;
+using tests::rightOption;
+using tests::TestProgram;
+using tests::wrongOption;
+using Shown = kit::tests::ScriptedDialogs::Shown;
 
 const std::vector<bool> kNoneSelected{false, false, false, false};
 
@@ -28,7 +28,7 @@ QColor frameColour(const TestProgram &program)
 
 void expectQuestionShown(const TestProgram &program, std::size_t question)
 {
-    const QuestionRecord record = testing::madeUpRecord(question);
+    const QuestionRecord record = tests::madeUpRecord(question);
     EXPECT_EQ(program.label1()->text().toStdString(), record.prompt) << "question " << question;
     // The options' group tells the question to a screen reader.
     EXPECT_EQ(program.frame1()->accessibleDescription(), program.label1()->text()) << "question " << question;
@@ -70,9 +70,9 @@ TEST(TestStartUp, ShowsTheWelcomeWindowAloneWithQuestionOneReadyBehindIt)
 // the test goes on with its start.
 TEST(TestStartUp, TellsOfALineCutBeforeTheSignInAndGoesOn)
 {
-    auto lines = testing::linesOf(testing::madeUpRecords(27));
+    auto lines = tests::linesOf(tests::madeUpRecords(27));
     lines[6] = std::string(1500, 'x');
-    TestProgram program({"Петров Иван", "8А"}, testing::joined(lines));
+    TestProgram program({"Петров Иван", "8А"}, tests::joined(lines));
     ASSERT_TRUE(program.launched);
     QuestionFile read; // the program's own reading of t1.txt in its working folder
     ASSERT_TRUE(read.open());
@@ -146,7 +146,7 @@ TEST_P(AnswerClearing, TheVerdictStandsOverTheAnswerAndNoOptionIsLeftSelected)
     std::vector<bool> expectedDuringVerdict(4, false);
     expectedDuringVerdict[chosen] = true;
     EXPECT_EQ(selectedDuringVerdict, expectedDuringVerdict);
-    EXPECT_EQ(questionDuringVerdict.toStdString(), testing::madeUpRecord(1).prompt);
+    EXPECT_EQ(questionDuringVerdict.toStdString(), tests::madeUpRecord(1).prompt);
     ASSERT_EQ(program.dialogs.messagePrompts(), QStringList{GetParam().right ? "Правильно" : "Неправильно"});
     EXPECT_EQ(program.dialogs.shown().back().title, "");
     EXPECT_EQ(program.optionsSelected(), kNoneSelected);
@@ -154,7 +154,7 @@ TEST_P(AnswerClearing, TheVerdictStandsOverTheAnswerAndNoOptionIsLeftSelected)
 }
 
 INSTANTIATE_TEST_SUITE_P(RightAndWrong, AnswerClearing,
-    ::testing::Values(AnswerCase{"Right", true}, AnswerCase{"Wrong", false}), kit::testing::ParamName());
+    ::testing::Values(AnswerCase{"Right", true}, AnswerCase{"Wrong", false}), kit::tests::ParamName());
 
 // The frame colour each verdict box stood over, for `presses` presses of "Далее".
 std::vector<QColor> frameColoursAtVerdicts(int presses)
@@ -233,10 +233,10 @@ TEST_P(ResultCommand, ShowsTheCountThenTheGradeAndAppendsThePercentage)
 {
     const ResultCase &c = GetParam();
     TestProgram program(c.signIn);
-    const std::string earlierRecords = testing::logRecord("\xC0\xED\xED\xE0"
-                                                          "7\xC1",
+    const std::string earlierRecords = tests::logRecord("\xC0\xED\xED\xE0"
+                                                        "7\xC1",
         " 100 ");
-    testing::writeBytes(program.folder / "t2.txt", earlierRecords);
+    tests::writeBytes(program.folder / "t2.txt", earlierRecords);
     program.startTest();
     program.answer(1, 26, c.lastRightOfFirst26);
     if (c.last != LastAnswer::None)
@@ -257,7 +257,7 @@ TEST_P(ResultCommand, ShowsTheCountThenTheGradeAndAppendsThePercentage)
     EXPECT_EQ(shown[1].prompt, c.countShown);
     EXPECT_EQ(shown[1].title, "Количество правильных ответов");
     EXPECT_TRUE(frameHiddenAtCount) << "the options are gone before the count is shown";
-    EXPECT_EQ(questionAtCount.toStdString(), testing::madeUpRecord(27).prompt)
+    EXPECT_EQ(questionAtCount.toStdString(), tests::madeUpRecord(27).prompt)
         << "the grade comes after the count";
 
     EXPECT_EQ(program.label1()->text(), c.grade);
@@ -265,8 +265,8 @@ TEST_P(ResultCommand, ShowsTheCountThenTheGradeAndAppendsThePercentage)
     EXPECT_FALSE(program.frame1()->isVisible());
     EXPECT_FALSE(program.command2()->isVisible());
     EXPECT_FALSE(program.command3()->isVisible());
-    EXPECT_EQ(testing::readBytes(program.folder / "t2.txt"),
-        earlierRecords + testing::logRecord(c.firstLogLine, c.percentageLine));
+    EXPECT_EQ(tests::readBytes(program.folder / "t2.txt"),
+        earlierRecords + tests::logRecord(c.firstLogLine, c.percentageLine));
 }
 
 // "Петров Иван" and "8А" in Windows-1251.
@@ -282,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, ResultCommand,
             "Неудовлетворительно"},
         ResultCase{"FourteenRightTheLastAmongThem", {"Петров Иван", ""}, 13, LastAnswer::Right, "14",
             "\xCF\xE5\xF2\xF0\xEE\xE2 \xC8\xE2\xE0\xED", " 52 ", "Удовлетворительно"}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 struct StrayKeyCase
 {
@@ -325,7 +325,7 @@ TEST_P(StrayKey, AfterAVerdictChoosesNoAnswer)
 INSTANTIATE_TEST_SUITE_P(ClosingKeys, StrayKey,
     ::testing::Values(StrayKeyCase{"Space", Qt::Key_Space}, StrayKeyCase{"Return", Qt::Key_Return},
         StrayKeyCase{"Enter", Qt::Key_Enter}, StrayKeyCase{"Escape", Qt::Key_Escape}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 } // namespace
 } // namespace biotest

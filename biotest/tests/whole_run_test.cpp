@@ -20,11 +20,11 @@ namespace {
 
 TEST(WholeRun, FromQuestionFileToLogRecord)
 {
-    testing::TempFolder folder;
-    const auto records = testing::madeUpRecords(QuestionFile::kRecordsPerRun + 2); // two never asked
-    testing::writeBytes(folder / "t1.txt", testing::joined(testing::linesOf(records)));
-    const std::string earlierLog = testing::logRecord("X1", " 7 ");
-    testing::writeBytes(folder / "t2.txt", earlierLog);
+    tests::TempFolder folder;
+    const auto records = tests::madeUpRecords(QuestionFile::kRecordsPerRun + 2); // two never asked
+    tests::writeBytes(folder / "t1.txt", tests::joined(tests::linesOf(records)));
+    const std::string earlierLog = tests::logRecord("X1", " 7 ");
+    tests::writeBytes(folder / "t2.txt", earlierLog);
 
     // Answers 1-20 right, 21-26 wrong, none chosen for the 27th.
     auto answerTo = [](std::size_t question, const QuestionRecord &record) -> std::optional<std::uint8_t> {
@@ -62,10 +62,10 @@ TEST(WholeRun, FromQuestionFileToLogRecord)
     EXPECT_EQ(verdicts.back(), Verdict::Wrong);
 
     ASSERT_TRUE(ResultLog(folder / "t2.txt").append(run.studentName(), run.className(), result.percentage));
-    EXPECT_EQ(testing::readBytes(folder / "t2.txt"),
+    EXPECT_EQ(tests::readBytes(folder / "t2.txt"),
         earlierLog
-            + testing::logRecord("\xCF\xE5\xF2\xF0\xEE\xE2 \xC8\xE2\xE0\xED"
-                                 "8\xC0",
+            + tests::logRecord("\xCF\xE5\xF2\xF0\xEE\xE2 \xC8\xE2\xE0\xED"
+                               "8\xC0",
                 " 74 "));
 }
 

@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "fonts.h"
+#include "version.h"
 #include "window.h"
 
 #include <QDir>
@@ -90,6 +91,7 @@ void useDesktopOrClassicPalette(QApplication &app, const QStyle &style)
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    setApplicationVersion(QStringLiteral(KIT_VERSION));
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     // The classic look. The kit's system colours (highlight, button face)
     // are read from the palette, so it is settled before any window is made.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/picture_loader.h"
+#include "pictures/picture_loader.h"
 
 #include <QPainter>
 

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QTest>
 
-namespace kit::testing {
+namespace kit::tests {
 
 void showActive(QWidget *window)
 {
@@ -21,4 +21,4 @@ void pressKey(Qt::Key key)
         QTest::keyClick(target, key);
 }
 
-} // namespace kit::testing
+} // namespace kit::tests

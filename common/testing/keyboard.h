@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace kit::testing {
+namespace kit::tests {
 
 // Shows the window and makes it the active one, so that its controls get the
 // keyboard focus and the focus events as on a pupil's screen.
@@ -11,4 +11,4 @@ void showActive(QWidget *window);
 // A key pressed and released on whatever has the keyboard focus.
 void pressKey(Qt::Key key);
 
-} // namespace kit::testing
+} // namespace kit::tests

@@ -3,7 +3,7 @@
 #include <QTest>
 #include <QWindow>
 
-namespace kit::testing {
+namespace kit::tests {
 
 namespace {
 
@@ -64,4 +64,4 @@ void showAndWait(QWidget *window)
     (void)QTest::qWaitForWindowExposed(window);
 }
 
-} // namespace kit::testing
+} // namespace kit::tests

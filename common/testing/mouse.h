@@ -3,7 +3,7 @@
 #include <QPoint>
 #include <QWidget>
 
-namespace kit::testing {
+namespace kit::tests {
 
 // Mouse input delivered through the window, as the window system would: the
 // event reaches whichever control is under the point, and a pressed control
@@ -19,4 +19,4 @@ void drag(QWidget *from, QWidget *to);
 // Shows the window and waits until it is exposed.
 void showAndWait(QWidget *window);
 
-} // namespace kit::testing
+} // namespace kit::tests

@@ -4,11 +4,11 @@
 
 #include <string>
 
-namespace kit::testing {
+namespace kit::tests {
 
 // Names each case of a parameterised test after its parameter's `name`:
 //
-//     INSTANTIATE_TEST_SUITE_P(Suite, Test, ::testing::ValuesIn(cases), kit::testing::ParamName());
+//     INSTANTIATE_TEST_SUITE_P(Suite, Test, ::testing::ValuesIn(cases), kit::tests::ParamName());
 struct ParamName
 {
     template<class Param>
@@ -18,4 +18,4 @@ struct ParamName
     }
 };
 
-} // namespace kit::testing
+} // namespace kit::tests

@@ -1,6 +1,6 @@
 #include "labelling/labelling_board.h"
 
-#include "kit/text/number_text.h"
+#include "text/number_text.h"
 
 #include <cassert>
 

@@ -84,18 +84,18 @@ LabellingWindow::LabellingWindow()
         ->picture(kit::frogAnatomyPicture());
     addRowLabels();
     addArrows();
-    m_label11 = (new kit::Label(client(), QStringLiteral("Label11")))
-                    ->at(1440, 6360, 4215, 495)
-                    ->transparent()
-                    ->border()
-                    ->align(Qt::AlignHCenter | Qt::AlignTop)
-                    ->withFont(kit::kitFont(8.25))
-                    ->visible(false)
-                    ->enabled(false);
-    m_command1 = (new kit::CommandButton(client(), QStringLiteral("Command1")))
-                     ->caption(QStringLiteral("ПРОВЕРКА"))
-                     ->at(6720, 5400, 1935, 1335)
-                     ->withFont(kit::kitFont(8.25));
+    m_resultLine = (new kit::Label(client(), QStringLiteral("Label11")))
+                       ->at(1440, 6360, 4215, 495)
+                       ->transparent()
+                       ->border()
+                       ->align(Qt::AlignHCenter | Qt::AlignTop)
+                       ->withFont(kit::kitFont(8.25))
+                       ->visible(false)
+                       ->enabled(false);
+    m_checkButton = (new kit::CommandButton(client(), QStringLiteral("Command1")))
+                        ->caption(QStringLiteral("ПРОВЕРКА"))
+                        ->at(6720, 5400, 1935, 1335)
+                        ->withFont(kit::kitFont(8.25));
     stackControls();
     orderTabStops();
 
@@ -103,11 +103,11 @@ LabellingWindow::LabellingWindow()
     QAction *mnuprog = addMenuCommand(QStringLiteral("MNUPROG"), QStringLiteral("О ПРОГРАММЕ"));
     QAction *mnuex = addMenuCommand(QStringLiteral("MNUEX"), QStringLiteral("ВЫХОД"));
 
-    connect(m_command1, &QPushButton::clicked, this, [this] { runCheck(); });
+    connect(m_checkButton, &QPushButton::clicked, this, [this] { runCheck(); });
     connect(mnuaf, &QAction::triggered, this, [this] { showCredits(); });
     connect(mnuprog, &QAction::triggered, this, [this] { showInstruction(); });
     connect(mnuex, &QAction::triggered, this, [] { kit::Application::endProgram(); });
-    m_command1->setFocus();
+    m_checkButton->setFocus();
 }
 
 void LabellingWindow::addRowLabels()
@@ -154,18 +154,18 @@ void LabellingWindow::orderTabStops()
         order.push_back(labels.box);
         order.push_back(labels.name);
     }
-    order.push_back(m_command1);
+    order.push_back(m_checkButton);
     kit::setTabOrder(order);
 }
 
 void LabellingWindow::showInstruction()
 {
-    m_form2.show();
+    m_instructionWindow.show();
 }
 
 void LabellingWindow::showCredits()
 {
-    m_form3.show();
+    m_creditsWindow.show();
 }
 
 void LabellingWindow::dropOnBox(int row, kit::Label *source)
@@ -187,11 +187,11 @@ void LabellingWindow::runCheck()
     const QString phrase = QString::fromStdString(m_board.check());
     for (int row = 1; row <= LabellingBoard::kRowCount; ++row)
         showSlot({SlotKind::Name, row});
-    m_label11->setVisible(true);
-    m_label11->caption(phrase);
+    m_resultLine->setVisible(true);
+    m_resultLine->caption(phrase);
     // The button keeps the focus, so a screen reader tells the result when
     // the button's description changes to it.
-    m_command1->setAccessibleDescription(phrase);
+    m_checkButton->setAccessibleDescription(phrase);
 }
 
 void LabellingWindow::showSlot(BoardSlot slot)

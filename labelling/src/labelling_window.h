@@ -53,11 +53,11 @@ private:
     LabellingBoard m_board;
 
     std::array<RowLabels, LabellingBoard::kRowCount> m_rowLabels;
-    kit::Label *m_label11;
-    kit::CommandButton *m_command1;
+    kit::Label *m_resultLine;
+    kit::CommandButton *m_checkButton;
 
-    kit::WindowSlot<InstructionWindow> m_form2;
-    kit::WindowSlot<CreditsWindow> m_form3;
+    kit::WindowSlot<InstructionWindow> m_instructionWindow;
+    kit::WindowSlot<CreditsWindow> m_creditsWindow;
 };
 
 } // namespace labelling

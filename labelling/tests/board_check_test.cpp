@@ -64,14 +64,14 @@ INSTANTIATE_TEST_SUITE_P(Counts, LabellingBoardCheck,
         CheckCase{"FiveBoxesOpen", rightDrops(1, 3), 1, 5, "ВЫ ДОПУСТИЛИ  5 ОШИБОК"},
         CheckCase{"TotalOf21", rightDrops(1, 1), 3, 21, "ВЫ ДОПУСТИЛИ  21 ОШИБОК"},
         CheckCase{"TotalOf22", rightDrops(1, 6), 11, 22, "ВЫ ДОПУСТИЛИ  22 ОШИБОК"}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 INSTANTIATE_TEST_SUITE_P(Limit, LabellingBoardCheck,
     ::testing::Values(CheckCase{"JustBelow", {}, 31, 248, "ВЫ ДОПУСТИЛИ  248 ОШИБОК"},
         CheckCase{"ReachedExactly", rightDrops(1, 3), 51, 255, "ВЫ ДОПУСТИЛИ  255 ОШИБОК"},
         CheckCase{"PassedStaysAt255", {}, 32, 255, "ВЫ ДОПУСТИЛИ  255 ОШИБОК"},
         CheckCase{"StaysAt255", {}, 40, 255, "ВЫ ДОПУСТИЛИ  255 ОШИБОК"}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 TEST(LabellingBoardCheckKey, FreshBoardHoldsTheInitialNames)
 {

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Accepted, LabellingBoardDrop,
         DropCase{"OpenBoxOntoItself", {{boxSlot(3), 3}}, {{boxSlot(3), "", true}}},
         DropCase{"EmptiedNameOntoBox", {{nameSlot(5), 1}, {nameSlot(5), 2}},
             {{boxSlot(1), "СЕРДЦЕ", true}, {boxSlot(2), "", true}, {nameSlot(5), ""}}}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 INSTANTIATE_TEST_SUITE_P(Refused, LabellingBoardDrop,
     ::testing::Values(DropCase{"NameOntoLockedBox", {{nameSlot(5), 1}, {nameSlot(2), 1}},
@@ -89,6 +89,6 @@ INSTANTIATE_TEST_SUITE_P(Refused, LabellingBoardDrop,
             {{boxSlot(1), "СЕРДЦЕ", true}, {nameSlot(5), ""}}},
         DropCase{"LockedBoxOntoItself", {{nameSlot(5), 1}, {boxSlot(1), 1}},
             {{boxSlot(1), "СЕРДЦЕ", true}, {nameSlot(5), ""}}}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 } // namespace

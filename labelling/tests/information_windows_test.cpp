@@ -52,7 +52,7 @@ protected:
     {
         label1 = window.client()->findChild<kit::Label *>("Label1");
         ASSERT_NE(label1, nullptr);
-        kit::testing::showAndWait(&window);
+        kit::tests::showAndWait(&window);
     }
 
     labelling::InstructionWindow window;
@@ -108,7 +108,7 @@ protected:
         label1 = window.client()->findChild<kit::Label *>("Label1");
         ASSERT_NE(image1, nullptr);
         ASSERT_NE(label1, nullptr);
-        kit::testing::showAndWait(&window);
+        kit::tests::showAndWait(&window);
     }
 
     labelling::CreditsWindow window;

@@ -253,6 +253,6 @@ INSTANTIATE_TEST_SUITE_P(LabellingWindow, LockedBox,
         LockedBoxCase{"AnotherOpenBoxDropped", true, 4, false},
         LockedBoxCase{"EmptiedNameDropped", false, 3, true},
         LockedBoxCase{"FilledWithAName", false, 3, false}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 } // namespace

@@ -57,7 +57,7 @@ TEST_F(LabellingWindowTest, AClickOnAnOpenBoxDropsItOntoItselfAndLocksItEmpty)
 {
     LabelsState expected = labelsState();
     expected.boxesEnabled[2] = false;
-    kit::testing::click(box(3), box(3)->rect().center());
+    kit::tests::click(box(3), box(3)->rect().center());
     EXPECT_EQ(labelsState(), expected);
 }
 

@@ -47,7 +47,7 @@ inline std::ostream &operator<<(std::ostream &os, const LabelsState &s)
 class LabellingWindowTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { kit::testing::showAndWait(&window); }
+    void SetUp() override { kit::tests::showAndWait(&window); }
 
     template<class W = QWidget>
     W *control(std::string_view name) const
@@ -70,12 +70,12 @@ protected:
     // Drags the label from its centre and lets go at a point of the client area.
     void dragTo(kit::Label *source, int x, int y)
     {
-        kit::testing::drag(source, source->rect().center(), window.client(), kit::twipsPoint(x, y));
+        kit::tests::drag(source, source->rect().center(), window.client(), kit::twipsPoint(x, y));
     }
 
-    void dragOnto(kit::Label *source, kit::Label *target) { kit::testing::drag(source, target); }
+    void dragOnto(kit::Label *source, kit::Label *target) { kit::tests::drag(source, target); }
 
-    void pressCheck() { kit::testing::click(command1(), command1()->rect().center()); }
+    void pressCheck() { kit::tests::click(command1(), command1()->rect().center()); }
 
     QAction *menuCommand(const char *name) const
     {
@@ -89,7 +89,7 @@ protected:
     {
         auto *bar = window.findChild<QMenuBar *>();
         ASSERT_NE(bar, nullptr);
-        kit::testing::click(bar, bar->actionGeometry(menuCommand(name)).center());
+        kit::tests::click(bar, bar->actionGeometry(menuCommand(name)).center());
     }
 
     LabelsState labelsState() const

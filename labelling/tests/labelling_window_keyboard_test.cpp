@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         LabellingWindowTest::SetUp();
-        kit::testing::showActive(&window);
+        kit::tests::showActive(&window);
     }
 
     static void focus(QWidget *control) { control->setFocus(Qt::TabFocusReason); }
@@ -44,11 +44,11 @@ TEST_P(PressKey, PicksANameUpAndDropsItOnTheFocusedBoxAsADragWould)
     expected.nameTexts[4] = QString();
 
     focus(name(5));
-    kit::testing::pressKey(GetParam());
+    kit::tests::pressKey(GetParam());
     EXPECT_EQ(kit::Label::carried(), name(5));
     EXPECT_EQ(told(name(5), QAccessible::Description), QStringLiteral("взято"));
     focus(box(1));
-    kit::testing::pressKey(GetParam());
+    kit::tests::pressKey(GetParam());
 
     EXPECT_EQ(labelsState(), expected);
     EXPECT_EQ(kit::Label::carried(), nullptr);
@@ -67,38 +67,38 @@ TEST_F(KeyboardTest, EscPutsThePickedUpNameBackAndAnEmptyBoxGivesNothingToCarry)
 {
     const LabelsState start = labelsState();
     focus(name(5));
-    kit::testing::pressKey(Qt::Key_Space);
+    kit::tests::pressKey(Qt::Key_Space);
     focus(box(1));
-    kit::testing::pressKey(Qt::Key_Escape);
+    kit::tests::pressKey(Qt::Key_Escape);
     EXPECT_EQ(kit::Label::carried(), nullptr);
 
-    kit::testing::pressKey(Qt::Key_Space);
+    kit::tests::pressKey(Qt::Key_Space);
     EXPECT_EQ(kit::Label::carried(), nullptr) << "an open box is always empty";
-    kit::testing::pressKey(Qt::Key_Space);
+    kit::tests::pressKey(Qt::Key_Space);
     EXPECT_EQ(labelsState(), start);
 }
 
 TEST_F(KeyboardTest, AnEmptiedNameIsPassedByTabGivesNothingToCarryAndComesBackWithTheKey)
 {
     focus(name(5));
-    kit::testing::pressKey(Qt::Key_Space);
+    kit::tests::pressKey(Qt::Key_Space);
     focus(box(1));
-    kit::testing::pressKey(Qt::Key_Space);
+    kit::tests::pressKey(Qt::Key_Space);
     const LabelsState dropped = labelsState();
     focus(box(5));
-    kit::testing::pressKey(Qt::Key_Tab);
+    kit::tests::pressKey(Qt::Key_Tab);
     EXPECT_EQ(focused(), box(6));
 
     focus(name(5));
-    kit::testing::pressKey(Qt::Key_Space);
+    kit::tests::pressKey(Qt::Key_Space);
     EXPECT_EQ(kit::Label::carried(), nullptr);
     focus(box(2));
-    kit::testing::pressKey(Qt::Key_Space);
+    kit::tests::pressKey(Qt::Key_Space);
     EXPECT_EQ(labelsState(), dropped);
 
     pressCheck();
     focus(box(5));
-    kit::testing::pressKey(Qt::Key_Tab);
+    kit::tests::pressKey(Qt::Key_Tab);
     EXPECT_EQ(focused(), name(5)) << "the check wrote the key into it";
 }
 
@@ -111,17 +111,17 @@ TEST_F(KeyboardTest, TabGoesRowByRowBoxThenNameThenToTheCheckAndPassesFilledBoxe
     expected.push_back(command1());
     std::vector<QWidget *> visited;
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        kit::testing::pressKey(Qt::Key_Tab);
+        kit::tests::pressKey(Qt::Key_Tab);
         visited.push_back(focused());
     }
     EXPECT_EQ(visited, expected);
 
     focus(name(5));
-    kit::testing::pressKey(Qt::Key_Space);
+    kit::tests::pressKey(Qt::Key_Space);
     focus(box(1));
-    kit::testing::pressKey(Qt::Key_Space);
+    kit::tests::pressKey(Qt::Key_Space);
     focus(command1());
-    kit::testing::pressKey(Qt::Key_Tab);
+    kit::tests::pressKey(Qt::Key_Tab);
     EXPECT_EQ(focused(), name(1)) << "the filled box takes no focus";
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(box(1))->state().disabled);
 }
@@ -130,12 +130,12 @@ TEST_F(KeyboardTest, TabGoesRowByRowBoxThenNameThenToTheCheckAndPassesFilledBoxe
 TEST_F(KeyboardTest, ANamePickedUpIsCarriedOnPastTheCheckAndRoundToTheFirstBox)
 {
     focus(name(8));
-    kit::testing::pressKey(Qt::Key_Space);
-    kit::testing::pressKey(Qt::Key_Tab);
+    kit::tests::pressKey(Qt::Key_Space);
+    kit::tests::pressKey(Qt::Key_Tab);
     ASSERT_EQ(focused(), command1());
-    kit::testing::pressKey(Qt::Key_Tab);
+    kit::tests::pressKey(Qt::Key_Tab);
     ASSERT_EQ(focused(), box(1));
-    kit::testing::pressKey(Qt::Key_Space);
+    kit::tests::pressKey(Qt::Key_Space);
     EXPECT_EQ(box(1)->text(), QStringLiteral("ЖЕЛУДОК"));
     EXPECT_EQ(name(8)->text(), QString());
 }
@@ -149,7 +149,7 @@ TEST_F(KeyboardTest, BoxesAreNamedByRowAndArrowColourAndTheCheckTellsItsResultOn
         EXPECT_EQ(told(box(row), QAccessible::Name), QString::fromUtf8(expected[row - 1]));
     EXPECT_EQ(told(name(1), QAccessible::Name), QStringLiteral("ЛЕГКИЕ"));
 
-    kit::testing::pressKey(Qt::Key_Space);
+    kit::tests::pressKey(Qt::Key_Space);
     EXPECT_EQ(label11()->text(), QStringLiteral("ВЫ ДОПУСТИЛИ  8 ОШИБОК"));
     EXPECT_EQ(told(command1(), QAccessible::Description), label11()->text());
 }

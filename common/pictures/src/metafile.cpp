@@ -1,4 +1,4 @@
-#include "kit/metafile.h"
+#include "pictures/metafile.h"
 
 #include <cstdio>
 #include <utility>

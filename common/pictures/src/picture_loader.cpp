@@ -1,6 +1,6 @@
-#include "kit/picture_loader.h"
+#include "pictures/picture_loader.h"
 
-#include "kit/metafile.h"
+#include "pictures/metafile.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,5 +1,5 @@
 // The metafile reader on the anatomy picture as shipped, and on damaged copies of it.
-#include "kit/metafile.h"
+#include "pictures/metafile.h"
 #include "testing/param_name.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +176,6 @@ const Damage kDamages[] = {
     {"NoEndRecord", [](Bytes &b) { put16(b, b.size() - 2, Function::SaveDc); }, "no end record"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Reader, DamagedMetafile, testing::ValuesIn(kDamages), kit::testing::ParamName());
+INSTANTIATE_TEST_SUITE_P(Reader, DamagedMetafile, testing::ValuesIn(kDamages), kit::tests::ParamName());
 
 } // namespace

@@ -1,5 +1,5 @@
 // The Qt-side loader on the three embedded pictures, and the JPEG files' coding.
-#include "kit/picture_loader.h"
+#include "pictures/picture_loader.h"
 #include "testing/param_name.h"
 
 #include <QFile>
@@ -164,6 +164,6 @@ INSTANTIATE_TEST_SUITE_P(Pictures, Jpeg,
         // Full-resolution colour in one sequential scan.
         JpegPicture{
             "CreditsPicture", kit::kCreditsPicturePath, {223, 230}, kBaseline, {{1, 1}, {1, 1}, {1, 1}}, 1}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 } // namespace

@@ -24,11 +24,11 @@ TEST(OptionButtons, OneFrameHoldsOneChoiceAndClearingRaisesNoClick)
         options[i] = (new kit::OptionButton(frame, QString("Option1(%1)").arg(i)))
                          ->at(120, 360 + i * 600, 2500, 500)
                          ->caption("вариант");
-    kit::testing::showAndWait(&window);
+    kit::tests::showAndWait(&window);
     QSignalSpy clicks(options[1], &QAbstractButton::clicked);
 
-    kit::testing::click(options[0], options[0]->rect().center());
-    kit::testing::click(options[1], options[1]->rect().center());
+    kit::tests::click(options[0], options[0]->rect().center());
+    kit::tests::click(options[1], options[1]->rect().center());
     EXPECT_FALSE(options[0]->isChecked());
     EXPECT_TRUE(options[1]->isChecked());
     EXPECT_EQ(clicks.count(), 1);
@@ -51,7 +51,7 @@ TEST_P(CommandButtonKey, PressesTheFocusedButtonOnce)
     kit::Window window("Form1", "test", 1500, 750);
     auto *button =
         (new kit::CommandButton(window.client(), "Command1"))->at(0, 0, 1500, 750)->caption("Далее");
-    kit::testing::showAndWait(&window);
+    kit::tests::showAndWait(&window);
     button->setFocus();
     QSignalSpy clicks(button, &QAbstractButton::clicked);
 
@@ -75,7 +75,7 @@ TEST(CommandButton, ItsFaceShowsItsBackgroundColour)
     kit::Window window("Form1", "test", 1500, 750);
     auto *button =
         (new kit::CommandButton(window.client(), "Command1"))->at(0, 0, 1500, 750)->background(0x0000C0C0);
-    kit::testing::showAndWait(&window);
+    kit::tests::showAndWait(&window);
     const QImage face = button->grab().toImage();
     EXPECT_EQ(QColor(face.pixel(10, face.height() / 2)), QColor(192, 192, 0));
 }
@@ -86,7 +86,7 @@ TEST(OptionButton, ItShowsItsBackgroundColour)
     auto *frame = (new kit::Frame(window.client(), "Frame1"))->at(0, 0, 3000, 1500);
     auto *option =
         (new kit::OptionButton(frame, "Option1(0)"))->at(120, 360, 2700, 975)->background(0x0080FFFF);
-    kit::testing::showAndWait(&window);
+    kit::tests::showAndWait(&window);
     const QImage face = option->grab().toImage();
     EXPECT_EQ(QColor(face.pixel(face.width() - 5, face.height() / 2)), QColor(255, 255, 128));
 }
@@ -101,7 +101,7 @@ protected:
         box = (new kit::PictureBox(window.client(), "Picture1"))
                   ->at(720, 120, 4935, 5970)
                   ->picture({image, {0, 0, 1, 1}, {}});
-        kit::testing::showAndWait(&window);
+        kit::tests::showAndWait(&window);
     }
 
     kit::Window window{"Form1", "test", 6345, 6825};
@@ -119,10 +119,10 @@ TEST_F(PictureBoxTest, TheSunkenBorderLeavesTheClientAreaFilledByThePicture)
 TEST_F(PictureBoxTest, ClicksInTheClientAreaAreTheBoxsOwnAndOnTheBorderNobodys)
 {
     QSignalSpy clicks(box, &kit::PictureBox::clicked);
-    kit::testing::click(box->client(), QPoint(0, 0));
+    kit::tests::click(box->client(), QPoint(0, 0));
     EXPECT_EQ(clicks.count(), 1);
-    kit::testing::click(box, QPoint(1, 1));
-    kit::testing::click(box, QPoint(box->width() - 1, 100));
+    kit::tests::click(box, QPoint(1, 1));
+    kit::tests::click(box, QPoint(box->width() - 1, 100));
     EXPECT_EQ(clicks.count(), 1);
 }
 
@@ -131,7 +131,7 @@ TEST(LineControl, DrawsThreePixelsWideInItsColourAndTakesNoMouse)
     kit::Window window("Form1", "test", 3000, 3000);
     auto *line =
         (new kit::Line(window.client(), "Line1"))->between(150, 1500, 2850, 1500)->colour(0x000000C0);
-    kit::testing::showAndWait(&window);
+    kit::tests::showAndWait(&window);
     const QImage shown = window.client()->grab().toImage();
     EXPECT_EQ(QColor(shown.pixel(100, 99)), QColor(192, 0, 0));
     EXPECT_EQ(QColor(shown.pixel(100, 101)), QColor(192, 0, 0));
@@ -144,7 +144,7 @@ TEST(LabelControl, AnOpaqueLabelShowsTheButtonFaceOnAColouredWindow)
     kit::Window window("Form1", "test", 3000, 3000);
     window.setBackgroundColour(0x00C0C0FF);
     auto *label = (new kit::Label(window.client(), "Label1"))->at(150, 150, 1500, 750);
-    kit::testing::showAndWait(&window);
+    kit::tests::showAndWait(&window);
     const QImage shown = label->grab().toImage();
     EXPECT_EQ(QColor(shown.pixel(50, 25)), QGuiApplication::palette().color(QPalette::Button));
 }
@@ -158,7 +158,7 @@ TEST(MenuBar, KeepsTheMenuColourAcrossAColouredWindow)
     kit::Window window("Form1", "test", 6000, 3000);
     window.setBackgroundColour(0x00C0C0FF);
     window.addMenuCommand("MNUEX", "ВЫХОД");
-    kit::testing::showAndWait(&window);
+    kit::tests::showAndWait(&window);
     const QImage shown = window.grab().toImage();
     EXPECT_EQ(QColor(shown.pixel(shown.width() - 3, 3)), QGuiApplication::palette().color(QPalette::Button));
 }

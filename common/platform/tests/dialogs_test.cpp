@@ -1,5 +1,5 @@
 #include "platform/dialogs.h"
-#include "testing/scripteddialogs.h"
+#include "testing/scripted_dialogs.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -16,7 +16,7 @@ namespace {
 
 TEST(ScriptedDialogs, AnswerInOrderAndRecordWhatWasShown)
 {
-    kit::testing::ScriptedDialogs dialogs;
+    kit::tests::ScriptedDialogs dialogs;
     dialogs.typeInputs({"Иванова Мария", ""});
     EXPECT_EQ(kit::inputBox("Введите Вашу фамилию и имя", "Регистрация"), "Иванова Мария");
     EXPECT_EQ(kit::inputBox("Введите класс", "Регистрация"), "");

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-using kit::testing::drag;
+using kit::tests::drag;
 
 namespace {
 
@@ -27,7 +27,7 @@ protected:
         line = (new kit::Line(client, "line"))->between(0, 0, 3000, 3000)->colour(0xFF);
         source = (new kit::Label(client, "source"))->at(3000, 150, 900, 450)->autoDrag()->caption("x");
         kit::stackTopmostFirst({line, upper, lower, source});
-        kit::testing::showAndWait(&window);
+        kit::tests::showAndWait(&window);
     }
 
     QPoint inOverlap() const { return kit::twipsPoint(1500, 1500); }
@@ -50,12 +50,12 @@ TEST_F(LabelStack, AClickGoesToTheTopmostEnabledLabelEvenWhereItIsTransparent)
 {
     QSignalSpy upperClicks(upper, &kit::Label::clicked);
     QSignalSpy lowerClicks(lower, &kit::Label::clicked);
-    kit::testing::click(window.client(), inOverlap());
+    kit::tests::click(window.client(), inOverlap());
     EXPECT_EQ(upperClicks.count(), 1);
     EXPECT_EQ(lowerClicks.count(), 0);
 
     upper->setEnabled(false);
-    kit::testing::click(window.client(), inOverlap());
+    kit::tests::click(window.client(), inOverlap());
     EXPECT_EQ(upperClicks.count(), 1);
     EXPECT_EQ(lowerClicks.count(), 1);
 }
@@ -81,42 +81,42 @@ TEST_F(LabelStack, AReleaseOverNothingOrOnTheSourceItself)
     drag(source, source->rect().center(), window.client(), kit::twipsPoint(4400, 2900));
     EXPECT_EQ(upperDrops.count() + sourceDrops.count(), 0);
 
-    kit::testing::click(source, source->rect().center());
+    kit::tests::click(source, source->rect().center());
     EXPECT_EQ(sourceDrops.count(), 1) << "a press and release in place drops the label on itself";
 }
 
 TEST_F(LabelStack, EscapeCancelsADrag)
 {
     QSignalSpy upperDrops(upper, &kit::Label::dragDropped);
-    kit::testing::press(source, source->rect().center());
-    kit::testing::moveTo(window.client(), inOverlap());
+    kit::tests::press(source, source->rect().center());
+    kit::tests::moveTo(window.client(), inOverlap());
     ASSERT_TRUE(source->isDragging());
     QTest::keyClick(source, Qt::Key_Escape);
     EXPECT_FALSE(source->isDragging());
-    kit::testing::release(window.client(), inOverlap());
+    kit::tests::release(window.client(), inOverlap());
     EXPECT_EQ(upperDrops.count(), 0);
 }
 
 TEST_F(LabelStack, AnOutlineOfTheLabelFollowsThePointerUntilTheRelease)
 {
     const QPoint grab = source->rect().center();
-    kit::testing::press(source, grab);
-    kit::testing::moveTo(window.client(), inOverlap());
+    kit::tests::press(source, grab);
+    kit::tests::moveTo(window.client(), inOverlap());
     auto *outline = window.findChild<kit::DragOutline *>();
     ASSERT_NE(outline, nullptr);
     EXPECT_TRUE(outline->isVisible());
     EXPECT_EQ(outline->size(), source->size());
     EXPECT_EQ(outline->geometry().topLeft() + grab, window.client()->mapTo(&window, inOverlap()));
-    kit::testing::release(window.client(), inOverlap());
+    kit::tests::release(window.client(), inOverlap());
     EXPECT_EQ(window.findChild<kit::DragOutline *>(), nullptr);
 }
 
 TEST_F(LabelStack, ADisabledLabelStartsNoDrag)
 {
     source->setEnabled(false);
-    kit::testing::press(window.client(), source->geometry().center());
+    kit::tests::press(window.client(), source->geometry().center());
     EXPECT_FALSE(source->isDragging());
-    kit::testing::release(window.client(), source->geometry().center());
+    kit::tests::release(window.client(), source->geometry().center());
 }
 
 } // namespace

@@ -40,7 +40,7 @@ TEST(FocusMark, ShowsInBlackAndWhiteDotsOnAFocusedLabelOnlyWhileItHasTheFocus)
                          ->background(0x000000FF)
                          ->border()
                          ->focusable();
-    kit::testing::showActive(&window);
+    kit::tests::showActive(&window);
 
     bare->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(topRow(window, bare, 0), kDots) << "on the edge of a label without a border";
@@ -60,7 +60,7 @@ TEST(FocusMark, ShowsOnThePictureBoxBorderAndLeavesThePictureWhole)
                     ->at(150, 150, 1500, 1500)
                     ->picture({image, {0, 0, 1, 1}, {}});
     auto *other = (new kit::Label(window.client(), "Label1"))->at(150, 1800, 1500, 450)->focusable();
-    kit::testing::showActive(&window);
+    kit::tests::showActive(&window);
 
     box->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(topRow(window, box, 0), kDots);

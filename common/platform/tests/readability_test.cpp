@@ -74,7 +74,7 @@ TEST_P(ReadableText, ReachesItsContrast)
                       ->enabled(c.enabled);
     if (c.text)
         label->textColour(*c.text);
-    kit::testing::showAndWait(&window);
+    kit::tests::showAndWait(&window);
 
     EXPECT_GE(strongestContrast(label->grab().toImage(), kit::toQColor(c.background)), c.minimum);
 }
@@ -88,6 +88,6 @@ INSTANTIATE_TEST_SUITE_P(SystemColours, ReadableText,
         ReadableCase{"DisabledOnButtonFace", kit::kSystemButtonFace, false, std::nullopt, 3.0},
         ReadableCase{"DisabledOnPink", kPink, false, std::nullopt, 3.0},
         ReadableCase{"HighlightOnGreen", kGreen, true, kit::kSystemHighlight, 4.5}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 } // namespace

@@ -1,11 +1,11 @@
 // The text helpers over any bytes: conversions keep what they promise and the
 // number reader and the rounding never go astray.
 
-#include "kit/text/cp1251.h"
-#include "kit/text/numeric_prefix.h"
-#include "kit/text/rounding.h"
-#include "kit/text/utf16.h"
-#include "kit/text/utf8.h"
+#include "text/cp1251.h"
+#include "text/numeric_prefix.h"
+#include "text/rounding.h"
+#include "text/utf16.h"
+#include "text/utf8.h"
 
 #include <cfenv>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "kit/text/cp1251.h"
+#include "text/cp1251.h"
 
-#include "kit/text/utf8.h"
+#include "text/utf8.h"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "kit/text/lines.h"
+#include "text/lines.h"
 
 namespace kit::text {
 

@@ -1,4 +1,4 @@
-#include "kit/text/number_text.h"
+#include "text/number_text.h"
 
 namespace kit::text {
 

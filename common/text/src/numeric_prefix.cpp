@@ -1,4 +1,4 @@
-#include "kit/text/numeric_prefix.h"
+#include "text/numeric_prefix.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "kit/text/rounding.h"
+#include "text/rounding.h"
 
 #include <cmath>
 #include <cstdint>

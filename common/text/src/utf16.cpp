@@ -1,6 +1,6 @@
-#include "kit/text/utf16.h"
+#include "text/utf16.h"
 
-#include "kit/text/utf8.h"
+#include "text/utf8.h"
 
 namespace kit::text {
 

@@ -1,4 +1,4 @@
-#include "kit/text/utf8.h"
+#include "text/utf8.h"
 
 namespace kit::text {
 

@@ -1,5 +1,5 @@
-#include "kit/text/cp1251.h"
 #include "testing/param_name.h"
+#include "text/cp1251.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CodePageMapping,
         CodePageCase{"SerbianDje", "\x80\x90", "\xD0\x82\xD1\x92"},
         CodePageCase{"UkrainianGhe", "\xA5\xB4", "\xD2\x90\xD2\x91"},
         CodePageCase{"NoBreakSpace", "\xA0", "\xC2\xA0"}, CodePageCase{"UnassignedByte", "\x98", "\xC2\x98"}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 TEST(CodePage, EveryByteSurvivesARoundTrip)
 {
@@ -76,6 +76,6 @@ INSTANTIATE_TEST_SUITE_P(Characters, CodePageUnrepresentable,
             "a\xFF\xFE"
             "b",
             "a??b"}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 } // namespace

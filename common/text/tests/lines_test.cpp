@@ -1,5 +1,5 @@
-#include "kit/text/lines.h"
 #include "testing/param_name.h"
+#include "text/lines.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +33,6 @@ INSTANTIATE_TEST_SUITE_P(Terminators, SplitLines,
         LinesCase{"LfCrIsTwoEnds", "a\n\rb", {"a", "", "b"}}, LinesCase{"CrCrLf", "a\r\r\nb", {"a", "", "b"}},
         LinesCase{"Mixed", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
         LinesCase{"BlanksKept", "  a \t\r\n ", {"  a \t", " "}}, LinesCase{"TrailingCrAtEnd", "a\r", {"a"}}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 } // namespace

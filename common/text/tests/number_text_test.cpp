@@ -1,5 +1,5 @@
-#include "kit/text/number_text.h"
 #include "testing/param_name.h"
+#include "text/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +27,6 @@ TEST_P(WithSignPosition, WritesBlankOrMinusBeforeTheDigits)
 INSTANTIATE_TEST_SUITE_P(Numbers, WithSignPosition,
     ::testing::Values(SignPositionCase{"Zero", 0, " 0"}, SignPositionCase{"OneDigit", 3, " 3"},
         SignPositionCase{"Hundred", 100, " 100"}, SignPositionCase{"Negative", -7, "-7"}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 } // namespace

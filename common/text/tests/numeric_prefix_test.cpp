@@ -1,5 +1,5 @@
-#include "kit/text/numeric_prefix.h"
 #include "testing/param_name.h"
+#include "text/numeric_prefix.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, NumericPrefix,
         PrefixCase{"ExponentSignWithoutDigits", "1E-x", 1}, PrefixCase{"ExponentWithoutMantissa", "E5", 0},
         PrefixCase{"SecondSignStops", "1-2", 1}, PrefixCase{"CarriageReturnStops", "1\r2", 1},
         PrefixCase{"Underflow", "1e-100000", 0}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 TEST(NumericPrefixRange, OverflowGivesSignedInfinity)
 {
@@ -71,6 +71,6 @@ INSTANTIATE_TEST_SUITE_P(Texts, LeadingNumber,
         LeadingNumberCase{"Empty", "", false}, LeadingNumberCase{"Blanks", "  ", false},
         LeadingNumberCase{"Words", "Вопрос 4", false}, LeadingNumberCase{"SignAlone", "-", false},
         LeadingNumberCase{"PointAlone", ".", false}, LeadingNumberCase{"ExponentAlone", "E5", false}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "kit/text/rounding.h"
 #include "testing/param_name.h"
+#include "text/rounding.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Values, RoundHalfToEven,
         RoundCase{"LastHalfBeforeWholeNumbersOnly", 4503599627370495.5, 4503599627370496.0},
         RoundCase{"WholeNumbersOnly", 9007199254740993.0, 9007199254740993.0},
         RoundCase{"Percentage", 2000.0 / 27.0, 74.0}, RoundCase{"LargeHalf", 254.5, 254.0}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 TEST(RoundHalfToEvenMode, IgnoresTheRoundingModeInForce)
 {
@@ -76,6 +76,6 @@ INSTANTIATE_TEST_SUITE_P(Values, ToUint8,
         ByteCase{"HalfAboveTheTopGoesEven", 255.5, std::nullopt}, ByteCase{"JustAbove", 256.0, std::nullopt},
         ByteCase{"Negative", -1.0, std::nullopt}, ByteCase{"NotWrapped", 257.0, std::nullopt},
         ByteCase{"Infinity", HUGE_VAL, std::nullopt}, ByteCase{"NotANumber", std::nan(""), std::nullopt}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 } // namespace

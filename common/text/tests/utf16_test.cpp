@@ -1,4 +1,4 @@
-#include "kit/text/utf16.h"
+#include "text/utf16.h"
 
 #include "testing/param_name.h"
 
@@ -71,6 +71,6 @@ INSTANTIATE_TEST_SUITE_P(Texts, Utf16Decoding,
         Utf16Case{"LoneLowSurrogate", "\x38\xDC", kReplacement},
         Utf16Case{"HighSurrogateAtTheEnd", "\x3D\xD8", kReplacement},
         Utf16Case{"OddByteAtTheEnd", std::string("a\0b", 3), "a" + kReplacement}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "kit/text/utf8.h"
 #include "testing/param_name.h"
+#include "text/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Sequences, Utf8Validity,
         Utf8Case{"AboveUnicode", "\xF4\x90\x80\x80", false},
         Utf8Case{"InvalidLeadF5", "\xF5\x80\x80\x80", false}, Utf8Case{"TruncatedAtEnd", "ok\xD0", false},
         Utf8Case{"ContinuationMissing", "\xE2\x80x", false}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 TEST(Utf8Decode, MalformedSequenceSkipsOnlyItsFirstByte)
 {
@@ -80,6 +80,6 @@ INSTANTIATE_TEST_SUITE_P(Texts, Utf8Prefix,
         PrefixCase{"Cyrillic", "\xD0\x96\xD0\xB0\xD0\xB1\xD0\xB0", 3, "\xD0\x96\xD0\xB0\xD0\xB1", 4},
         PrefixCase{"Mixed", "a\xE2\x80\x94\xF0\x9F\x90\xB8z", 3, "a\xE2\x80\x94\xF0\x9F\x90\xB8", 4},
         PrefixCase{"None", "abc", 0, "", 3}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 } // namespace

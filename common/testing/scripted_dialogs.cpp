@@ -1,6 +1,6 @@
-#include "scripteddialogs.h"
+#include "scripted_dialogs.h"
 
-namespace kit::testing {
+namespace kit::tests {
 
 ScriptedDialogs::ScriptedDialogs()
 {
@@ -48,4 +48,4 @@ QString ScriptedDialogs::inputAsked(const QString &prompt, const QString &title)
     return answer;
 }
 
-} // namespace kit::testing
+} // namespace kit::tests

@@ -7,7 +7,7 @@
 #include <deque>
 #include <functional>
 
-namespace kit::testing {
+namespace kit::tests {
 
 // Answers the kit's dialogs from a script and records what they showed.
 // Installed for its lifetime.
@@ -42,4 +42,4 @@ private:
     std::function<void(const QString &)> m_onMessage;
 };
 
-} // namespace kit::testing
+} // namespace kit::tests
