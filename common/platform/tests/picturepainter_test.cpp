@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(DrawStretched, DrawStretchedSource,
         SourceCase{"Scale400", {10, 10}, 4.0, qRgb(0, 0, 255)},
         // One axis beyond the 2x render is enough to need the 3x one.
         SourceCase{"TallerThanTwice", {8, 11}, 2.0, qRgb(0, 0, 255)}),
-    kit::testing::ParamName());
+    kit::tests::ParamName());
 
 TEST(DrawStretched, APictureWithoutRendersIsEnlargedFromItsBitmap)
 {
