@@ -11,14 +11,20 @@ Screenshots go to a temporary folder, or to $KIT_SCREENSHOTS when set."""
 
 import os
 import shutil
-import subprocess
 import sys
 import threading
 
+import kit_windows
 import kitx
 
-CAPTION = "Учителю: результаты и вопросы теста"
 PERCENT = "Процент верных ответов"
+
+
+def chart_roles():
+    """The roles under which a plain drawn widget may reach the screen reader."""
+    import pyatspi
+    return (pyatspi.ROLE_FILLER, pyatspi.ROLE_PANEL, pyatspi.ROLE_UNKNOWN, pyatspi.ROLE_CHART,
+            pyatspi.ROLE_IMAGE, pyatspi.ROLE_CANVAS)
 
 
 def record(name, percentage):
@@ -35,15 +41,11 @@ class Teacher(kitx.Program):
     folder of its own so that no remembered choice comes into play."""
 
     def __init__(self, path, folder, home):
-        kitx.require_display()
-        kitx.accessibility()
-        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   QT_ACCESSIBILITY="1", HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"))
-        self.name = os.path.basename(path)
-        self.application = None
-        self.messages = None
-        self.process = subprocess.Popen([path, folder], cwd=home, env=env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        def launch(argv, cwd, messages):
+            return kitx.launch_here(argv, cwd, messages, HOME=home,
+                                    XDG_CONFIG_HOME=os.path.join(home, ".config"))
+
+        super().__init__([path, folder], home, launcher=launch)
 
     def table(self, name):
         import pyatspi
@@ -109,7 +111,7 @@ def main(teacher_path, test_path, t1_path, biotest_tests):
             out.write(EARLIER)
 
         with Teacher(teacher_path, classroom, home) as teacher:
-            window = teacher.window(CAPTION)
+            window = teacher.window(kit_windows.TEACHER)
             window.screenshot(os.path.join(shots, "journal.png"))
             table = "Результаты учеников"
             kitx.expect(teacher.rows(table), [
@@ -127,7 +129,7 @@ def main(teacher_path, test_path, t1_path, biotest_tests):
                 for run in range(2):
                     with kitx.Program(test_path, classroom) as pupil:
                         test_on_screen.check(pupil, classroom, shots,
-                                             test_on_screen.right_options(t1_path))
+                                             kit_windows.right_options(t1_path))
                     kitx.expect_soon(lambda: len(teacher.rows(table)), 4 + run,
                                      f"rows after run {run + 1}", timeout=3)
             finally:
@@ -137,6 +139,17 @@ def main(teacher_path, test_path, t1_path, biotest_tests):
                 ["4", "Петров Иван8А", "8А", "74", "Хорошо", "за этот урок"],
                 ["5", "Петров Иван8А", "8А", "74", "Хорошо", "за этот урок"],
             ], "the two new rows")
+            kitx.expect(teacher.rows("Итоги по классам"), [
+                ["7Б", "2", "76,0", "1", "0", "1", "0"],
+                ["8А", "2", "74,0", "0", "2", "0", "0"],
+                ["10А", "1", "48,0", "0", "0", "0", "1"],
+                ["все", "5", "69,6", "1", "2", "1", "1"],
+            ], "the summaries after the two runs")
+            charts = [node for node in teacher.nodes(*chart_roles()) if node.name == "Оценки: все классы"]
+            assert charts, "no chart «Оценки: все классы»"
+            kitx.expect(charts[0].description,
+                        "Отлично: 1, Хорошо: 2, Удовлетворительно: 1, Неудовлетворительно: 1",
+                        "the chart as a screen reader reads it")
             window.screenshot(os.path.join(shots, "journal_after.png"))
             assert watch.looks > 50, f"only {watch.looks} looks at the teacher's open files"
             kitx.expect(watch.held_twice, 0, "looks that found t2.txt held open by the journal twice in a row")
