@@ -11,7 +11,7 @@ import os
 import re
 import sys
 
-import frog_on_screen as frog
+import kit_windows as facts
 import kitx
 import winex
 
@@ -34,33 +34,33 @@ def organ_at(table, x, y):
 
 
 def check_window(window, folder):
-    kitx.expect(window.geometry()[2:], (423, 455), "window size")
+    kitx.expect(window.geometry()[2:], facts.FROG_SIZE, "window size")
     # Wine maps the window before the program first paints it.
     opened = window.screenshot_when(os.path.join(folder, "opened.png"),
-                                    lambda shot: window.pixel(shot, 5, 5) == frog.GREEN,
+                                    lambda shot: window.pixel(shot, 5, 5) == facts.GREEN,
                                     "the window painted in its green background")
-    kitx.expect(window.pixel(opened, 20, 440), frog.GREEN, "left of the name line")
-    kitx.expect(kitx.colour_count(opened, frog.NAME_LINE), 1, "colours on the empty name line")
-    r, g, b = window.pixel(opened, *frog.on_picture(2300, 1950))
+    kitx.expect(window.pixel(opened, 20, 440), facts.GREEN, "left of the name line")
+    kitx.expect(kitx.colour_count(opened, facts.FROG_NAME_LINE), 1, "colours on the empty name line")
+    r, g, b = window.pixel(opened, *facts.on_frog_picture(2300, 1950))
     assert r > g + 60 and r > b + 60, f"no red heart under its hotspot: {(r, g, b)}"
 
-    window.click(*frog.on_picture(2300, 1800))
+    window.click(*facts.on_frog_picture(2300, 1800))
     window.screenshot_when(os.path.join(folder, "heart.png"),
-                           lambda shot: kitx.colour_count(shot, frog.NAME_LINE) > 1,
+                           lambda shot: kitx.colour_count(shot, facts.FROG_NAME_LINE) > 1,
                            "a name on the name line after a click on the heart")
-    window.click(*frog.on_picture(300, 300))
+    window.click(*facts.on_frog_picture(300, 300))
     window.screenshot_when(os.path.join(folder, "outside.png"),
-                           lambda shot: kitx.colour_count(shot, frog.NAME_LINE) == 1,
+                           lambda shot: kitx.colour_count(shot, facts.FROG_NAME_LINE) == 1,
                            "an empty name line after a click outside every organ")
 
 
 def check_names(window, transcript, table):
     for left, top, width, height, _ in table:
         x, y = left + width // 2, top + height // 2
-        window.click(*frog.on_picture(x, y))
+        window.click(*facts.on_frog_picture(x, y))
         transcript.expect_soon(NAME_LINE_LABEL, organ_at(table, x, y), f"after a click at {x}, {y} twips")
         # Outside every organ between two clicks, so that each name is painted anew.
-        window.click(*frog.on_picture(300, 300))
+        window.click(*facts.on_frog_picture(300, 300))
         transcript.expect_soon(NAME_LINE_LABEL, "", "after a click outside every organ")
 
 
@@ -72,13 +72,13 @@ def main(frog_exe, probe_exe, table_source):
     with kitx.temporary_folder("frog-exe-") as folder, winex.Wine(prefix, locales) as wine:
         shots = kitx.screenshots_folder(folder)
         program = wine.start(frog_exe, cwd=folder)
-        check_window(winex.window(frog.CAPTION, timeout=60), shots)
+        check_window(winex.window(facts.FROG, timeout=60), shots)
         program.terminate()
         kitx.wait_until(lambda: program.poll() is not None, "frog.exe ended")
 
         transcript = winex.Transcript(folder)
         wine.start(probe_exe, cwd=folder, env=transcript.environment())
-        check_names(winex.window(frog.CAPTION, timeout=60), transcript, table)
+        check_names(winex.window(facts.FROG, timeout=60), transcript, table)
     print("ok")
     return 0
 

@@ -45,7 +45,8 @@ def read(path):
             count, = struct.unpack_from("<H", data, offset)
             offset += 2
             size = count * 2 if unicode else count
-            text = data[offset:offset + size].decode("utf-16-le" if unicode else "cp1251")
+            # Wine counts a string's terminating NUL too; Windows does not.
+            text = data[offset:offset + size].decode("utf-16-le" if unicode else "cp1251").rstrip("\0")
             offset += size
             if name:
                 found[name] = text

@@ -4,9 +4,9 @@ The programs run as a Russian classroom computer has them: Wine in the
 Russian locale (code page 1251 for the programs' "ANSI" files), with the
 Windows bitmap fonts in the prefix, and the Russian keyboard map, so that
 xdotool can type Cyrillic into them. The prefix is made
-once per build folder, under a lock; the tests that use one prefix take turns
-(CTest's RESOURCE_LOCK), and each ends the prefix's Wine server before it
-ends, so that the next one starts on its own display. Windows, clicks and
+once per test in its build folder (kit_add_wine_test), under a lock; each
+test ends the prefix's Wine server before it ends, so that the next run starts
+on its own display. Windows, clicks and
 screenshots are kitx's: Wine's windows are plain X windows.
 """
 

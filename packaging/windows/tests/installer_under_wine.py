@@ -70,7 +70,7 @@ def check_rights(log):
     expect_rights(calls, TEST_FOLDER + "\\t1.txt", "/inheritance:r", "/grant:r",
                   *(g.format("") for g in everything), "/grant", f"{USERS}:(R)")
     expect_rights(calls, TEST_FOLDER + "\\t2.txt", "/inheritance:r", "/grant:r",
-                  *(g.format("") for g in everything), "/grant", f"{USERS}:(AD,S,RA,REA,RC)")
+                  *(g.format("") for g in everything), "/grant", f"{USERS}:(RD,AD,RA,S)")
 
 
 def start_from_menu(wine, name):
