@@ -2,6 +2,7 @@
 
 #include "atlas/hotspot_map.h"
 #include "pictures/anatomy_places.h"
+#include "platform/announcement.h"
 #include "platform/colorref.h"
 #include "platform/fonts.h"
 #include "platform/fromutf8.h"
@@ -77,7 +78,12 @@ void AtlasWindow::addHotspotLabels()
         // Invisible on screen, but a screen reader names the organ and where
         // it lies, which tells apart the organs named more than once.
         label->setAccessibleName(stopName(hotspot));
-        connect(label, &kit::Label::clicked, this, [this, &hotspot] { showOrganName(hotspot); });
+        // A click leaves the focus where it is, so the new name is announced;
+        // a stop that takes the focus is told by its own name.
+        connect(label, &kit::Label::clicked, this, [this, &hotspot] {
+            showOrganName(hotspot);
+            kit::announce(this, m_nameLine->text());
+        });
         connect(label, &kit::Label::focused, this, [this, &hotspot] { showOrganName(hotspot); });
         topmostFirst.push_back(label);
     }
