@@ -5,9 +5,13 @@ Each test that drives a real program gets a private Xvfb and session bus:
 its pointer, keyboard focus, window manager and accessibility bus are then
 its own, and such tests run side by side. Both are ended when the command
 ends; the command's exit status is passed on, and 77 (CTest's skip) when
-Xvfb or dbus-daemon is missing.
+Xvfb or dbus-daemon is missing. The command finds this folder's modules
+(kitx, kit_windows) on PYTHONPATH, and KIT_OWN_DISPLAY set to 1.
 
     own_display.py COMMAND [ARGUMENT...]
+
+The screen is 1280 x 1024 pixels, or as large as $KIT_X_SCREEN says
+(WIDTHxHEIGHT, for windows drawn at a large display scale).
 """
 
 import os
@@ -16,7 +20,12 @@ import shutil
 import subprocess
 import sys
 
-SKIP = 77
+SKIP = 77  # CTest's SKIP_RETURN_CODE for the X display tests
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def screen_size():
+    return os.environ.get("KIT_X_SCREEN") or "1280x1024"
 
 
 def start_display(attempts=20):
@@ -29,7 +38,7 @@ def start_display(attempts=20):
         number = random.randrange(1000, 30000)
         read_fd, write_fd = os.pipe()
         xvfb = subprocess.Popen(["Xvfb", f":{number}", "-displayfd", str(write_fd),
-                                 "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                                 "-screen", "0", screen_size() + "x24", "-nolisten", "tcp",
                                  # An X server resets when its last client leaves,
                                  # and refuses a client that comes meanwhile: an
                                  # xdotool call ending as the program connects.
@@ -51,14 +60,28 @@ def start_session_bus(env):
     return bus, bus.stdout.readline().strip()
 
 
-def end(process):
-    if process.poll() is None:
-        process.terminate()  # lets Xvfb remove its socket and lock file
+def end(process, patience=10):
+    """Ends a process, if it still runs, and waits for it: asked to end
+    (which lets Xvfb remove its socket and lock file) and killed after
+    `patience` seconds; with a patience of 0, killed at once."""
+    if process.poll() is not None:
+        return
+    if patience:
+        process.terminate()
         try:
-            process.wait(timeout=10)
+            process.wait(timeout=patience)
+            return
         except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
+            pass
+    process.kill()
+    process.wait()
+
+
+def environment(display, bus_address):
+    """The environment of a command run on this display and bus."""
+    path = [HERE] + [p for p in os.environ.get("PYTHONPATH", "").split(os.pathsep) if p]
+    return dict(os.environ, DISPLAY=display, DBUS_SESSION_BUS_ADDRESS=bus_address,
+                PYTHONPATH=os.pathsep.join(path), KIT_OWN_DISPLAY="1")
 
 
 def main(command):
@@ -68,11 +91,9 @@ def main(command):
         return SKIP
     xvfb, display = start_display()
     try:
-        env = dict(os.environ, DISPLAY=display)
-        bus, address = start_session_bus(env)
+        bus, address = start_session_bus(dict(os.environ, DISPLAY=display))
         try:
-            env["DBUS_SESSION_BUS_ADDRESS"] = address
-            return subprocess.run(command, env=env).returncode
+            return subprocess.run(command, env=environment(display, address)).returncode
         finally:
             end(bus)
     finally:
