@@ -12,14 +12,14 @@ import sys
 import kitx
 import screen_reader
 from frog_by_keyboard import PICTURE_TITLE, STEP_KEYS, organ_of, reading_order
-from frog_on_screen import CAPTION
+from kit_windows import FROG, on_frog_picture
 
 WALK_HINT = ("Органы по порядку сверху вниз: Tab или стрелка вправо и вниз; "
              "обратно: Shift+Tab или стрелка влево и вверх")
 
 
 def walk(program, orca):
-    window = program.window(CAPTION)
+    window = program.window(FROG)
     order = reading_order(program)
     kitx.give_keyboard_to(window)
     orca.expect_heard([f"{PICTURE_TITLE} image.", f"{WALK_HINT}."], "the picture as the window opens")
@@ -33,7 +33,7 @@ def walk(program, orca):
         assert len(places) > 1, f"«{organ}» is named more than once"
 
     # The heart by the mouse: the focus stays, the name line is announced.
-    window.click(50 + 2300 // 15, 10 + 1800 // 15)
+    window.click(*on_frog_picture(2300, 1800))
     orca.expect_heard(["notification Сердце."], "a click on the heart")
     return order
 
