@@ -154,6 +154,7 @@ void TestWindow::showNextQuestion()
         m_nextButton->setVisible(false);
         m_resultButton->setVisible(true);
     }
+    focusTheQuestion();
 }
 
 void TestWindow::showResult()
@@ -162,6 +163,7 @@ void TestWindow::showResult()
     m_questions.close();
     m_resultButton->setVisible(false);
     m_answerFrame->setVisible(false);
+    focusTheQuestion();
     kit::messageBox(int(m_run.correctCount()), QStringLiteral("Количество правильных ответов"));
     const TestResult result = m_run.finish();
     m_questionLine->caption(kit::fromUtf8(result.grade));
@@ -183,14 +185,14 @@ void TestWindow::judgeAnswer()
         kit::messageBox(QStringLiteral("Неправильно"), QString());
         clearAllOptions();
     }
-    focusTheQuestion();
 }
 
 void TestWindow::focusTheQuestion()
 {
     // The focus leaves the answers: a stray key (a second Space on the
     // verdict box or on «Начать тест») lands on the question, where it
-    // chooses nothing. Tab leads on to the answers.
+    // chooses nothing, and a screen reader reads the question (and at the
+    // end the grade that replaces it). Tab leads on to the answers.
     m_questionLine->setFocus();
 }
 
@@ -211,10 +213,17 @@ void TestWindow::clearAllOptions()
 void TestWindow::showRecord(const QuestionRecord &record)
 {
     m_questionLine->caption(kit::fromUtf8(record.prompt));
-    // A screen reader reads the question with the options.
-    m_answerFrame->setAccessibleDescription(m_questionLine->text());
+    // The options are named by their question: a screen reader says it on
+    // entering them and when asked where the focus is.
+    ++m_questionOnScreen;
+    m_answerFrame->setAccessibleName(QStringLiteral("Вопрос %1 из %2: %3")
+                                         .arg(m_questionOnScreen)
+                                         .arg(int(TestRun::kQuestionCount))
+                                         .arg(m_questionLine->text()));
     for (std::size_t i = 0; i < m_answers.size(); ++i)
         m_answers[i]->caption(kit::fromUtf8(record.options[i]));
+    // Each question is entered at its first option.
+    m_answers[0]->takeTabStop();
 }
 
 } // namespace biotest

@@ -67,6 +67,9 @@ private:
     Status m_logOpened;
     FrameColourSequence m_frameColours;
     std::unique_ptr<WelcomeWindow> m_welcomeWindow;
+    // Which question of the run is on screen, counted from 1. The run's own
+    // counter stops one short, at the last question.
+    int m_questionOnScreen = 0;
 };
 
 } // namespace biotest
