@@ -481,7 +481,7 @@ def check_accessibility(root):
         read = subprocess.run([python, "-c", TREE_READER, str(pid)], capture_output=True, text=True,
                               env=dict(os.environ, AT_SPI_BUS_ADDRESS=bus), timeout=60)
         assert read.returncode == 0, f"the test is not in the accessibility tree of {bus}: {read.stderr}"
-        assert screen.WELCOME in read.stdout.splitlines(), f"the tree's windows of the test: {read.stdout}"
+        assert windows.WELCOME in read.stdout.splitlines(), f"the tree's windows of the test: {read.stdout}"
         gids = open(f"/proc/{pid}/status").read().split("Gid:")[1].split()[:4]
         kitx.expect(len(set(gids)), 1, "the groups of the test in the tree (its group dropped)")
     finally:
@@ -547,7 +547,7 @@ def check_setting_files(root, shots, shared):
         setting.write(f"folder={shared}\r\n".encode("cp1251"))
     program = InstalledProgram(root, "ru.frogkit.Test")
     try:
-        program.window(screen.SIGN_IN)
+        program.window(windows.SIGN_IN)
         kitx.expect(os.readlink(f"/proc/{program.process.pid}/cwd"), root.at(shared),
                     "the test's folder after a setting saved in Windows-1251")
     finally:
@@ -557,9 +557,9 @@ def check_setting_files(root, shots, shared):
     os.mkfifo(root.at(SETTING_FILE))
     program = InstalledProgram(root, "ru.frogkit.Test")
     try:
-        refusal = program.window(screen.TEST, active=True, timeout=10)
+        refusal = program.window(windows.TEST, active=True, timeout=10)
         refusal.screenshot(os.path.join(shots, "setting-fifo.png"))
-        program.answer(screen.TEST, None)
+        program.answer(windows.TEST, None)
         kitx.expect(program.wait_exit(), 1, "exit code of the launcher with a FIFO for its setting")
     finally:
         program.close()
