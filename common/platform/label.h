@@ -48,9 +48,11 @@ public:
     Label *autoDrag();
     Label *focusable();
 
-    // Both kept for the tests.
+    // isAutoDrag and isDragging are kept for the tests.
     bool isAutoDrag() const { return m_autoDrag; }
     bool isDragging() const { return m_drag != nullptr; }
+    // A drag label that is disabled, as a box that has taken its drop; it is
+    // painted on the disabled button face.
     bool isLocked() const { return m_autoDrag && !isEnabled(); }
     // The label picked up by keyboard and not yet dropped, if any; kept for the tests.
     static Label *carried();
