@@ -233,4 +233,21 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PictureRender,
         Render{"Credits3x", kit::kCreditsPicturePath, kit::kCreditsPictureRenderPaths[1], {435, 459}}),
     kit::tests::ParamName());
 
+TEST(DeferredImage, KnowsItsSizeAndDecodesWhenAsked)
+{
+    const kit::DeferredImage render(kit::kFrogAnatomyPictureRenderPaths[1]);
+    EXPECT_EQ(render.size(), QSize(1440, 1371));
+    const kit::DeferredImage copy = render;
+    EXPECT_EQ(copy.image().size(), QSize(1440, 1371));
+    // The copy decoded it for both.
+    EXPECT_EQ(render.image().cacheKey(), copy.image().cacheKey());
+}
+
+TEST(DeferredImage, OfAMissingFileIsEmpty)
+{
+    const kit::DeferredImage render(QStringLiteral(":/pictures/no_such_render.png"));
+    EXPECT_TRUE(render.size().isEmpty());
+    EXPECT_TRUE(render.image().isNull());
+}
+
 } // namespace
