@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The kit's libraries and programs, each made by one helper that also
 # registers it everywhere the build must know of it:
 #
@@ -159,4 +161,9 @@ function(kit_add_tree_tests)
     add_test(NAME tree.sources_follow_clang_format
         COMMAND ${KIT_CLANG_FORMAT} --dry-run -Werror --style=file ${sources}
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    # `cmake --build build --target format` applies the layout to the same files.
+    add_custom_target(format
+        COMMAND ${KIT_CLANG_FORMAT} -i --style=file ${sources}
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+        VERBATIM)
 endfunction()

@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Clicks on the atlas window and what the name line shows after each.
 
 #include "atlas_window_fixture.h"
 #include "hotspot_overlap.h"
 
 #include "atlas/hotspot_map.h"
+#include "platform/announcement.h"
 
 #include <ostream>
 
@@ -105,6 +109,16 @@ TEST_F(AtlasWindowTest, NameStaysUntilTheNextClickOnThePicture)
     EXPECT_TRUE(nameLine().isEmpty());
     clickPicture(4000, 1000);
     EXPECT_TRUE(nameLine().isEmpty());
+}
+
+// A click leaves the focus where it is, so the name it puts on the line is
+// announced to a screen reader, the same name again too.
+TEST_F(AtlasWindowTest, AClickAnnouncesTheNameItShows)
+{
+    clickPicture(2300, 1800);
+    EXPECT_EQ(kit::lastAnnouncement(&window), "Сердце");
+    clickPicture(3100, 2000); // Label2
+    EXPECT_EQ(kit::lastAnnouncement(&window), "Легкие");
 }
 
 struct OffThePicture

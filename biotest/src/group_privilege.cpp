@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "biotest/group_privilege.h"
 
 #ifndef _WIN32
@@ -19,6 +22,31 @@ bool dropGroupPrivilege() noexcept
     gid_t saved = 0;
     return ::getresgid(&real, &effective, &saved) == 0 && real == own && effective == own && saved == own;
 #endif
+}
+
+namespace {
+
+// Whether the real user may write in the current folder: access() looks
+// with the real ids, not with the group the program was started with.
+bool userMayWriteHere() noexcept
+{
+#ifdef _WIN32
+    return false;
+#else
+    return ::access(".", W_OK) == 0;
+#endif
+}
+
+} // namespace
+
+std::optional<RunFiles> openRunFilesWithTheGroup()
+{
+    if (userMayWriteHere() && !dropGroupPrivilege())
+        return std::nullopt;
+    RunFiles files = RunFiles::open();
+    if (!dropGroupPrivilege())
+        return std::nullopt;
+    return files;
 }
 
 } // namespace biotest

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <chrono>
@@ -59,6 +62,15 @@ public:
 
     bool isOpen() const noexcept;
     void close() noexcept;
+
+#ifdef _WIN32
+    // The open file's handle. Kept for the tests, which ask the system what
+    // rights it holds.
+    void *nativeHandle() const noexcept
+    {
+        return m_handle;
+    }
+#endif
 
 private:
 #ifdef _WIN32

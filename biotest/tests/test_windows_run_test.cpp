@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A run of the test program from the start-up to the grade and the log
 // record, worked by clicks with the dialogs answered by a script.
 
@@ -9,7 +12,10 @@
 #include "platform/twips.h"
 
 #include "log_bytes.h"
+#include "testing/keyboard.h"
 #include "testing/param_name.h"
+
+#include <QApplication>
 
 namespace biotest {
 namespace {
@@ -116,16 +122,10 @@ TEST(NextCommand, IsEnabledOnlyByClickingAnOption)
     EXPECT_FALSE(program.command2()->isEnabled());
 }
 
-struct AnswerCase
+struct AnswerCase : kit::tests::NamedCase
 {
-    const char *name;
     bool right;
 };
-
-void PrintTo(const AnswerCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 class AnswerClearing : public ::testing::TestWithParam<AnswerCase>
 {
@@ -211,9 +211,8 @@ TEST(LastQuestion, The26thNextPutsResultInItsPlace480TwipsHigher)
 
 enum class LastAnswer { None, Right, Wrong };
 
-struct ResultCase
+struct ResultCase : kit::tests::NamedCase
 {
-    const char *name;
     QStringList signIn;
     std::size_t lastRightOfFirst26; // questions 1 to this are answered right, the rest wrong
     LastAnswer last;
@@ -222,11 +221,6 @@ struct ResultCase
     std::string percentageLine;
     QString grade;
 };
-
-void PrintTo(const ResultCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 class ResultCommand : public ::testing::TestWithParam<ResultCase>
 {
@@ -287,16 +281,10 @@ INSTANTIATE_TEST_SUITE_P(Runs, ResultCommand,
             "\xCF\xE5\xF2\xF0\xEE\xE2 \xC8\xE2\xE0\xED", " 52 ", "Удовлетворительно"}),
     kit::tests::ParamName());
 
-struct StrayKeyCase
+struct StrayKeyCase : kit::tests::NamedCase
 {
-    const char *name;
     Qt::Key key;
 };
-
-void PrintTo(const StrayKeyCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 class StrayKey : public ::testing::TestWithParam<StrayKeyCase>
 {
@@ -329,6 +317,24 @@ INSTANTIATE_TEST_SUITE_P(ClosingKeys, StrayKey,
     ::testing::Values(StrayKeyCase{"Space", Qt::Key_Space}, StrayKeyCase{"Return", Qt::Key_Return},
         StrayKeyCase{"Enter", Qt::Key_Enter}, StrayKeyCase{"Escape", Qt::Key_Escape}),
     kit::tests::ParamName());
+
+// The pupil answers by the last option and goes on; Tab from the next
+// question enters its options at the first one, not where the last answer was.
+TEST(OptionsByTab, EachQuestionIsEnteredAtItsFirstOption)
+{
+    TestProgram program;
+    program.startTest();
+    kit::tests::showActive(program.form1.get());
+    for (std::size_t question = 1; question <= 3; ++question) {
+        SCOPED_TRACE("question " + std::to_string(question));
+        ASSERT_EQ(program.form1->focusWidget(), program.label1()) << "the question holds the focus";
+        kit::tests::pressKey(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), program.option(0));
+        program.option(3)->setFocus(Qt::TabFocusReason);
+        program.choose(3);
+        program.pressNext();
+    }
+}
 
 } // namespace
 } // namespace biotest

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the labelling window draws: the picture over the image rectangle, the
 // transparent boxes and the opaque names over it, and the lines and boxes in
 // their drawing order, judged on pixels of the grabbed client area.
@@ -244,7 +247,7 @@ TEST_P(LockedBox, ShowsTheButtonFaceWhereAnOpenBoxShowsThePicture)
     if (c.emptiedFirst)
         dragOnto(source, box(1));
     dragOnto(source, box(2));
-    ASSERT_FALSE(box(2)->isEnabled());
+    ASSERT_TRUE(box(2)->isLocked());
     EXPECT_EQ(faceCount(grabClient()), belowTheText.width() * belowTheText.height());
 }
 

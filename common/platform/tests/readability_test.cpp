@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Text drawn in the system's colours stays readable on the colours the
 // windows put behind it, measured as the WCAG contrast between the glyphs'
 // core and the background on the drawn pixels.
@@ -44,19 +47,13 @@ double strongestContrast(const QImage &image, const QColor &background)
     return strongest;
 }
 
-struct ReadableCase
+struct ReadableCase : kit::tests::NamedCase
 {
-    const char *name;
     kit::ColorRef background;
     bool enabled;
     std::optional<kit::ColorRef> text; // none: the label's default text colour
     double minimum;
 };
-
-void PrintTo(const ReadableCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 class ReadableText : public ::testing::TestWithParam<ReadableCase>
 {
