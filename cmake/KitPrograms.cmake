@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The names an installation shows: the kit's own, and each program's, the
 # Russian name of the desktop entry it was given (kit_add_program's ENTRY).
 set(KIT_PRODUCT_TITLE "Строение лягушки")

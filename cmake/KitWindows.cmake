@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the Windows build adds to each program: lean static executables, the
 # program's icon and version in its resources, and Qt's Russian words built in.
 include(${CMAKE_CURRENT_LIST_DIR}/KitPrograms.cmake)

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """frog.exe under Wine, as a pupil at a Windows computer meets it: the window
 as it opens, and clicks on organs that write their names on the line below
 the picture; then its test build clicked on the centre of every hotspot,

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """png-to-ico.py OUTPUT.ico PNG...: one Windows icon of the given PNG
 images, each kept as PNG (what Windows has read in icons since Vista)."""
 import struct

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts a program's labels show, written down as they reach the screen,
 // for the tests that drive a program under Wine, where no accessibility tree
 // reaches them. Linked only into a program's test build (<program>_probe,

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """organmatch under Wine, as a pupil at a Windows computer meets it: three
 names dragged onto boxes, «ПРОВЕРКА», then the key in the name column and
 the count on the result line, every label's text whole in the font Wine

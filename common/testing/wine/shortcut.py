@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads a Windows shortcut (.lnk): the program it starts and the folder it
 starts it in, as Explorer reads them (the Shell Link binary format)."""
 

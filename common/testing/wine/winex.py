@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs the kit's Windows programs under Wine on the test's own X display.
 
 The programs run as a Russian classroom computer has them: Wine in the

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Windows installer under Wine, as an administrator deploys it to a
 classroom: a silent install into a fresh prefix with the test folder given
 (Cyrillic and blanks in its path), the Start-menu entries and the folder
