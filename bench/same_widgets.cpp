@@ -1,62 +1,80 @@
 // The second yardstick of bench/startup: the first window a pupil sees of one
-// program, rebuilt from plain Qt widgets of the same kinds (a picture, text,
-// a menu bar, a button, the sign-in box) with the same application set-up and
-// the same pictures, so that the bench tells what the kit's own windows add.
+// program, rebuilt from plain Qt alone, with no code of the kit: the same
+// kinds of widgets at the same places (text, a framed picture, lines, a menu
+// bar, a button, the sign-in box), Qt's classic Windows style, Qt's Russian
+// translations and the kit's fonts by name. Its pictures are plain files that
+// Qt decodes itself (a PNG of the anatomy picture's size and depth, the
+// photograph's JPEG), drawn with QPainter::drawImage. So the bench's ratio
+// against it is what the kit's own code adds at start-up.
 //
 //     same_widgets frog|organmatch|test
-#include "platform/application.h"
-#include "platform/fonts.h"
-#include "platform/picturepainter.h"
-#include "platform/resourcepictures.h"
-
+#include <QApplication>
+#include <QFrame>
+#include <QImage>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyleFactory>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <cstring>
-#include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// A picture stretched over the whole widget, with optional coloured lines over it.
+QFont font(int pixels, bool bold = false)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+        QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+void fill(QWidget *widget, QColor colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// A picture stretched over the whole widget, with coloured lines over it.
 class PictureView : public QWidget
 {
 public:
-    PictureView(QWidget *parent, kit::Picture picture)
+    PictureView(QWidget *parent, const QString &file)
         : QWidget(parent)
-        , m_picture(std::move(picture))
+        , m_image(file)
     {
     }
 
-    void addLine(QLine line, QColor colour) { m_lines.push_back({line, colour}); }
+    void addLine(QLine line, QColor colour) { m_lines.emplace_back(line, colour); }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        kit::drawStretched(painter, m_picture, rect());
+        painter.drawImage(rect(), m_image);
         for (const auto &[line, colour] : m_lines) {
-            painter.setPen(colour);
+            painter.setPen(QPen(colour, 3));
             painter.drawLine(line);
         }
     }
 
 private:
-    kit::Picture m_picture;
+    QImage m_image;
     std::vector<std::pair<QLine, QColor>> m_lines;
 };
-
-void fill(QWidget &window, QColor colour)
-{
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, colour);
-    window.setPalette(palette);
-    window.setAutoFillBackground(true);
-}
 
 QLabel *label(QWidget *parent, const QString &text, QRect place, const QFont &font)
 {
@@ -68,23 +86,26 @@ QLabel *label(QWidget *parent, const QString &text, QRect place, const QFont &fo
     return label;
 }
 
-// The atlas: the anatomy picture in a framed box, the transparent organ
-// regions over it and the empty name line below. The atlas draws no text at
-// the start, so the regions and the name line are widgets that draw nothing:
-// an empty QLabel would still lay out its text at its first paint.
+// The atlas: the picture in a sunken box, twenty regions over it that draw
+// nothing, and the empty name line below.
 void buildAtlas(QWidget &window)
 {
     window.setWindowTitle(QStringLiteral("Внутреннее строение лягушки"));
     window.setFixedSize(423, 455);
-    fill(window, QColor(0, 192, 0));
-    auto *box = new QWidget(&window);
+    fill(&window, QColor(0, 192, 0));
+    auto *box = new QFrame(&window);
+    box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    box->setLineWidth(2);
     box->setGeometry(48, 8, 329, 398);
-    box->setAutoFillBackground(true);
-    auto *picture = new PictureView(box, kit::frogAnatomyPicture());
+    box->setFocusPolicy(Qt::StrongFocus);
+    auto *picture = new PictureView(box, QStringLiteral(":/frog_anatomy_mask.png"));
     picture->setGeometry(2, 2, 325, 394);
     for (int i = 0; i < 20; ++i)
         (new QWidget(picture))->setGeometry(10 + i * 15, 20 + i * 17, 40, 30);
-    (new QWidget(&window))->setGeometry(40, 408, 345, 49);
+    auto *name = new QWidget(&window);
+    name->setGeometry(40, 408, 345, 49);
+    fill(name, QColor(0, 192, 0));
+    box->setFocus();
 }
 
 // The labelling exercise: a menu bar, the stretched picture with its lines,
@@ -92,30 +113,34 @@ void buildAtlas(QWidget &window)
 void buildLabelling(QWidget &window)
 {
     window.setWindowTitle(QStringLiteral("ВНУТРЕННЕЕ СТРОЕНИЕ ЛЯГУШКИ"));
-    fill(window, QColor(255, 192, 192));
+    fill(&window, QColor(255, 192, 192));
     auto *layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *menu = new QMenuBar(&window);
+    menu->setFont(font(11));
     for (const char *item : {"ОБ АВТОРЕ", "О ПРОГРАММЕ", "ВЫХОД"})
         menu->addAction(QString::fromUtf8(item));
     layout->setMenuBar(menu);
     auto *client = new QWidget(&window);
     client->setFixedSize(582, 456);
     layout->addWidget(client);
-    auto *picture = new PictureView(client, kit::frogAnatomyPicture());
+    auto *picture = new PictureView(client, QStringLiteral(":/frog_anatomy_mask.png"));
     picture->setGeometry(0, 0, 480, 457);
-    const char *names[] = {"ЛЕГКИЕ", "ПОДЖЕЛУДОЧНАЯ ЖЕЛЕЗА", "ПЕЧЕНЬ", "ПОЧКИ", "СЕРДЦЕ", "ЖЕЛУДОК",
-        "МОЧЕВОЙ ПУЗЫРЬ", "ТОНКИЙ И ТОЛСТЫЙ КИШЕЧНИК"};
+    const char *names[] = {"ЛЕГКИЕ", "ПОДЖЕЛУДОЧНАЯ ЖЕЛЕЗА", "ПЕЧЕНЬ", "МОЧЕВОЙ ПУЗЫРЬ", "СЕРДЦЕ", "ПОЧКИ",
+        "ТОНКИЙ И ТОЛСТЫЙ КИШЕЧНИК", "ЖЕЛУДОК"};
     for (int row = 0; row < 8; ++row) {
         const int top = 40 + 40 * row;
-        label(client, QString(), QRect(0, top, 126, 33), kit::defaultFont())->setFrameShape(QFrame::Box);
-        label(client, QString::fromUtf8(names[row]), QRect(448, top, 126, 33), kit::defaultFont())
-            ->setFrameShape(QFrame::Box);
-        picture->addLine(QLine(126, top + 16, 250, 100 + 30 * row), QColor::fromHsv(row * 40, 255, 192));
+        label(client, QString(), QRect(0, top, 127, 33), font(11))
+            ->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        QLabel *name = label(client, QString::fromUtf8(names[row]), QRect(448, top, 127, 33), font(11));
+        name->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        name->setAutoFillBackground(true);
+        picture->addLine(QLine(80, top + 24, 250, 100 + 30 * row), QColor::fromHsv(row * 40, 255, 192));
     }
     auto *check = new QPushButton(QStringLiteral("ПРОВЕРКА"), client);
     check->setGeometry(448, 360, 129, 89);
-    check->setFont(kit::defaultFont());
+    check->setFont(font(11));
+    check->setFocus();
 }
 
 // The biology test: the welcome window (instruction, photograph, button) with
@@ -124,23 +149,36 @@ void buildWelcome(QWidget &window)
 {
     window.setWindowTitle(QStringLiteral("Проверь свои знания по биологии"));
     window.resize(509, 435);
-    fill(window, Qt::white);
-    auto *photo = new PictureView(&window, kit::frogPhoto());
+    fill(&window, Qt::white);
+    auto *photo = new PictureView(&window, QStringLiteral(":/frog_photo.jpg"));
     photo->setGeometry(0, 48, 505, 409);
-    label(&window,
+    QLabel *instruction = label(&window,
         QStringLiteral("По каждому вопросу выберите буквенные обозначения, после которых даны "
                        "правильные ответы"),
-        QRect(8, 0, 473, 89), kit::kitFont(13.5, true));
+        QRect(8, 0, 473, 89), font(18, true));
+    QPalette green = instruction->palette();
+    green.setColor(QPalette::WindowText, QColor(0, 128, 0));
+    instruction->setPalette(green);
     auto *start = new QPushButton(QStringLiteral("Начать тест"), &window);
     start->setGeometry(296, 80, 153, 49);
-    start->setFont(kit::kitFont(13.5));
+    start->setFont(font(18));
+    QPalette olive = start->palette();
+    olive.setColor(QPalette::Button, QColor(192, 192, 0));
+    start->setPalette(olive);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    kit::Application app(argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    QApplication::setFont(font(11));
+    QTranslator translator;
+    if (translator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&translator);
+
     const char *kind = argc > 1 ? argv[1] : "frog";
     QWidget window;
     if (std::strcmp(kind, "organmatch") == 0)
@@ -151,7 +189,7 @@ int main(int argc, char *argv[])
         buildAtlas(window);
     window.show();
     if (std::strcmp(kind, "test") == 0) {
-        // Like the kit's input box, shown before any window is active: no owner.
+        // Shown before any window is active: no owner.
         QInputDialog dialog;
         dialog.setWindowTitle(QStringLiteral("Регистрация"));
         dialog.setLabelText(QStringLiteral("Введите Вашу фамилию и имя"));

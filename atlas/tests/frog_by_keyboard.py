@@ -8,46 +8,49 @@ import os
 import sys
 
 import kitx
-from frog_on_screen import CAPTION, name_line
+from frog_on_screen import name_line
+from kit_windows import FROG, on_frog_picture
 
 PICTURE_TITLE = "Вскрытая самка травяной лягушки"
 
-# Top to bottom, and left to right where organs start at the same height.
-READING_ORDER = [
-    "Сердце", "Легкие", "Легкие", "Печень", "Печень",
-    "Желчный пузырь на средней лопасти печени", "Поджелудочная железа", "Яйцевод правый",
-    "Жировое тело", "Правый яичник (левый яичник удален)", "Задняя полая вена", "Желудок",
-    "Тонкий и толстый кишечник", "Спинная аорта", "Почки", "Тонкий и толстый кишечник",
-    "Селезенка", "Маточный отдел яйцевода", "Тонкий и толстый кишечник", "Мочевой пузырь",
-]
 # Tab into the picture, then every way of stepping on in turn.
 STEP_KEYS = ["Tab", "Right", "Down", "Tab"]
 
 
+def reading_order(program):
+    """The organs' names in the order the keys are to walk them: their regions
+    on the picture top to bottom, and left to right where two start at the
+    same height. Read before any organ is named, so the name line is empty."""
+    regions = sorted((y, x, name) for name, x, y, _, _ in program.labels() if name)
+    kitx.expect(len(regions), 20, "organ regions on the picture")
+    return [name for _, _, name in regions]
+
+
 def check(program, folder):
-    window = program.window(CAPTION)
+    window = program.window(FROG)
+    order = reading_order(program)
     events = kitx.Events("object:state-changed:focused", "object:property-change:accessible-name")
     kitx.give_keyboard_to(window)
     events.wait("object:state-changed:focused", detail=1, name=PICTURE_TITLE)
 
-    for step, organ in enumerate(READING_ORDER):
+    for step, organ in enumerate(order):
         role, name = events.focus_after(STEP_KEYS[step % len(STEP_KEYS)])
         kitx.expect((role, name), ("label", organ), f"focus at step {step + 1}")
         kitx.expect(name_line(program, window), organ, f"name line at step {step + 1}")
         if step == 0:
             focused = window.screenshot(os.path.join(folder, "heart.png"))
             # The heart's region (2160, 1680, 375 x 615 twips) outlined in black and white dots.
-            left, top = 50 + 2160 // 15, 10 + 1680 // 15
+            left, top = on_frog_picture(2160, 1680)
             dots = {window.pixel(focused, left + i, top) for i in range(6)}
             kitx.expect(dots, {(0, 0, 0), (255, 255, 255)}, "focus mark along the heart's top edge")
 
     # The line announces each change of its text; a name repeated is no change.
     announced = [name for kind, _, name, _ in events.history if kind.endswith("accessible-name")]
-    changes = [organ for i, organ in enumerate(READING_ORDER) if i == 0 or READING_ORDER[i - 1] != organ]
+    changes = [organ for i, organ in enumerate(order) if i == 0 or order[i - 1] != organ]
     kitx.expect(announced, changes, "the name line's announced changes")
 
     kitx.expect(events.focus_after("Down"), ("image", PICTURE_TITLE), "after the last organ")
-    kitx.expect(events.focus_after("Up"), ("label", "Мочевой пузырь"), "back from the picture")
+    kitx.expect(events.focus_after("Up"), ("label", order[-1]), "back from the picture")
     print("\n".join(kitx.dump_tree(program.accessible())))
 
 

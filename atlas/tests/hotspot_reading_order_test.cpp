@@ -4,22 +4,31 @@
 
 #include <gtest/gtest.h>
 
-#include <string_view>
-#include <vector>
+#include <set>
 
 namespace {
 
+using atlas::Hotspot;
 using atlas::HotspotMap;
 
-TEST(HotspotMap, ReadingOrderRunsTopToBottomThenLeftToRightOverEveryRegionOnce)
+TEST(HotspotMap, ReadingOrderHoldsEveryRegionOnce)
 {
-    std::vector<std::string_view> names;
-    for (const atlas::Hotspot *hotspot : HotspotMap::readingOrder())
-        names.push_back(hotspot->controlName);
-    const std::vector<std::string_view> expected{"Label1", "Label3", "Label2", "Label5", "Label4", "Label16",
-        "Label6", "Label22", "Label15", "Label14", "Label17", "Label23", "Label10", "Label18", "Label7",
-        "Label8", "Label21", "Label12", "Label9", "Label11"};
-    EXPECT_EQ(names, expected);
+    std::set<const Hotspot *> inOrder(HotspotMap::readingOrder().begin(), HotspotMap::readingOrder().end());
+    EXPECT_EQ(inOrder.size(), HotspotMap::kSize) << "a region listed twice";
+    for (const Hotspot &hotspot : HotspotMap::hotspots())
+        EXPECT_EQ(inOrder.count(&hotspot), 1u) << hotspot.controlName;
+}
+
+TEST(HotspotMap, ReadingOrderRunsTopToBottomThenLeftToRight)
+{
+    const HotspotMap::Order &order = HotspotMap::readingOrder();
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        const Hotspot &before = *order[i - 1];
+        const Hotspot &after = *order[i];
+        const bool inOrder = before.top < after.top || (before.top == after.top && before.left < after.left);
+        EXPECT_TRUE(inOrder) << before.controlName << " (" << before.left << ", " << before.top << ") before "
+                             << after.controlName << " (" << after.left << ", " << after.top << ")";
+    }
 }
 
 } // namespace

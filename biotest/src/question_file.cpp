@@ -66,6 +66,8 @@ std::string openFailure(const std::filesystem::path &path, detail::ReadOpenProbl
         return file
             + " прочитать нельзя: это не обычный файл, а устройство, канал или ссылка на них. "
               "Положите на его место текстовый файл с вопросами.";
+    case detail::ReadOpenProblem::LinkLoop:
+        return file + " не удаётся открыть: его путь ведёт по кругу символических ссылок.";
     case detail::ReadOpenProblem::Unreadable:
         break;
     }
@@ -96,14 +98,31 @@ QuestionFile::QuestionFile(std::filesystem::path path)
 {
 }
 
+QuestionFile::~QuestionFile() = default;
+QuestionFile::QuestionFile(QuestionFile &&) noexcept = default;
+QuestionFile &QuestionFile::operator=(QuestionFile &&) noexcept = default;
+
+bool QuestionFile::openAhead()
+{
+    m_ahead = std::make_unique<detail::ReadOnlyFile>();
+    m_aheadProblem = m_ahead->open(m_path);
+    return !m_aheadProblem;
+}
+
 Status QuestionFile::open()
 {
     close();
+    m_refusedLine.reset();
 
     detail::LeadingLines read;
     {
-        detail::ReadOnlyFile file;
-        if (const auto problem = file.open(m_path))
+        // The file opened ahead is used once; a later open() opens it anew.
+        std::unique_ptr<detail::ReadOnlyFile> ahead = std::move(m_ahead);
+        const std::optional<detail::ReadOpenProblem> aheadProblem = m_aheadProblem;
+        m_aheadProblem.reset();
+        detail::ReadOnlyFile opened;
+        detail::ReadOnlyFile &file = ahead ? *ahead : opened;
+        if (const auto problem = ahead ? aheadProblem : opened.open(m_path))
             return Status::failure(openFailure(m_path, *problem));
         read = detail::readLeadingLines(
             [&file](char *buffer, std::size_t size) { return file.read(buffer, size); }, kLinesPerRun);
@@ -114,10 +133,12 @@ Status QuestionFile::open()
     case detail::LinesEnd::CountReached:
         break;
     case detail::LinesEnd::FileEnded:
+        m_refusedLine = lines.size() + 1;
         return Status::failure(placeOf(m_path, lines.size()) + "здесь файл кончается, а для теста нужно "
             + std::to_string(kRecordsPerRun) + " вопросов по " + std::to_string(kLinesPerRecord) + " строк."
             + slipHint(lines, lines.size()));
     case detail::LinesEnd::NotText:
+        m_refusedLine = lines.size() + 1;
         return Status::failure(placeOf(m_path, lines.size())
             + "в строке есть служебные знаки, которых в обычном тексте не бывает: похоже, файл "
               "сохранён не как простой текст (например, это документ Word) или в кодировке, которую "
@@ -138,6 +159,7 @@ Status QuestionFile::open()
         const std::size_t indexLine = first + kLinesPerRecord - 1;
         const auto rightIndex = kit::text::toUint8(kit::text::numericPrefix(lines[indexLine]));
         if (!rightIndex || static_cast<std::size_t>(*rightIndex) >= record.options.size()) {
+            m_refusedLine = indexLine + 1;
             return Status::failure(placeOf(m_path, indexLine)
                 + "номер правильного ответа должен быть от 0 до 3, а в файле записано "
                 + quotedStart(lines[indexLine]) + "." + slipHint(lines, indexLine));

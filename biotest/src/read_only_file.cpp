@@ -1,5 +1,6 @@
-// Opening the question file: the only place where the test core reads a file
-// through the operating system directly.
+// Opening the question file (and, for the teacher's journal, the result log)
+// for reading: the only place where the test core reads a file through the
+// operating system directly.
 
 #include "read_only_file.h"
 
@@ -25,6 +26,8 @@ namespace {
 
 ReadOpenProblem problemOf(DWORD error)
 {
+    if (error == ERROR_CANT_RESOLVE_FILENAME)
+        return ReadOpenProblem::LinkLoop;
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? ReadOpenProblem::NotFound
                                                                           : ReadOpenProblem::Unreadable;
 }
@@ -62,6 +65,26 @@ std::optional<std::size_t> ReadOnlyFile::read(char *buffer, std::size_t size)
     return static_cast<std::size_t>(got);
 }
 
+std::optional<OpenFileState> ReadOnlyFile::state() const
+{
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (m_handle == nullptr || GetFileInformationByHandle(static_cast<HANDLE>(m_handle), &info) == 0)
+        return std::nullopt;
+    OpenFileState state;
+    state.size = (std::uint64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    state.volume = info.dwVolumeSerialNumber;
+    state.index = (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    return state;
+}
+
+bool ReadOnlyFile::seek(std::uint64_t offset)
+{
+    LARGE_INTEGER distance;
+    distance.QuadPart = static_cast<LONGLONG>(offset);
+    return m_handle != nullptr
+        && SetFilePointerEx(static_cast<HANDLE>(m_handle), distance, nullptr, FILE_BEGIN) != 0;
+}
+
 void ReadOnlyFile::close() noexcept
 {
     if (m_handle != nullptr)
@@ -75,6 +98,8 @@ namespace {
 
 ReadOpenProblem problemOf(int error)
 {
+    if (error == ELOOP)
+        return ReadOpenProblem::LinkLoop;
     return error == ENOENT || error == ENOTDIR ? ReadOpenProblem::NotFound : ReadOpenProblem::Unreadable;
 }
 
@@ -141,6 +166,25 @@ std::optional<std::size_t> ReadOnlyFile::read(char *buffer, std::size_t size)
         if (errno != EINTR)
             return std::nullopt;
     }
+}
+
+std::optional<OpenFileState> ReadOnlyFile::state() const
+{
+    struct stat opened
+    {
+    };
+    if (m_fd < 0 || ::fstat(m_fd, &opened) != 0)
+        return std::nullopt;
+    OpenFileState state;
+    state.size = static_cast<std::uint64_t>(opened.st_size);
+    state.volume = static_cast<std::uint64_t>(opened.st_dev);
+    state.index = static_cast<std::uint64_t>(opened.st_ino);
+    return state;
+}
+
+bool ReadOnlyFile::seek(std::uint64_t offset)
+{
+    return m_fd >= 0 && ::lseek(m_fd, static_cast<off_t>(offset), SEEK_SET) == static_cast<off_t>(offset);
 }
 
 void ReadOnlyFile::close() noexcept

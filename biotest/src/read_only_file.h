@@ -1,13 +1,23 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 
 namespace biotest::detail {
 
+// The size of an open file and what tells it apart from another file put
+// under the same name (device and inode, or volume and file index).
+struct OpenFileState
+{
+    std::uint64_t size = 0;
+    std::uint64_t volume = 0;
+    std::uint64_t index = 0;
+};
+
 // Why a file could not be opened for reading.
-enum class ReadOpenProblem { NotFound, IsFolder, NotRegularFile, Unreadable };
+enum class ReadOpenProblem { NotFound, IsFolder, NotRegularFile, LinkLoop, Unreadable };
 
 // A regular file open for sequential reading. Anything else under the name
 // (a folder, a FIFO, a device, a link to one) is refused without being
@@ -27,6 +37,12 @@ public:
     // Reads up to `size` bytes at the current position: the number read, 0
     // at the end of the file, no value when reading fails.
     std::optional<std::size_t> read(char *buffer, std::size_t size);
+
+    // The open file's size and identity; no value when the system cannot tell.
+    std::optional<OpenFileState> state() const;
+
+    // Moves the read position to `offset` bytes from the start.
+    bool seek(std::uint64_t offset);
 
     void close() noexcept;
 

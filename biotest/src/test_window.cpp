@@ -1,6 +1,7 @@
 #include "test_window.h"
 
 #include "welcome_window.h"
+#include "window_layout.h"
 
 #include "platform/application.h"
 #include "platform/buttons.h"
@@ -18,9 +19,10 @@ namespace biotest {
 
 namespace {
 
-const QString kProgramTitle = QStringLiteral("Тест по биологии");
-
-constexpr kit::ColorRef kGreen = 0x0000C000;
+QString programTitle()
+{
+    return kit::fromUtf8(testWindowLayout().caption);
+}
 
 QString currentFolder()
 {
@@ -32,6 +34,13 @@ QString questionFileRefusal(const Status &opened)
 {
     return kit::fromUtf8(opened.message())
         + QStringLiteral("\n\nПапка, в которой программа ищет файл: «%1».").arg(currentFolder());
+}
+
+// The refusal of the result log, with the folder it is in.
+QString logRefusal(const Status &opened)
+{
+    return kit::fromUtf8(opened.message())
+        + QStringLiteral("\n\nФайл лежит в папке «%1».").arg(currentFolder());
 }
 
 // The lines of the question file that were cut, with the folder that holds it.
@@ -54,49 +63,28 @@ QString unsavedResult(const Status &logged, const TestRun &run, int percentage)
 
 } // namespace
 
-TestWindow::TestWindow()
-    : kit::Window(QStringLiteral("Form1"), kProgramTitle, 7635, 6645)
+TestWindow::TestWindow(RunFiles files)
+    : kit::Window(kit::fromUtf8(testWindowLayout().name), programTitle(), testWindowLayout().width,
+        testWindowLayout().height)
+    , m_questions(std::move(files.questions))
+    , m_log(std::move(files.log))
+    , m_logOpened(std::move(files.logOpened))
 {
-    setBackgroundColour(kGreen);
+    const WindowLayout &layout = testWindowLayout();
+    setBackgroundColour(layout.background);
     setFrameless();
     QAction *exitCommand = addMenuCommand(QStringLiteral("MnEx"), QStringLiteral("Выход"));
 
-    const QFont answerFont = kit::kitFont(12, true, true);
-
-    m_resultButton = (new kit::CommandButton(client(), QStringLiteral("Command3")))
-                         ->caption(QStringLiteral("Результат"))
-                         ->at(6480, 3600, 975, 495)
-                         ->background(0x00C0FFC0)
-                         ->visible(false);
-    m_nextButton = (new kit::CommandButton(client(), QStringLiteral("Command2")))
-                       ->caption(QStringLiteral("Далее"))
-                       ->at(6480, 4080, 975, 495)
-                       ->background(0x00C0FFC0);
-    m_answerFrame = (new kit::Frame(client(), QStringLiteral("Frame1")))
-                        ->caption(QStringLiteral("варианты ответа"))
-                        ->at(120, 1320, 6015, 4815)
-                        ->background(kGreen)
-                        ->textColour(kit::kSystemHighlight)
-                        ->withFont(answerFont);
-
-    constexpr std::array<kit::ColorRef, 4> optionColours{0x00C0FFFF, 0x0080FFFF, 0x0000FFFF, 0x0000C0C0};
+    m_resultButton =
+        laidOut(layout, new kit::CommandButton(client(), QStringLiteral("Command3")))->visible(false);
+    m_nextButton = laidOut(layout, new kit::CommandButton(client(), QStringLiteral("Command2")));
+    m_answerFrame = laidOut(layout, new kit::Frame(client(), QStringLiteral("Frame1")));
     for (int i = 0; i < 4; ++i) {
-        // The answers keep an option button's own text colour instead of
-        // taking the frame's highlight colour.
-        auto *option = (new kit::OptionButton(m_answerFrame, QStringLiteral("Option1(%1)").arg(i)))
-                           ->at(120, 360 + i * 1080, 5655, 975)
-                           ->background(optionColours[i])
-                           ->textColour(kit::kSystemButtonText)
-                           ->withFont(answerFont);
-        connect(option, &kit::OptionButton::clicked, this, [this] { enableNext(); });
-        m_answers[i] = option;
+        m_answers[i] =
+            laidOut(layout, new kit::OptionButton(m_answerFrame, QStringLiteral("Option1(%1)").arg(i)));
+        connect(m_answers[i], &kit::OptionButton::clicked, this, [this] { enableNext(); });
     }
-
-    m_questionLine = (new kit::Label(client(), QStringLiteral("Label1")))
-                         ->at(120, 240, 6015, 855)
-                         ->background(kGreen)
-                         ->textColour(kit::kSystemHighlight)
-                         ->withFont(answerFont)
+    m_questionLine = laidOut(layout, new kit::Label(client(), QStringLiteral("Label1")))
                          ->align(Qt::AlignHCenter | Qt::AlignTop);
     // The question holds the focus between answers (focusTheQuestion); Tab
     // passes it by.
@@ -120,14 +108,21 @@ void TestWindow::onLoad()
     // A file that cannot carry a whole test is refused before anything
     // starts, so that no pupil signs in to a test that cannot run.
     if (const Status opened = m_questions.open(); !opened) {
-        kit::messageBox(questionFileRefusal(opened), kProgramTitle);
+        kit::messageBox(questionFileRefusal(opened), programTitle());
+        kit::Application::endProgram();
+        return;
+    }
+    // So is a log the record could not be appended to: the pupil would work
+    // through the whole test for nothing.
+    if (!m_logOpened) {
+        kit::messageBox(logRefusal(m_logOpened), programTitle());
         kit::Application::endProgram();
         return;
     }
     // A line too long for a question is cut, and the teacher is told so;
     // the test goes on.
     if (!m_questions.cutLines().empty())
-        kit::messageBox(cutLinesNotice(m_questions), kProgramTitle);
+        kit::messageBox(cutLinesNotice(m_questions), programTitle());
 
     m_welcomeWindow = std::make_unique<WelcomeWindow>(*this);
     m_welcomeWindow->showWindow();
@@ -159,6 +154,7 @@ void TestWindow::showNextQuestion()
         m_nextButton->setVisible(false);
         m_resultButton->setVisible(true);
     }
+    focusTheQuestion();
 }
 
 void TestWindow::showResult()
@@ -167,6 +163,7 @@ void TestWindow::showResult()
     m_questions.close();
     m_resultButton->setVisible(false);
     m_answerFrame->setVisible(false);
+    focusTheQuestion();
     kit::messageBox(int(m_run.correctCount()), QStringLiteral("Количество правильных ответов"));
     const TestResult result = m_run.finish();
     m_questionLine->caption(kit::fromUtf8(result.grade));
@@ -174,7 +171,7 @@ void TestWindow::showResult()
     // written is said so, never passed over.
     if (const Status logged = m_log.append(m_run.studentName(), m_run.className(), result.percentage);
         !logged)
-        kit::messageBox(unsavedResult(logged, m_run, result.percentage), kProgramTitle);
+        kit::messageBox(unsavedResult(logged, m_run, result.percentage), programTitle());
 }
 
 void TestWindow::judgeAnswer()
@@ -188,14 +185,14 @@ void TestWindow::judgeAnswer()
         kit::messageBox(QStringLiteral("Неправильно"), QString());
         clearAllOptions();
     }
-    focusTheQuestion();
 }
 
 void TestWindow::focusTheQuestion()
 {
     // The focus leaves the answers: a stray key (a second Space on the
     // verdict box or on «Начать тест») lands on the question, where it
-    // chooses nothing. Tab leads on to the answers.
+    // chooses nothing, and a screen reader reads the question (and at the
+    // end the grade that replaces it). Tab leads on to the answers.
     m_questionLine->setFocus();
 }
 
@@ -216,10 +213,17 @@ void TestWindow::clearAllOptions()
 void TestWindow::showRecord(const QuestionRecord &record)
 {
     m_questionLine->caption(kit::fromUtf8(record.prompt));
-    // A screen reader reads the question with the options.
-    m_answerFrame->setAccessibleDescription(m_questionLine->text());
+    // The options are named by their question: a screen reader says it on
+    // entering them and when asked where the focus is.
+    ++m_questionOnScreen;
+    m_answerFrame->setAccessibleName(QStringLiteral("Вопрос %1 из %2: %3")
+                                         .arg(m_questionOnScreen)
+                                         .arg(int(TestRun::kQuestionCount))
+                                         .arg(m_questionLine->text()));
     for (std::size_t i = 0; i < m_answers.size(); ++i)
         m_answers[i]->caption(kit::fromUtf8(record.options[i]));
+    // Each question is entered at its first option.
+    m_answers[0]->takeTabStop();
 }
 
 } // namespace biotest

@@ -1,42 +1,27 @@
-// The two windows as they are laid out: window properties, every control's
-// place, caption, colours and font, the stacking and the tab order.
+// The two windows as they are laid out: each control as its window's table
+// gives it, the table's own rules (inside the client area, no overlap but the
+// intended ones, the font rule), the stacking and the tab order.
 
 #include "test_program.h"
+#include "window_layout.h"
 
 #include "platform/colorref.h"
 #include "platform/image.h"
 #include "platform/twips.h"
+#include "testing/param_name.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
 
-#include <optional>
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace biotest {
 namespace {
 
 using tests::TestProgram;
-
-struct Font
-{
-    int pixels;
-    bool bold;
-    bool italic;
-};
-
-struct ControlRow
-{
-    const char *testName;
-    const char *window;
-    const char *name;
-    const char *container;
-    QRect twips;
-    std::optional<QString> caption; // none where the start-up fills it in
-    std::optional<kit::ColorRef> background;
-    std::optional<kit::ColorRef> text;
-    std::optional<Font> font;
-};
 
 QString captionOf(QWidget *control)
 {
@@ -49,76 +34,146 @@ QString captionOf(QWidget *control)
     return {};
 }
 
-const Font kDefaultFont{11, false, false};
-const Font kAnswerFont{16, true, true};
-
-const ControlRow kControlRows[] = {
-    {"Command3", "Form1", "Command3", "Form1.client", {6480, 3600, 975, 495}, "Результат", 0x00C0FFC0,
-        kit::kSystemButtonText, kDefaultFont},
-    {"Command2", "Form1", "Command2", "Form1.client", {6480, 4080, 975, 495}, "Далее", 0x00C0FFC0,
-        kit::kSystemButtonText, kDefaultFont},
-    {"Frame1", "Form1", "Frame1", "Form1.client", {120, 1320, 6015, 4815}, "варианты ответа", 0x0000C000,
-        kit::kSystemHighlight, kAnswerFont},
-    {"Option1_3", "Form1", "Option1(3)", "Frame1", {120, 3600, 5655, 975}, std::nullopt, 0x0000C0C0,
-        kit::kSystemButtonText, kAnswerFont},
-    {"Option1_2", "Form1", "Option1(2)", "Frame1", {120, 2520, 5655, 975}, std::nullopt, 0x0000FFFF,
-        kit::kSystemButtonText, kAnswerFont},
-    {"Option1_1", "Form1", "Option1(1)", "Frame1", {120, 1440, 5655, 975}, std::nullopt, 0x0080FFFF,
-        kit::kSystemButtonText, kAnswerFont},
-    {"Option1_0", "Form1", "Option1(0)", "Frame1", {120, 360, 5655, 975}, std::nullopt, 0x00C0FFFF,
-        kit::kSystemButtonText, kAnswerFont},
-    {"TestLabel1", "Form1", "Label1", "Form1.client", {120, 240, 6015, 855}, std::nullopt, 0x0000C000,
-        kit::kSystemHighlight, kAnswerFont},
-    {"Command1", "Form2", "Command1", "Form2.client", {4440, 1200, 2295, 735}, "Начать тест", 0x0000C0C0,
-        kit::kSystemButtonText, Font{18, false, false}},
-    {"WelcomeLabel1", "Form2", "Label1", "Form2.client", {120, 0, 7095, 1335},
-        "По каждому вопросу выберите буквенные обозначения, после которых даны правильные ответы",
-        std::nullopt, 0x00008000, Font{18, true, false}},
-    {"Image1", "Form2", "Image1", "Form2.client", {0, 720, 7575, 6135}, std::nullopt, std::nullopt,
-        std::nullopt, std::nullopt},
-};
-
-void PrintTo(const ControlRow &row, std::ostream *out)
+QRect pixelsOf(const TwipsRect &at)
 {
-    *out << row.window << "." << row.name;
+    return kit::twipsRect(at.left, at.top, at.width, at.height);
 }
 
-class TestWindowsControl : public ::testing::TestWithParam<ControlRow>
+// Every row of both tables, with its window's.
+struct TableRow
+{
+    const WindowLayout *window;
+    const ControlRow *control;
+    std::string name; // for the test's name: Form1_Option1_3
+};
+
+std::vector<TableRow> allRows()
+{
+    std::vector<TableRow> rows;
+    for (const WindowLayout *window : {&testWindowLayout(), &welcomeWindowLayout()})
+        for (const ControlRow &control : window->controls) {
+            std::string name = std::string(window->name) + "_" + std::string(control.name);
+            std::replace_if(
+                name.begin(), name.end(), [](char c) { return c == '(' || c == ')'; }, '_');
+            rows.push_back({window, &control, name});
+        }
+    return rows;
+}
+
+void PrintTo(const TableRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+QWidget *windowOf(TestProgram &program, const WindowLayout &layout)
+{
+    return &layout == &testWindowLayout() ? static_cast<QWidget *>(program.form1.get()) : program.form2();
+}
+
+class TestWindowsControl : public ::testing::TestWithParam<TableRow>
 {
 };
 
-TEST_P(TestWindowsControl, PlaceCaptionColoursAndFont)
+// The window makes the control as its row says: a window that sets a
+// control apart from its row (moves it, recolours it) fails here.
+TEST_P(TestWindowsControl, FollowsItsRow)
 {
-    const ControlRow &row = GetParam();
+    const WindowLayout &layout = *GetParam().window;
+    const ControlRow &row = *GetParam().control;
     TestProgram program;
     ASSERT_TRUE(program.launched);
-    QWidget *window = row.window == QString("Form1") ? program.form1.get() : program.form2();
+    QWidget *window = windowOf(program, layout);
     ASSERT_NE(window, nullptr);
-    auto *control = window->findChild<QWidget *>(row.name);
+    auto *control = window->findChild<QWidget *>(kit::fromUtf8(row.name));
     ASSERT_NE(control, nullptr);
 
-    EXPECT_EQ(control->parentWidget()->objectName(), row.container);
-    EXPECT_EQ(control->geometry(),
-        kit::twipsRect(row.twips.x(), row.twips.y(), row.twips.width(), row.twips.height()));
-    if (row.caption) {
-        EXPECT_EQ(captionOf(control), *row.caption);
+    const QString container =
+        row.container.empty() ? kit::fromUtf8(layout.name) + ".client" : kit::fromUtf8(row.container);
+    EXPECT_EQ(control->parentWidget()->objectName(), container);
+    EXPECT_EQ(control->geometry(), pixelsOf(row.at));
+    if (!row.caption.empty()) {
+        EXPECT_EQ(captionOf(control), kit::fromUtf8(row.caption));
     }
     if (row.background) {
         EXPECT_EQ(control->palette().color(control->backgroundRole()), kit::toQColor(*row.background));
     }
+    const QColor text = control->palette().color(QPalette::Active, control->foregroundRole());
     if (row.text) {
-        EXPECT_EQ(
-            control->palette().color(QPalette::Active, control->foregroundRole()), kit::toQColor(*row.text));
-    }
-    if (row.font) {
-        EXPECT_EQ(control->font().pixelSize(), row.font->pixels);
-        EXPECT_EQ(control->font().bold(), row.font->bold);
-        EXPECT_EQ(control->font().italic(), row.font->italic);
+        EXPECT_EQ(text, kit::toQColor(*row.text));
+    } else if (qobject_cast<QAbstractButton *>(control)) {
+        EXPECT_EQ(text, kit::toQColor(kit::kSystemButtonText)) << "a button keeps the system's button text";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothWindows, TestWindowsControl, ::testing::ValuesIn(kControlRows),
-    [](const auto &info) { return std::string(info.param.testName); });
+// The font rule: the size in points drawn at 96 dots per inch, and a control
+// without a font of its own in the default 8.25 pt regular.
+TEST_P(TestWindowsControl, HasTheFontOfTheFontRule)
+{
+    const ControlRow &row = *GetParam().control;
+    TestProgram program;
+    ASSERT_TRUE(program.launched);
+    QWidget *window = windowOf(program, *GetParam().window);
+    ASSERT_NE(window, nullptr);
+    auto *control = window->findChild<QWidget *>(kit::fromUtf8(row.name));
+    ASSERT_NE(control, nullptr);
+
+    const FontSize font = row.font.value_or(FontSize{8.25, false, false});
+    EXPECT_EQ(control->font().pixelSize(), int(std::lround(font.points * 96 / 72)));
+    EXPECT_EQ(control->font().bold(), font.bold);
+    EXPECT_EQ(control->font().italic(), font.italic);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothWindows, TestWindowsControl, ::testing::ValuesIn(allRows()), kit::tests::ParamName());
+
+class TestWindowsTable : public ::testing::TestWithParam<const WindowLayout *>
+{
+protected:
+    const WindowLayout &layout() const { return *GetParam(); }
+
+    // The size of the client area a control lies in, in twips.
+    std::pair<int, int> containerSize(const ControlRow &row) const
+    {
+        if (row.container.empty())
+            return {layout().width, layout().height};
+        const ControlRow &container = layout().row(row.container);
+        return {container.at.width, container.at.height};
+    }
+
+    bool meantToOverlap(std::string_view a, std::string_view b) const
+    {
+        for (const auto &[first, second] : layout().overlaps)
+            if ((first == a && second == b) || (first == b && second == a))
+                return true;
+        return false;
+    }
+};
+
+TEST_P(TestWindowsTable, EveryControlLiesInsideItsContainer)
+{
+    for (const ControlRow &row : layout().controls) {
+        if (row.cutOff)
+            continue;
+        const auto [width, height] = containerSize(row);
+        EXPECT_GE(row.at.left, 0) << row.name;
+        EXPECT_GE(row.at.top, 0) << row.name;
+        EXPECT_LE(row.at.left + row.at.width, width) << row.name;
+        EXPECT_LE(row.at.top + row.at.height, height) << row.name;
+    }
+}
+
+TEST_P(TestWindowsTable, NoControlsOverlapButThoseMeantTo)
+{
+    const auto &rows = layout().controls;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (std::size_t j = i + 1; j < rows.size(); ++j) {
+            if (rows[i].container != rows[j].container)
+                continue;
+            const bool overlap = pixelsOf(rows[i].at).intersects(pixelsOf(rows[j].at));
+            EXPECT_EQ(overlap, meantToOverlap(rows[i].name, rows[j].name))
+                << rows[i].name << " and " << rows[j].name;
+        }
+}
 
 // Child controls of `container`, the topmost first.
 QStringList stackingOf(QWidget *container)
@@ -130,18 +185,42 @@ QStringList stackingOf(QWidget *container)
     return names;
 }
 
-TEST(TestWindowLayout, IsAFramelessGreenWindowWithOnlyTheExitCommandAbove)
+// The window, its size and colour, and each container's controls stacked
+// as the table lists them.
+TEST_P(TestWindowsTable, TheWindowIsMadeAndStackedAsItsTableSays)
+{
+    TestProgram program;
+    program.startTest();
+    auto *window = static_cast<kit::Window *>(windowOf(program, layout()));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->objectName(), kit::fromUtf8(layout().name));
+    EXPECT_EQ(window->windowTitle(), kit::fromUtf8(layout().caption));
+    EXPECT_EQ(window->client()->size(), kit::twipsSize(layout().width, layout().height));
+    EXPECT_EQ(window->palette().color(QPalette::Window), kit::toQColor(layout().background));
+
+    std::map<std::string_view, QStringList> listed;
+    for (const ControlRow &row : layout().controls)
+        listed[row.container] << kit::fromUtf8(row.name);
+    for (const auto &[container, names] : listed) {
+        QWidget *widget =
+            container.empty() ? window->client() : window->findChild<QWidget *>(kit::fromUtf8(container));
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(stackingOf(widget), names) << "in " << (container.empty() ? "the client area" : container);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWindows, TestWindowsTable,
+    ::testing::Values(&testWindowLayout(), &welcomeWindowLayout()),
+    [](const auto &info) { return std::string(info.param->name); });
+
+TEST(TestWindowLayout, IsAFramelessToolWindowWithOnlyTheExitCommandAbove)
 {
     TestProgram program;
     program.startTest();
     kit::Window &form1 = *program.form1;
-    EXPECT_EQ(form1.objectName(), "Form1");
-    EXPECT_EQ(form1.windowTitle(), "Тест по биологии");
     EXPECT_TRUE(form1.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(form1.windowType(), Qt::Tool) << "no taskbar entry";
     EXPECT_TRUE(form1.testAttribute(Qt::WA_QuitOnClose));
-    EXPECT_EQ(form1.client()->size(), kit::twipsSize(7635, 6645));
-    EXPECT_EQ(form1.palette().color(QPalette::Window), QColor(0, 192, 0));
 
     auto *menu = form1.findChild<QMenuBar *>();
     ASSERT_NE(menu, nullptr);
@@ -153,10 +232,6 @@ TEST(TestWindowLayout, IsAFramelessGreenWindowWithOnlyTheExitCommandAbove)
     EXPECT_EQ(program.label1()->alignment(), Qt::AlignHCenter | Qt::AlignTop);
     EXPECT_TRUE(program.label1()->autoFillBackground());
 
-    EXPECT_EQ(stackingOf(form1.client()), QStringList({"Command3", "Command2", "Frame1", "Label1"}));
-    EXPECT_EQ(
-        stackingOf(program.frame1()), QStringList({"Option1(3)", "Option1(2)", "Option1(1)", "Option1(0)"}));
-
     QStringList tabOrder;
     QWidget *next = program.frame1();
     for (int i = 0; i < 7; ++i, next = next->nextInFocusChain())
@@ -166,18 +241,14 @@ TEST(TestWindowLayout, IsAFramelessGreenWindowWithOnlyTheExitCommandAbove)
             {"Frame1", "Option1(0)", "Command2", "Command3", "Option1(1)", "Option1(2)", "Option1(3)"}));
 }
 
-TEST(WelcomeWindowLayout, IsAWhiteFramedWindowWithThePhotoUnderTheInstruction)
+TEST(WelcomeWindowLayout, IsAFramedWindowWithThePhotoUnderTheInstruction)
 {
     TestProgram program;
     ASSERT_TRUE(program.launched);
     kit::Window *form2 = program.form2();
     ASSERT_NE(form2, nullptr);
-    EXPECT_EQ(form2->windowTitle(), "Проверь свои знания по биологии");
     EXPECT_EQ(form2->windowType(), Qt::Window);
     EXPECT_FALSE(form2->windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_EQ(form2->client()->size(), kit::twipsSize(7635, 6525));
-    EXPECT_EQ(form2->palette().color(QPalette::Window), QColor(255, 255, 255));
-    EXPECT_EQ(stackingOf(form2->client()), QStringList({"Command1", "Label1", "Image1"}));
 
     auto *label1 = form2->findChild<kit::Label *>("Label1");
     ASSERT_NE(label1, nullptr);

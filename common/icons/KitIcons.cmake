@@ -9,7 +9,7 @@ set(KIT_ICON_SIZES 16 24 32 48 64 128 256)
 
 function(kit_add_icon target icon)
     if(NOT EXISTS "${KIT_ICON_DIR}/${icon}.svg")
-        message(FATAL_ERROR "kit_add_icon(${target}): no icon '${icon}'; use frog, organmatch or test")
+        message(FATAL_ERROR "kit_add_icon(${target}): no icon '${icon}'; use frog, organmatch, test or teacher")
     endif()
     set(files "")
     foreach(size IN LISTS KIT_ICON_SIZES)

@@ -5,6 +5,7 @@
 #include "window.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -52,15 +53,41 @@ public:
 
 // The program's icon, embedded at several sizes (kit_add_icon), for all its
 // windows; the window system picks the size it shows.
-void setProgramIcon(QApplication &app)
+void setProgramIcon()
 {
     const QDir sizes(QStringLiteral(":/icon"));
     QIcon icon;
     for (const QString &file : sizes.entryList(QDir::Files))
         icon.addFile(sizes.filePath(file));
     if (!icon.isNull())
-        app.setWindowIcon(icon);
+        QApplication::setWindowIcon(icon);
 }
+
+// Decoding every size of the icon and handing them to the window system
+// takes longer than drawing a first window, which does not need it: the
+// icon is set just after the first paint of any window, and the windows
+// already shown take it on then.
+class IconAfterFirstPaint : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    setProgramIcon();
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
 
 // The windows were designed against the classic palette: navy highlight,
 // grey etched disabled text. Qt's stand-in palette draws both too pale to read
@@ -102,7 +129,7 @@ Application::Application(int &argc, char **argv)
     }
     setFont(defaultFont());
     installRussianTranslation(*this);
-    setProgramIcon(*this);
+    installEventFilter(new IconAfterFirstPaint(this));
 }
 
 bool Application::launch(Window &startupWindow)

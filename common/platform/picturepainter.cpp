@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <list>
 #include <utility>
 #include <vector>
@@ -46,47 +47,112 @@ std::vector<std::vector<Tap>> taps(int first, int count, double start, double le
     return all;
 }
 
-QImage resampled(const QImage &source, const QRect &pixels, const QRectF &span)
+// The source rows resampled across onto the device columns, made when an
+// output row first needs one. The rows an output row needs never lie above
+// those of the row before it, so only the few rows still ahead are kept, not
+// a copy of the whole picture.
+class RowsAcross
 {
-    const QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const auto columns = taps(pixels.left(), pixels.width(), span.left(), span.width(), image.width());
-    const auto rows = taps(pixels.top(), pixels.height(), span.top(), span.height(), image.height());
+public:
+    RowsAcross(const QImage &image, const std::vector<std::vector<Tap>> &columns)
+        : m_image(image)
+        , m_columns(columns)
+    {
+    }
 
-    // Across first, into rows of floats, then down.
-    const int width = pixels.width();
-    std::vector<float> across(static_cast<std::size_t>(image.height()) * width * 4);
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        float *out = &across[static_cast<std::size_t>(y) * width * 4];
-        for (int x = 0; x < width; ++x, out += 4) {
+    // Forgets the rows above source row first.
+    void dropAbove(int first)
+    {
+        while (m_first < first && !m_rows.empty()) {
+            m_spare.push_back(std::move(m_rows.front()));
+            m_rows.pop_front();
+            ++m_first;
+        }
+        if (m_rows.empty())
+            m_first = std::max(m_first, first);
+    }
+
+    // Four floats (alpha, red, green, blue) per device column.
+    const float *row(int source)
+    {
+        while (m_first + static_cast<int>(m_rows.size()) <= source)
+            m_rows.push_back(across(m_first + static_cast<int>(m_rows.size())));
+        return m_rows[static_cast<std::size_t>(source - m_first)].data();
+    }
+
+private:
+    std::vector<float> across(int y)
+    {
+        std::vector<float> out;
+        if (!m_spare.empty()) {
+            out = std::move(m_spare.back());
+            m_spare.pop_back();
+        }
+        out.resize(m_columns.size() * 4);
+        const QRgb *line = reinterpret_cast<const QRgb *>(m_image.constScanLine(y));
+        float *pixel = out.data();
+        for (const std::vector<Tap> &column : m_columns) {
             float a = 0, r = 0, g = 0, b = 0;
-            for (const Tap &tap : columns[static_cast<std::size_t>(x)]) {
+            for (const Tap &tap : column) {
                 const QRgb p = line[tap.source];
                 a += tap.weight * qAlpha(p);
                 r += tap.weight * qRed(p);
                 g += tap.weight * qGreen(p);
                 b += tap.weight * qBlue(p);
             }
-            out[0] = a;
-            out[1] = r;
-            out[2] = g;
-            out[3] = b;
+            pixel[0] = a;
+            pixel[1] = r;
+            pixel[2] = g;
+            pixel[3] = b;
+            pixel += 4;
         }
+        return out;
     }
+
+    const QImage &m_image;
+    const std::vector<std::vector<Tap>> &m_columns;
+    std::deque<std::vector<float>> m_rows;
+    std::vector<std::vector<float>> m_spare;
+    int m_first = 0;
+};
+
+// A channel's sum to the nearest level; sums are never negative, so adding a
+// half and cutting off rounds halves up, as std::lround would, without its call.
+int level(float sum)
+{
+    return std::min(static_cast<int>(sum + 0.5f), 255);
+}
+
+QImage resampled(const QImage &source, const QRect &pixels, const QRectF &span)
+{
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const auto columns = taps(pixels.left(), pixels.width(), span.left(), span.width(), image.width());
+    const auto rows = taps(pixels.top(), pixels.height(), span.top(), span.height(), image.height());
+
+    // Across first, then down.
+    RowsAcross across(image, columns);
+    const int width = pixels.width();
     QImage result(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-    const auto channel = [](float v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 255); };
+    // The rows one output row takes, with their weights; a kept row stays
+    // where it is while more are made.
+    std::vector<std::pair<const float *, float>> inputs;
     for (int y = 0; y < pixels.height(); ++y) {
+        const std::vector<Tap> &down = rows[static_cast<std::size_t>(y)];
+        across.dropAbove(down.front().source);
+        inputs.clear();
+        for (const Tap &tap : down)
+            inputs.emplace_back(across.row(tap.source), tap.weight);
         QRgb *line = reinterpret_cast<QRgb *>(result.scanLine(y));
         for (int x = 0; x < width; ++x) {
             float a = 0, r = 0, g = 0, b = 0;
-            for (const Tap &tap : rows[static_cast<std::size_t>(y)]) {
-                const float *in = &across[(static_cast<std::size_t>(tap.source) * width + x) * 4];
-                a += tap.weight * in[0];
-                r += tap.weight * in[1];
-                g += tap.weight * in[2];
-                b += tap.weight * in[3];
+            for (const auto &[row, weight] : inputs) {
+                const float *in = row + static_cast<std::size_t>(x) * 4;
+                a += weight * in[0];
+                r += weight * in[1];
+                g += weight * in[2];
+                b += weight * in[3];
             }
-            line[x] = qRgba(channel(r), channel(g), channel(b), channel(a));
+            line[x] = qRgba(level(r), level(g), level(b), level(a));
         }
     }
     return result;

@@ -4,7 +4,8 @@
 #   sections, which hold nothing a program needs at run time.
 # - Documentation and manual pages are compressed with gzip -9n: the best
 #   compression, without the file's name and time, so that the bytes depend
-#   on the text alone. The copyright file stays plain, as Debian wants it.
+#   on the text alone. The copyright file stays plain, as Debian wants it,
+#   and the guide's pictures stay as they are, already compressed.
 
 set(staging ${CPACK_TEMPORARY_DIRECTORY})
 
@@ -20,7 +21,7 @@ endforeach()
 file(GLOB_RECURSE documents LIST_DIRECTORIES false
     ${staging}${CPACK_KIT_DOC_DIR}/* ${staging}${CPACK_KIT_MAN_DIR}/*)
 foreach(document IN LISTS documents)
-    if(document MATCHES "/copyright$" OR document MATCHES "\\.gz$")
+    if(document MATCHES "/copyright$" OR document MATCHES "\\.(gz|png|jpg|svg)$")
         continue()
     endif()
     execute_process(COMMAND gzip -9n ${document} COMMAND_ERROR_IS_FATAL ANY)

@@ -3,6 +3,7 @@
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPalette>
@@ -70,10 +71,20 @@ TEST(KitFont, FallsBackToASansWithCyrillic)
     EXPECT_TRUE(QFontMetrics(kit::defaultFont()).inFont(QChar(u'Ж')));
 }
 
+// The tables' own face first, then the faces Windows has, before those that
+// stand in for them here on Linux: the faces this machine has come last.
 TEST(KitFont, PrefersTheWindowsFacesToTheLinuxOnes)
 {
-    EXPECT_EQ(kit::defaultFont().families(),
-        QStringList({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"}));
+    const QStringList families = kit::defaultFont().families();
+    ASSERT_FALSE(families.isEmpty());
+    EXPECT_EQ(families.front(), "MS Sans Serif");
+    bool installedSeen = false;
+    for (const QString &family : families) {
+        const bool installed = QFontDatabase::hasFamily(family);
+        EXPECT_TRUE(installed || !installedSeen) << family.toStdString() << " after a face this machine has";
+        installedSeen = installedSeen || installed;
+    }
+    EXPECT_TRUE(installedSeen) << "no face of the list on this machine";
 }
 
 } // namespace

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "teacher/class_summary.h"
+
+#include <QWidget>
+
+namespace teacher {
+
+// A bar chart of how many records got each grade, best grade on the left.
+// It is drawn from its numbers at whatever size and scale it is shown, so
+// the bars and their labels stay sharp on any screen and on paper.
+class GradeChart : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit GradeChart(QWidget *parent = nullptr);
+
+    void setSummary(const ClassSummary &summary, const QString &title);
+    const ClassSummary &summary() const { return m_summary; }
+
+    // Draws the chart under its title into `area` of any painter: the
+    // screen, a printer, a PDF.
+    static void paintChart(QPainter &painter, const QRectF &area, const ClassSummary &summary,
+        const QString &title, const QFont &font);
+
+    // A grade's name short enough to stand under its bar ("Удовл.").
+    static QString shortGradeName(std::size_t grade);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    ClassSummary m_summary;
+    QString m_title;
+};
+
+} // namespace teacher

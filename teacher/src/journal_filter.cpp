@@ -1,0 +1,54 @@
+#include "journal_filter.h"
+
+#include "journal_model.h"
+
+#include "teacher/class_summary.h"
+
+namespace teacher {
+
+JournalFilter::JournalFilter(QObject *parent)
+    : QSortFilterProxyModel(parent)
+{
+    setSortRole(JournalModel::kSortRole);
+    setSortLocaleAware(true);
+}
+
+void JournalFilter::setSchoolClass(const QString &schoolClass)
+{
+    m_schoolClass = schoolClass;
+    invalidateFilter();
+}
+
+void JournalFilter::setSearch(const QString &text)
+{
+    m_search = text.trimmed();
+    invalidateFilter();
+}
+
+bool JournalFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
+{
+    const QAbstractItemModel *model = sourceModel();
+    if (!m_schoolClass.isEmpty()
+        && model->index(sourceRow, JournalModel::ClassColumn, sourceParent).data().toString()
+            != m_schoolClass)
+        return false;
+    return m_search.isEmpty()
+        || model->index(sourceRow, JournalModel::NameColumn, sourceParent)
+               .data()
+               .toString()
+               .contains(m_search, Qt::CaseInsensitive);
+}
+
+bool JournalFilter::lessThan(const QModelIndex &left, const QModelIndex &right) const
+{
+    if (left.column() == JournalModel::ClassColumn) {
+        const QByteArray a = left.data(JournalModel::kSortRole).toString().toUtf8();
+        const QByteArray b = right.data(JournalModel::kSortRole).toString().toUtf8();
+        if (a != b)
+            return classBefore(a.toStdString(), b.toStdString());
+        return left.row() < right.row();
+    }
+    return QSortFilterProxyModel::lessThan(left, right);
+}
+
+} // namespace teacher

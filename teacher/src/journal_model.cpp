@@ -1,0 +1,136 @@
+#include "journal_model.h"
+
+#include "teacher/class_summary.h"
+
+#include <QFont>
+
+namespace teacher {
+
+namespace {
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+JournalModel::JournalModel(const Journal &journal, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_journal(journal)
+{
+}
+
+void JournalModel::update(JournalChange::Kind kind)
+{
+    if (kind == JournalChange::Kind::Unchanged)
+        return;
+    const bool hadUnfinished = m_unfinished.has_value();
+    std::optional<JournalRecord> unfinished = m_journal.contents().unfinishedRecord();
+    const int before = m_rows;
+    const int after = static_cast<int>(m_journal.contents().records().size()) + (unfinished ? 1 : 0);
+    if (kind != JournalChange::Kind::Appended || after < before) {
+        beginResetModel();
+        m_unfinished = std::move(unfinished);
+        m_rows = after;
+        endResetModel();
+        return;
+    }
+    // Appended: the rows shown stay; the last one may have been completed.
+    m_unfinished = std::move(unfinished);
+    if (hadUnfinished)
+        Q_EMIT dataChanged(index(before - 1, 0), index(before - 1, ColumnCount - 1));
+    if (after > before) {
+        beginInsertRows(QModelIndex(), before, after - 1);
+        m_rows = after;
+        endInsertRows();
+    }
+}
+
+const JournalRecord &JournalModel::record(int row) const
+{
+    const auto &records = m_journal.contents().records();
+    if (static_cast<std::size_t>(row) < records.size())
+        return records[static_cast<std::size_t>(row)];
+    return *m_unfinished;
+}
+
+int JournalModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int JournalModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant JournalModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows)
+        return {};
+    const JournalRecord &r = record(index.row());
+    const bool inLesson = r.number > m_journal.recordsAtOpen();
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
+        switch (index.column()) {
+        case NumberColumn:
+            return QString::number(r.number);
+        case NameColumn:
+            return fromUtf8(r.nameAndClass);
+        case ClassColumn:
+            return fromUtf8(r.schoolClass);
+        case PercentColumn:
+            return QString::number(r.percentage);
+        case GradeColumn:
+            return fromUtf8(r.grade).trimmed();
+        case LessonColumn:
+            return inLesson ? QStringLiteral("за этот урок") : QString();
+        }
+    }
+    if (role == kSortRole) {
+        switch (index.column()) {
+        case NumberColumn:
+        case LessonColumn:
+            return static_cast<qulonglong>(r.number);
+        case NameColumn:
+            return fromUtf8(r.nameAndClass);
+        case ClassColumn:
+            return fromUtf8(r.schoolClass);
+        case PercentColumn:
+            return r.percentage;
+        case GradeColumn:
+            return static_cast<int>(gradeIndexOf(r.grade));
+        }
+    }
+    if (role == Qt::TextAlignmentRole && (index.column() == NumberColumn || index.column() == PercentColumn))
+        return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::FontRole && inLesson) {
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+    }
+    return {};
+}
+
+QVariant JournalModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    switch (section) {
+    case NumberColumn:
+        return QStringLiteral("№");
+    case NameColumn:
+        return QStringLiteral("Ученик и класс");
+    case ClassColumn:
+        return QStringLiteral("Класс");
+    case PercentColumn:
+        return QStringLiteral("Процент");
+    case GradeColumn:
+        return QStringLiteral("Оценка");
+    case LessonColumn:
+        return QStringLiteral("Новые");
+    }
+    return {};
+}
+
+} // namespace teacher

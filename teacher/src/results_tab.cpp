@@ -1,0 +1,490 @@
+#include "results_tab.h"
+
+#include "grade_chart.h"
+#include "journal_filter.h"
+#include "journal_model.h"
+
+#include "teacher/class_summary.h"
+#include "teacher/csv_table.h"
+
+#include "platform/dialogs.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QTime>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <set>
+
+namespace teacher {
+
+namespace {
+
+// The file watch misses changes on network folders, which send no events;
+// a look this often catches them.
+constexpr int kCheckIntervalMs = 1000;
+
+const QString kAllClasses = QStringLiteral("все классы");
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString gradeColumnTitle(std::size_t grade)
+{
+    return GradeChart::shortGradeName(grade);
+}
+
+QString pathText(const std::filesystem::path &path)
+{
+    return fromUtf8(path.u8string());
+}
+
+QString damageText(const DamagedLines &damage)
+{
+    QString lines = damage.firstLine == damage.lastLine
+        ? QStringLiteral("Строка %1").arg(damage.firstLine)
+        : QStringLiteral("Строки %1–%2").arg(damage.firstLine).arg(damage.lastLine);
+    switch (damage.kind) {
+    case DamageKind::NotRecord:
+        lines += QStringLiteral(": не складываются в запись");
+        break;
+    case DamageKind::NotText:
+        lines += QStringLiteral(": в них есть байты, которые не являются текстом");
+        break;
+    case DamageKind::Unfinished:
+        lines += QStringLiteral(": запись в конце файла не закончена");
+        break;
+    }
+    QStringList quoted;
+    for (const std::string &line : damage.excerpt)
+        quoted << QStringLiteral("«") + fromUtf8(line) + QStringLiteral("»");
+    return lines + QStringLiteral(" — ") + quoted.join(QStringLiteral(", "));
+}
+
+QString summaryName(const ClassSummary &summary)
+{
+    switch (summary.scope) {
+    case ClassSummary::Scope::OneClass:
+        return fromUtf8(summary.schoolClass);
+    case ClassSummary::Scope::WithoutClass:
+        return QStringLiteral("без класса");
+    case ClassSummary::Scope::All:
+        break;
+    }
+    return QStringLiteral("все");
+}
+
+QString meanText(double mean)
+{
+    return QLocale().toString(mean, 'f', 1);
+}
+
+QStringList summaryHeaders()
+{
+    return {QStringLiteral("Класс"), QStringLiteral("Учеников"), QStringLiteral("Средний %"),
+        gradeColumnTitle(0), gradeColumnTitle(1), gradeColumnTitle(2), gradeColumnTitle(3)};
+}
+
+QStringList summaryCells(const ClassSummary &summary)
+{
+    QStringList cells = {
+        summaryName(summary), QString::number(summary.pupils), meanText(summary.meanPercentage)};
+    for (const std::size_t count : summary.gradeCounts)
+        cells << QString::number(count);
+    return cells;
+}
+
+} // namespace
+
+ResultsTab::ResultsTab(QWidget *parent)
+    : QWidget(parent)
+    , m_filter(new JournalFilter(this))
+    , m_folderLine(new QLineEdit(this))
+    , m_statusLabel(new QLabel(this))
+    , m_classChoice(new QComboBox(this))
+    , m_searchLine(new QLineEdit(this))
+    , m_table(new QTableView(this))
+    , m_damageCaption(new QLabel(QStringLiteral("Строки журнала, которые не складываются в запись:"), this))
+    , m_damageList(new QListWidget(this))
+    , m_summaryTable(new QTableWidget(0, static_cast<int>(summaryHeaders().size()), this))
+    , m_chart(new GradeChart(this))
+{
+    auto *folderLabel = new QLabel(QStringLiteral("&Папка теста:"), this);
+    folderLabel->setBuddy(m_folderLine);
+    m_folderLine->setObjectName(QStringLiteral("folderLine"));
+    m_folderLine->setReadOnly(true);
+    auto *chooseButton = new QPushButton(QStringLiteral("Другая папка…"), this);
+    chooseButton->setObjectName(QStringLiteral("chooseFolderButton"));
+    connect(chooseButton, &QPushButton::clicked, this, &ResultsTab::chooseFolder);
+
+    m_statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    m_statusLabel->setWordWrap(true);
+    m_statusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto *classLabel = new QLabel(QStringLiteral("&Класс:"), this);
+    classLabel->setBuddy(m_classChoice);
+    m_classChoice->setObjectName(QStringLiteral("classChoice"));
+    m_classChoice->addItem(kAllClasses, QString());
+    m_classChoice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(m_classChoice, &QComboBox::currentIndexChanged, this, [this] {
+        m_filter->setSchoolClass(m_classChoice->currentData().toString());
+        updateSummaries();
+    });
+
+    auto *searchLabel = new QLabel(QStringLiteral("Поиск по &имени:"), this);
+    searchLabel->setBuddy(m_searchLine);
+    m_searchLine->setObjectName(QStringLiteral("searchLine"));
+    m_searchLine->setClearButtonEnabled(true);
+    connect(m_searchLine, &QLineEdit::textChanged, m_filter, &JournalFilter::setSearch);
+
+    m_table->setObjectName(QStringLiteral("journalTable"));
+    m_table->setAccessibleName(QStringLiteral("Результаты учеников"));
+    m_table->setModel(m_filter);
+    m_table->setSortingEnabled(true);
+    m_table->sortByColumn(JournalModel::NumberColumn, Qt::AscendingOrder);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setTabKeyNavigation(false);
+    m_table->setWordWrap(false);
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+    m_table->horizontalHeader()->setHighlightSections(false);
+
+    m_damageCaption->setObjectName(QStringLiteral("damageCaption"));
+    m_damageList->setObjectName(QStringLiteral("damageList"));
+    m_damageList->setAccessibleName(m_damageCaption->text());
+    m_damageCaption->setBuddy(m_damageList);
+    m_damageList->setMaximumHeight(90);
+    m_damageList->setWordWrap(true);
+    m_damageCaption->hide();
+    m_damageList->hide();
+
+    m_summaryTable->setObjectName(QStringLiteral("summaryTable"));
+    m_summaryTable->setAccessibleName(QStringLiteral("Итоги по классам"));
+    m_summaryTable->setHorizontalHeaderLabels(summaryHeaders());
+    m_summaryTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_summaryTable->setTabKeyNavigation(false);
+    m_summaryTable->verticalHeader()->hide();
+    m_summaryTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    auto *csvButton = new QPushButton(QStringLiteral("Сохранить в &CSV…"), this);
+    csvButton->setObjectName(QStringLiteral("csvButton"));
+    connect(csvButton, &QPushButton::clicked, this, &ResultsTab::saveCsv);
+    auto *printButton = new QPushButton(QStringLiteral("П&ечать…"), this);
+    printButton->setObjectName(QStringLiteral("printButton"));
+    connect(printButton, &QPushButton::clicked, this, &ResultsTab::print);
+    auto *pdfButton = new QPushButton(QStringLiteral("Сохранить в &PDF…"), this);
+    pdfButton->setObjectName(QStringLiteral("pdfButton"));
+    connect(pdfButton, &QPushButton::clicked, this, &ResultsTab::savePdf);
+
+    auto *folderRow = new QHBoxLayout;
+    folderRow->addWidget(folderLabel);
+    folderRow->addWidget(m_folderLine, 1);
+    folderRow->addWidget(chooseButton);
+
+    auto *filterRow = new QHBoxLayout;
+    filterRow->addWidget(classLabel);
+    filterRow->addWidget(m_classChoice);
+    filterRow->addSpacing(16);
+    filterRow->addWidget(searchLabel);
+    filterRow->addWidget(m_searchLine, 1);
+
+    auto *left = new QVBoxLayout;
+    left->addLayout(filterRow);
+    left->addWidget(m_table, 1);
+    left->addWidget(m_damageCaption);
+    left->addWidget(m_damageList);
+
+    auto *summaryCaption = new QLabel(QStringLiteral("И&тоги:"), this);
+    summaryCaption->setBuddy(m_summaryTable);
+    auto *right = new QVBoxLayout;
+    right->addWidget(summaryCaption);
+    right->addWidget(m_summaryTable, 1);
+    right->addWidget(m_chart, 1);
+
+    auto *middle = new QHBoxLayout;
+    middle->addLayout(left, 3);
+    middle->addLayout(right, 2);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(csvButton);
+    buttons->addWidget(printButton);
+    buttons->addWidget(pdfButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(folderRow);
+    layout->addWidget(m_statusLabel);
+    layout->addLayout(middle, 1);
+    layout->addLayout(buttons);
+
+    // Tab goes as the eye reads, top to bottom, left to right.
+    const QList<QWidget *> order = {m_folderLine, chooseButton, m_classChoice, m_searchLine, m_table,
+        m_damageList, m_summaryTable, csvButton, printButton, pdfButton};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    m_timer.setInterval(kCheckIntervalMs);
+    connect(&m_timer, &QTimer::timeout, this, &ResultsTab::refresh);
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &ResultsTab::refresh);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &ResultsTab::refresh);
+}
+
+ResultsTab::~ResultsTab() = default;
+
+void ResultsTab::openFolder(const std::filesystem::path &folder)
+{
+    m_filter->setSourceModel(nullptr);
+    m_model.reset();
+    m_journal = std::make_unique<Journal>(folder / "t2.txt");
+    m_model = std::make_unique<JournalModel>(*m_journal);
+    m_filter->setSourceModel(m_model.get());
+    // Widths from the longest text each column holds, not from measuring
+    // every row, which would cost a long journal its quick opening.
+    QHeaderView *header = m_table->horizontalHeader();
+    const QFontMetrics metrics = m_table->fontMetrics();
+    const auto widthOf = [&metrics](const QString &text) { return metrics.horizontalAdvance(text) + 24; };
+    header->resizeSection(JournalModel::NumberColumn, widthOf(QStringLiteral("000000")));
+    header->resizeSection(JournalModel::ClassColumn, widthOf(QStringLiteral("Класс")));
+    header->resizeSection(JournalModel::PercentColumn, widthOf(QStringLiteral("Процент")));
+    header->resizeSection(JournalModel::GradeColumn, widthOf(QStringLiteral("Неудовлетворительно")));
+    header->resizeSection(JournalModel::LessonColumn, widthOf(QStringLiteral("за этот урок")));
+    header->setSectionResizeMode(JournalModel::NameColumn, QHeaderView::Stretch);
+    m_folderLine->setText(pathText(folder));
+    refresh();
+    m_timer.start();
+}
+
+void ResultsTab::watch()
+{
+    // A watch on the file ends when the file is replaced; it is set again.
+    const QString file = pathText(m_journal->path());
+    const QString folder = pathText(m_journal->path().parent_path());
+    if (!m_watcher.files().contains(file))
+        m_watcher.addPath(file);
+    if (!m_watcher.directories().contains(folder))
+        m_watcher.addPath(folder);
+}
+
+void ResultsTab::refresh()
+{
+    if (!m_journal)
+        return;
+    const JournalChange change = m_journal->refresh();
+    m_model->update(change.kind);
+    if (change.kind != JournalChange::Kind::Unchanged) {
+        showChange(change);
+        updateClassChoice();
+        updateSummaries();
+        updateDamage();
+    }
+    watch();
+}
+
+void ResultsTab::showChange(const JournalChange &change)
+{
+    const std::size_t records =
+        m_journal->contents().records().size() + (m_journal->contents().unfinishedRecord() ? 1 : 0);
+    const std::size_t lesson = records - std::min(records, m_journal->recordsAtOpen());
+    QString status;
+    switch (change.kind) {
+    case JournalChange::Kind::Missing:
+    case JournalChange::Kind::Failed:
+        status = fromUtf8(change.message);
+        break;
+    case JournalChange::Kind::ReadWhole:
+    case JournalChange::Kind::Appended:
+    case JournalChange::Kind::Unchanged:
+        status = QStringLiteral("Записей в журнале: %1, за этот урок: %2.").arg(records).arg(lesson);
+        if (!change.message.empty())
+            status = fromUtf8(change.message) + QStringLiteral(" ") + status;
+        break;
+    }
+    m_statusLabel->setText(status
+        + QStringLiteral(" (обновлено в %1)").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
+}
+
+void ResultsTab::updateClassChoice()
+{
+    std::set<std::string, bool (*)(std::string_view, std::string_view)> classes(classBefore);
+    for (const JournalRecord &record : m_journal->contents().records())
+        if (!record.schoolClass.empty())
+            classes.insert(record.schoolClass);
+    if (static_cast<std::size_t>(m_classChoice->count()) == classes.size() + 1)
+        return; // classes only ever come in, so the same count is the same list
+    const QString chosen = m_classChoice->currentData().toString();
+    const QSignalBlocker blocker(m_classChoice);
+    m_classChoice->clear();
+    m_classChoice->addItem(kAllClasses, QString());
+    for (const std::string &schoolClass : classes)
+        m_classChoice->addItem(fromUtf8(schoolClass), fromUtf8(schoolClass));
+    m_classChoice->setCurrentIndex(std::max(0, m_classChoice->findData(chosen)));
+    m_filter->setSchoolClass(m_classChoice->currentData().toString());
+}
+
+void ResultsTab::updateSummaries()
+{
+    std::vector<const JournalRecord *> records;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        records.push_back(&m_model->record(row));
+    const std::vector<ClassSummary> summaries = summarize(records);
+    m_summaryTable->setRowCount(static_cast<int>(summaries.size()));
+    const QString chosen = m_classChoice->currentData().toString();
+    const ClassSummary *shown = &summaries.back();
+    for (int row = 0; row < static_cast<int>(summaries.size()); ++row) {
+        const ClassSummary &summary = summaries[static_cast<std::size_t>(row)];
+        const QStringList cells = summaryCells(summary);
+        for (int column = 0; column < cells.size(); ++column) {
+            auto *item = new QTableWidgetItem(cells[column]);
+            if (column > 0)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_summaryTable->setItem(row, column, item);
+        }
+        if (summary.scope == ClassSummary::Scope::OneClass && fromUtf8(summary.schoolClass) == chosen)
+            shown = &summary;
+    }
+    m_chart->setSummary(*shown,
+        shown->scope == ClassSummary::Scope::All ? QStringLiteral("Оценки: все классы")
+                                                 : QStringLiteral("Оценки: ") + chosen);
+}
+
+void ResultsTab::updateDamage()
+{
+    m_damageList->clear();
+    for (const DamagedLines &damage : m_journal->contents().damaged())
+        m_damageList->addItem(damageText(damage));
+    if (const auto unfinished = m_journal->contents().unfinished())
+        m_damageList->addItem(damageText(*unfinished));
+    const bool any = m_damageList->count() > 0;
+    m_damageCaption->setVisible(any);
+    m_damageList->setVisible(any);
+}
+
+std::string ResultsTab::csvOfShownRows() const
+{
+    std::vector<const JournalRecord *> records;
+    for (int row = 0; row < m_filter->rowCount(); ++row)
+        records.push_back(&m_model->record(m_filter->mapToSource(m_filter->index(row, 0)).row()));
+    return csvTable(records, m_journal ? m_journal->recordsAtOpen() : 0);
+}
+
+void ResultsTab::chooseFolder()
+{
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, QStringLiteral("Папка теста"), m_folderLine->text());
+    if (folder.isEmpty())
+        return;
+    openFolder(std::filesystem::u8path(folder.toStdString()));
+    Q_EMIT folderChosen(folder);
+}
+
+void ResultsTab::saveCsv()
+{
+    const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить таблицу"),
+        QStringLiteral("результаты.csv"), QStringLiteral("Таблица CSV (*.csv)"));
+    if (name.isEmpty())
+        return;
+    QSaveFile file(name);
+    const std::string csv = csvOfShownRows();
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size())
+        || !file.commit())
+        kit::messageBox(QStringLiteral("Файл «%1» не удаётся записать: %2").arg(name, file.errorString()),
+            QStringLiteral("Сохранить таблицу"));
+}
+
+std::unique_ptr<QTextDocument> ResultsTab::printableDocument() const
+{
+    // The chart goes to paper as a picture drawn at print resolution.
+    QImage chart(QSize(1500, 750), QImage::Format_RGB32);
+    chart.fill(Qt::white);
+    {
+        QPainter painter(&chart);
+        QFont font = m_chart->font();
+        font.setPixelSize(36);
+        GradeChart::paintChart(
+            painter, QRectF(20, 10, 1460, 730), m_chart->summary(), m_chart->accessibleName(), font);
+    }
+    auto document = std::make_unique<QTextDocument>();
+    document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("chart")), chart);
+
+    QString html = QStringLiteral("<h2>Результаты теста по биологии</h2><p>Папка: %1</p>")
+                       .arg(m_folderLine->text().toHtmlEscaped());
+    html += QStringLiteral("<h3>Итоги</h3><table border=1 cellspacing=0 cellpadding=3><tr>");
+    for (const QString &header : summaryHeaders())
+        html += QStringLiteral("<th>") + header + QStringLiteral("</th>");
+    html += QStringLiteral("</tr>");
+    for (int row = 0; row < m_summaryTable->rowCount(); ++row) {
+        html += QStringLiteral("<tr>");
+        for (int column = 0; column < m_summaryTable->columnCount(); ++column)
+            html += QStringLiteral("<td>") + m_summaryTable->item(row, column)->text().toHtmlEscaped()
+                + QStringLiteral("</td>");
+        html += QStringLiteral("</tr>");
+    }
+    html += QStringLiteral("</table><p><img src=\"chart\" width=500 height=250></p>");
+    html += QStringLiteral("<h3>Записи</h3><table border=1 cellspacing=0 cellpadding=3><tr>");
+    for (int column = 0; column < JournalModel::ColumnCount; ++column)
+        html += QStringLiteral("<th>") + m_filter->headerData(column, Qt::Horizontal).toString()
+            + QStringLiteral("</th>");
+    html += QStringLiteral("</tr>");
+    for (int row = 0; row < m_filter->rowCount(); ++row) {
+        html += QStringLiteral("<tr>");
+        for (int column = 0; column < JournalModel::ColumnCount; ++column)
+            html += QStringLiteral("<td>") + m_filter->index(row, column).data().toString().toHtmlEscaped()
+                + QStringLiteral("</td>");
+        html += QStringLiteral("</tr>");
+    }
+    document->setHtml(html + QStringLiteral("</table>"));
+    return document;
+}
+
+bool ResultsTab::writePdf(const QString &fileName) const
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(fileName);
+    printableDocument()->print(&printer);
+    return QFileInfo(fileName).size() > 0;
+}
+
+void ResultsTab::print()
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    printableDocument()->print(&printer);
+}
+
+void ResultsTab::savePdf()
+{
+    const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить в PDF"),
+        QStringLiteral("результаты.pdf"), QStringLiteral("Документ PDF (*.pdf)"));
+    if (name.isEmpty())
+        return;
+    if (!writePdf(name))
+        kit::messageBox(
+            QStringLiteral("Файл «%1» не удаётся записать.").arg(name), QStringLiteral("Сохранить в PDF"));
+}
+
+} // namespace teacher

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+
+#include <filesystem>
+
+class QTabWidget;
+
+namespace teacher {
+
+class QuestionsTab;
+class ResultsTab;
+
+// The teacher's window: the results journal and the question editor of one
+// test folder, on two tabs.
+class TeacherWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    TeacherWindow();
+
+    // Opens the folder's t2.txt (and t1.txt).
+    void openFolder(const std::filesystem::path &folder);
+
+    ResultsTab *resultsTab() const { return m_results; }
+    QuestionsTab *questionsTab() const { return m_questions; }
+
+private:
+    QTabWidget *m_tabs;
+    ResultsTab *m_results;
+    QuestionsTab *m_questions;
+};
+
+// The folder to open at start: the one named on the command line, else the
+// one the teacher chose last time, else the test's own folder on this computer.
+std::filesystem::path startFolder(const QStringList &arguments);
+
+// Remembers the teacher's choice for the next start.
+void rememberFolder(const QString &folder);
+
+} // namespace teacher

@@ -1,0 +1,301 @@
+// The «Результаты» tab on a known result log with damaged records: the
+// table, the lines that form no record, the summaries, the chart, the live
+// updates and the CSV.
+
+#include "grade_chart.h"
+#include "results_tab.h"
+
+#include "teacher/class_summary.h"
+
+#include "temp_folder.h"
+#include "testing/qt_printers.h"
+
+#include <QAbstractItemModel>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+namespace {
+
+using biotest::tests::TempFolder;
+
+// "name\r\nПроцент верных ответов\r\n NN \r\n" in Windows-1251.
+std::string record(const QString &name, int percentage)
+{
+    const QString text = name + QStringLiteral("\r\nПроцент верных ответов\r\n ")
+        + QString::number(percentage) + QStringLiteral(" \r\n");
+    std::string bytes;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80)
+            bytes += static_cast<char>(u);
+        else if (u >= 0x410 && u <= 0x44F)
+            bytes += static_cast<char>(0xC0 + (u - 0x410));
+        else if (u == 0x401)
+            bytes += '\xA8';
+        else if (u == 0x451)
+            bytes += '\xB8';
+        else
+            bytes += '?';
+    }
+    return bytes;
+}
+
+void append(const std::filesystem::path &path, const std::string &bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::app);
+    out << bytes;
+}
+
+// Five records, with a half record and a line of binary bytes between the
+// third and the fourth (file lines 10 to 12).
+std::string knownLog()
+{
+    return record(QStringLiteral("Иванов Пётр7Б"), 85) + record(QStringLiteral("Петрова Анна 7Б"), 100)
+        + record(QStringLiteral("Сидоров Илья5а"), 48) + "\xD1\xEC\xE8\xF0\xED\xEE\xE2 7\xC1\r\n"
+        + "\xCF\xF0\xEE\xF6\xE5\xED\xF2 \xE2\xE5\xF0\xED\xFB\xF5 \xEE\xF2\xE2\xE5\xF2\xEE\xE2\r\n"
+        + std::string("\0\x01zz\r\n", 6) + record(QStringLiteral("Кузнецова Мария 10 А"), 70)
+        + record(QStringLiteral("Орлов Сергей"), 52);
+}
+
+class ResultsTabTest : public ::testing::Test
+{
+protected:
+    ResultsTabTest()
+    {
+        std::ofstream(log, std::ios::binary) << knownLog();
+        tab.resize(1000, 600);
+        tab.openFolder(folder.path());
+        tab.show();
+    }
+
+    template<class Widget>
+    Widget *child(const char *name) const
+    {
+        auto *widget = tab.findChild<Widget *>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    QAbstractItemModel *table() const { return child<QTableView>("journalTable")->model(); }
+
+    QStringList column(int c) const
+    {
+        QStringList cells;
+        for (int row = 0; row < table()->rowCount(); ++row)
+            cells << table()->index(row, c).data().toString();
+        return cells;
+    }
+
+    QStringList summaryRow(const QString &name) const
+    {
+        auto *summary = child<QTableWidget>("summaryTable");
+        for (int row = 0; row < summary->rowCount(); ++row) {
+            if (summary->item(row, 0)->text() != name)
+                continue;
+            QStringList cells;
+            for (int c = 0; c < summary->columnCount(); ++c)
+                cells << summary->item(row, c)->text();
+            return cells;
+        }
+        return {};
+    }
+
+    TempFolder folder;
+    std::filesystem::path log = folder / "t2.txt";
+    teacher::ResultsTab tab;
+};
+
+TEST_F(ResultsTabTest, ShowsEveryRecordInFileOrderWithClassAndGrade)
+{
+    EXPECT_EQ(column(0), (QStringList{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(column(1),
+        (QStringList{
+            "Иванов Пётр7Б", "Петрова Анна 7Б", "Сидоров Илья5а", "Кузнецова Мария 10 А", "Орлов Сергей"}));
+    EXPECT_EQ(column(2), (QStringList{"7Б", "7Б", "5А", "10А", ""}));
+    EXPECT_EQ(column(3), (QStringList{"85", "100", "48", "70", "52"}));
+    EXPECT_EQ(
+        column(4), (QStringList{"Хорошо", "Отлично", "Неудовлетворительно", "Хорошо", "Удовлетворительно"}));
+    EXPECT_EQ(column(5), (QStringList{"", "", "", "", ""}));
+}
+
+TEST_F(ResultsTabTest, ShowsTheLinesThatFormNoRecordWithTheirNumbers)
+{
+    auto *damage = child<QListWidget>("damageList");
+    ASSERT_TRUE(damage->isVisible());
+    ASSERT_EQ(damage->count(), 1);
+    const QString text = damage->item(0)->text();
+    EXPECT_TRUE(
+        text.startsWith(QStringLiteral("Строки 10–12: в них есть байты, которые не являются текстом")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("«Смирнов 7Б»"))) << text.toStdString();
+}
+
+TEST_F(ResultsTabTest, SumsUpEachClassAndAll)
+{
+    EXPECT_EQ(summaryRow(QStringLiteral("7Б")), (QStringList{"7Б", "2", "92,5", "1", "1", "0", "0"}));
+    EXPECT_EQ(summaryRow(QStringLiteral("без класса")),
+        (QStringList{"без класса", "1", "52,0", "0", "0", "1", "0"}));
+    EXPECT_EQ(summaryRow(QStringLiteral("все")), (QStringList{"все", "5", "71,0", "1", "2", "1", "1"}));
+}
+
+TEST_F(ResultsTabTest, FiltersByClassSearchesByNameAndSorts)
+{
+    auto *classes = child<QComboBox>("classChoice");
+    ASSERT_EQ(classes->count(), 4); // all, 5А, 7Б, 10А
+    EXPECT_EQ(classes->itemText(3), QStringLiteral("10А"));
+    classes->setCurrentIndex(classes->findText(QStringLiteral("7Б")));
+    EXPECT_EQ(column(0), (QStringList{"1", "2"}));
+    EXPECT_EQ(child<teacher::GradeChart>("gradeChart")->summary().pupils, 2u);
+
+    classes->setCurrentIndex(0);
+    child<QLineEdit>("searchLine")->setText(QStringLiteral("ова"));
+    EXPECT_EQ(column(0), (QStringList{"2", "4"}));
+
+    child<QLineEdit>("searchLine")->clear();
+    child<QTableView>("journalTable")->sortByColumn(3, Qt::DescendingOrder);
+    EXPECT_EQ(column(3), (QStringList{"100", "85", "70", "52", "48"})); // as numbers, not as text
+    child<QTableView>("journalTable")->sortByColumn(2, Qt::AscendingOrder);
+    EXPECT_EQ(column(2), (QStringList{"", "5А", "7Б", "7Б", "10А"}));
+}
+
+// A pupil finishing shows within the one-second check, without a call from
+// the test, and is marked as this lesson's; the file is not read again.
+TEST_F(ResultsTabTest, ARecordAppendedShowsWithinASecondMarkedForTheLesson)
+{
+    append(log, record(QStringLiteral("Новиков Денис7Б"), 96));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return table()->rowCount() == 6; }, 1500));
+    EXPECT_EQ(table()->index(5, 1).data().toString(), QStringLiteral("Новиков Денис7Б"));
+    EXPECT_EQ(table()->index(5, 5).data().toString(), QStringLiteral("за этот урок"));
+    EXPECT_EQ(table()->index(4, 5).data().toString(), QString());
+    EXPECT_EQ(summaryRow(QStringLiteral("7Б")).at(1), QStringLiteral("3"));
+    EXPECT_TRUE(child<QLabel>("statusLabel")->text().contains(QStringLiteral("за этот урок: 1")));
+}
+
+TEST_F(ResultsTabTest, AnEmptiedFileIsReadAgainAndTheTeacherTold)
+{
+    std::filesystem::resize_file(log, 0);
+    append(log, record(QStringLiteral("Орлов Сергей"), 52));
+    tab.refresh();
+    EXPECT_EQ(column(1), QStringList{QStringLiteral("Орлов Сергей")});
+    EXPECT_TRUE(child<QLabel>("statusLabel")->text().contains(QStringLiteral("стал короче")));
+    EXPECT_FALSE(child<QListWidget>("damageList")->isVisible());
+}
+
+TEST_F(ResultsTabTest, CsvHoldsTheRowsShownWithCyrillicAndTheRightColumns)
+{
+    auto *classes = child<QComboBox>("classChoice");
+    classes->setCurrentIndex(classes->findText(QStringLiteral("7Б")));
+    EXPECT_EQ(tab.csvOfShownRows(),
+        "\xEF\xBB\xBF№;Ученик и класс;Класс;Процент;Оценка;За этот урок\r\n"
+        "1;Иванов Пётр7Б;7Б;85;Хорошо;\r\n"
+        "2;Петрова Анна 7Б;7Б;100;Отлично ;\r\n");
+}
+
+TEST_F(ResultsTabTest, PdfHoldsTheSummaryAndTheRows)
+{
+    const QString pdf = QString::fromStdString((folder / "результаты.pdf").u8string());
+    ASSERT_TRUE(tab.writePdf(pdf));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+    const QString text = tab.printableDocument()->toPlainText();
+    for (const QString &part : {QStringLiteral("Итоги"), QStringLiteral("Иванов Пётр7Б"),
+             QStringLiteral("Орлов Сергей"), QStringLiteral("без класса"), QStringLiteral("92,5")})
+        EXPECT_TRUE(text.contains(part)) << part.toStdString();
+}
+
+// A screen reader reads every cell by its text, and Tab reaches the
+// table, the damaged lines and the summary from the folder button on.
+TEST_F(ResultsTabTest, CellsHaveNamesAndTabReachesEveryPart)
+{
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(child<QTableView>("journalTable"));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Результаты учеников"));
+    ASSERT_NE(table->tableInterface(), nullptr);
+    QAccessibleInterface *cell = table->tableInterface()->cellAt(0, 1);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("Иванов Пётр7Б"));
+
+    tab.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tab));
+    child<QPushButton>("chooseFolderButton")->setFocus();
+    QStringList reached;
+    for (int press = 0; press < 20; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    // In the order they are seen.
+    qsizetype from = 0;
+    for (const char *name : {"classChoice", "searchLine", "journalTable", "damageList", "summaryTable",
+             "csvButton", "printButton", "pdfButton"}) {
+        from = reached.indexOf(QString::fromLatin1(name), from);
+        EXPECT_GE(from, 0) << name << " in order in " << reached.join(' ').toStdString();
+        from = std::max<qsizetype>(from, 0);
+    }
+}
+
+// The chart is drawn from its numbers: at twice the scale its bars are twice
+// as tall and still of one solid colour, edge to edge, with no blended rim.
+TEST(GradeChartDrawing, BarsAreSolidAndInProportionAtAnyScale)
+{
+    teacher::ClassSummary summary;
+    summary.gradeCounts = {1, 2, 0, 1};
+    const auto barHeights = [&summary](qreal scale) {
+        QImage image(QSize(400, 200) * scale, QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            teacher::GradeChart::paintChart(
+                painter, QRectF(0, 0, 400, 200), summary, QStringLiteral("Оценки"), QFont());
+        }
+        // Down the middle of each bar: above it white (or its count), then
+        // the bar's colour alone, then the black baseline.
+        std::vector<int> heights;
+        const QRgb white = qRgb(255, 255, 255);
+        const int baseline = [&image, scale] {
+            for (int y = image.height() - 1; y >= 0; --y)
+                if (image.pixel(static_cast<int>(5 * scale), y) == qRgb(0, 0, 0))
+                    return y;
+            return -1;
+        }();
+        EXPECT_GT(baseline, 0);
+        for (int bar = 0; bar < 4; ++bar) {
+            const int x = static_cast<int>((bar * 100 + 50) * scale);
+            const QRgb barColour = image.pixel(x, baseline - 1);
+            int top = baseline;
+            while (top > 0 && image.pixel(x, top - 1) == barColour && barColour != white)
+                --top;
+            const QRgb above = image.pixel(x, top - 1);
+            EXPECT_TRUE(above == white || barColour == white)
+                << "bar " << bar << " at scale " << scale << ": blended rim " << std::hex << above;
+            heights.push_back(baseline - top);
+        }
+        return heights;
+    };
+    const std::vector<int> single = barHeights(1);
+    const std::vector<int> doubled = barHeights(2);
+    EXPECT_EQ(single[2], 0);
+    EXPECT_NEAR(single[1], 2 * single[0], 1);
+    EXPECT_EQ(single[0], single[3]);
+    for (int bar = 0; bar < 4; ++bar)
+        EXPECT_NEAR(doubled[bar], 2 * single[bar], 2) << bar;
+}
+
+} // namespace

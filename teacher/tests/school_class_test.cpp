@@ -1,0 +1,53 @@
+#include "teacher/school_class.h"
+
+#include "testing/param_name.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ClassCase
+{
+    const char *name;
+    const char *line;
+    const char *schoolClass;
+};
+
+class SchoolClassTest : public ::testing::TestWithParam<ClassCase>
+{
+};
+
+TEST_P(SchoolClassTest, IsFoundAtTheEndOfTheNameLine)
+{
+    EXPECT_EQ(teacher::schoolClassOf(GetParam().line), GetParam().schoolClass);
+}
+
+// Lines as pupils type them: the test writes the name and the class with
+// nothing between them.
+const ClassCase kCases[] = {
+    {"GluedToTheName", "Иванов Пётр7Б", "7Б"},
+    {"AfterABlank", "Петрова Анна 7Б", "7Б"},
+    {"BlankBeforeTheLetter", "Петрова Анна10 А", "10А"},
+    {"SmallLetter", "Сидоров Илья5а", "5А"},
+    {"Hyphen", "Кузнецова Мария 8-в", "8В"},
+    {"TrailingBlanks", "Орлов Сергей 11Г  ", "11Г"},
+    {"LatinLookAlike", "Смирнов Олег 7A", "7А"},
+    {"NumberAfterABlank", "Васильев Антон 9", "9"},
+    {"ClassAlone", "6Д", "6Д"},
+    {"NumberAlone", "6", "6"},
+    {"YoFolds", "Ёлкин Яков 3ё", "3Ё"},
+    {"NoClass", "Иванов Пётр", ""},
+    {"Empty", "", ""},
+    {"DigitsGluedWithoutLetter", "Петров7", ""},
+    {"TwelveIsNoClass", "Петров 12Б", ""},
+    {"ZeroIsNoClass", "Петров 0А", ""},
+    {"LeadingZero", "Петров 07А", ""},
+    {"Year", "Петров 2023", ""},
+    {"ThreeDigitsWithLetter", "Петров 107А", ""},
+    {"LetterThatIsNoClassLetter", "Петров 7Z", ""},
+    {"TwoLetters", "Петров 7АБ", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, SchoolClassTest, ::testing::ValuesIn(kCases), kit::tests::ParamName());
+
+} // namespace
