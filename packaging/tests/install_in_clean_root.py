@@ -453,15 +453,12 @@ def check_second_pupil(root, shots):
     kitx.expect(rights_of(root, DEFAULT_FOLDER + "/t2.txt"), f"root:{GROUP} 660", "t2.txt after the tests")
 
 
-def check_journal(root, shots):
-    """The teacher's journal, started by the teacher from its desktop entry,
-    with the pupils' results in it."""
+def check_teacher(root, shots):
+    """The teacher's program, started by the teacher from its menu entry,
+    opens the class's folder (its t2.txt readable to the kit's group)."""
     program = InstalledProgram(root, "ru.frogkit.Teacher", user=TEACHER)
     try:
-        window = program.window(windows.TEACHER)
-        width, height = window.geometry()[2:]
-        window.screenshot_when(os.path.join(shots, "teacher.png"),
-                               lambda shot: kitx.colour_count(shot, (0, 0, width, height)) > 10, "the journal")
+        check_window(program, windows.TEACHER, windows.TEACHER_SIZE[0], shots)
     finally:
         program.close()
 
@@ -589,7 +586,7 @@ def main(package, cache, older=None):
         check_programs(root, shots)
         check_class_files(root)
         check_second_pupil(root, shots)
-        check_journal(root, shots)
+        check_teacher(root, shots)
         check_screenshots(root, shots, started)
         check_setting(root, shots)
         check_purge(root, package)
