@@ -19,8 +19,8 @@ class LabelDrag;
 // pointer (the source itself included). Esc, or a release over anything that
 // is not a label of this window (another window lying above it included),
 // cancels. A disabled label with automatic drag is locked: it shows the
-// button face behind its text, so that a locked box, an empty one too,
-// stands out from an open one.
+// button face behind its greyed text, so that a locked box, an empty one too,
+// stands out from an open one, and its text still reads there.
 //
 // The same drag by keyboard: Space or Enter on a label that holds a text picks
 // it up, shown in the highlight colours; Space or Enter on a label of the same
@@ -29,8 +29,8 @@ class LabelDrag;
 // included; Esc, or a mouse press on a label, puts the label back.
 //
 // A focusable label takes the focus from Tab (a click leaves the focus where
-// it was), steps on with the arrow keys as with Tab, and shows a focus mark
-// while it has the focus. Automatic drag makes a label focusable.
+// it was), steps on with the arrow keys as with Tab, and shows the focus mark
+// while it has the focus and the keyboard is in use (showsFocusMark). Automatic drag makes a label focusable.
 class Label
     : public QLabel
     , public Fluent<Label>
