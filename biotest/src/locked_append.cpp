@@ -10,7 +10,11 @@ namespace biotest::detail {
 std::optional<AppendFailure> appendLocked(const std::filesystem::path &path, std::string_view bytes,
     std::chrono::milliseconds patience, const std::function<void()> &whileLocked)
 {
-    return appendUnderLock(path, bytes, Clock::now() + patience, whileLocked);
+    const Clock::time_point deadline = Clock::now() + patience;
+    LogFile file;
+    if (auto failed = file.open(path, deadline))
+        return failed;
+    return file.append(bytes, deadline, whileLocked);
 }
 
 } // namespace biotest::detail

@@ -19,6 +19,7 @@ enum class AppendCause {
     NotRegularFile, // a FIFO, a device or a socket stands under the name
     HeldByOtherProgram, // open without sharing, or locked, by another program
     AccessDenied,
+    NotCreatable, // missing, and this user may not create it in its folder
     DiskFull,
     FileTooLarge,
     Other,
@@ -32,6 +33,42 @@ struct AppendFailure
     bool fileRestored; // false only when a partial write could not be taken back
 };
 
+// A result log held open for appending, from the moment a program can
+// still open it (at start-up, perhaps with a privilege it drops right after)
+// to its record. open() creates a missing file; in a folder whose group may
+// write in it the new file gets that group and the group's write right, so
+// that every account that may write in the folder can append to it. While
+// the program runs set-group-id it creates the file only where its own user
+// could: a missing log is not made on the strength of the privilege.
+class LogFile
+{
+public:
+    LogFile() = default;
+    ~LogFile();
+    LogFile(const LogFile &) = delete;
+    LogFile &operator=(const LogFile &) = delete;
+
+    // Opens (or creates) the file, trying a file that another program holds
+    // until `deadline`. A file already open is closed first.
+    std::optional<AppendFailure> open(
+        const std::filesystem::path &path, std::chrono::steady_clock::time_point deadline);
+
+    // Appends `bytes` to the open file as appendLocked() does, then closes it.
+    std::optional<AppendFailure> append(std::string_view bytes,
+        std::chrono::steady_clock::time_point deadline, const std::function<void()> &whileLocked = {});
+
+    bool isOpen() const noexcept;
+    void close() noexcept;
+
+private:
+#ifdef _WIN32
+    void *m_handle = nullptr;
+    bool m_canRead = false; // opened with the right to read (and so to lock)
+#else
+    int m_fd = -1;
+#endif
+};
+
 // Appends `bytes` to the regular file at `path`, creating it when missing,
 // as one unit: the file is locked exclusively against other processes and
 // threads doing the same, the bytes are written at its end and flushed to
@@ -43,7 +80,9 @@ struct AppendFailure
 // sharing, or locked) is tried again until `patience` has passed.
 //
 // If writing or flushing fails, the file is cut back to its former size
-// before the lock is released. A file that this call had to create stays,
+// before the lock is released (on POSIX; on Windows the append rights cannot
+// cut a file, so the bytes go in one write, and the failure tells whether
+// the file kept its size). A file that this call had to create stays,
 // empty, after a failure: removing it could lose a record that another copy
 // of the program is about to add.
 //

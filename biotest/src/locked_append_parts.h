@@ -40,9 +40,4 @@ inline std::string withLineStart(std::optional<char> lastByte, std::string_view 
     return all;
 }
 
-// The system's own way of appending under a lock: locked_append_windows.cpp
-// or locked_append_posix.cpp.
-std::optional<AppendFailure> appendUnderLock(const std::filesystem::path &path, std::string_view bytes,
-    Clock::time_point deadline, const std::function<void()> &whileLocked);
-
 } // namespace biotest::detail

@@ -1,5 +1,6 @@
-// Appending to the result log on POSIX systems: an exclusive per-descriptor
-// lock (flock where there is none), the bytes written at the end and synced.
+// Appending to the result log on POSIX systems: the file opened (or made)
+// ahead, then both kinds of exclusive lock, the bytes written at the end and
+// synced.
 
 #include "locked_append_parts.h"
 
@@ -12,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace biotest::detail {
@@ -33,35 +35,127 @@ public:
     Descriptor(const Descriptor &) = delete;
     Descriptor &operator=(const Descriptor &) = delete;
 
-    bool valid() const { return m_fd >= 0; }
     int get() const { return m_fd; }
+    int release()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
 
 private:
     int m_fd;
 };
 
-// Opens (or creates) the file itself: a link under its name is refused
-// (ELOOP), and a FIFO cannot hold the call, since it does not block.
-int openForAppend(const std::filesystem::path &path)
+constexpr int kOpenFlags = O_RDWR | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+
+// Opens the file itself: a link under its name is refused (ELOOP), and a
+// FIFO cannot hold the call, since it does not block.
+int openNamed(const std::filesystem::path &path, int moreFlags)
 {
     int fd = -1;
     do {
-        fd = ::open(
-            path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0666);
+        fd = ::open(path.c_str(), kOpenFlags | moreFlags, 0666);
     } while (fd < 0 && errno == EINTR);
     return fd;
 }
 
-bool isBusy(int error)
+std::filesystem::path folderOf(const std::filesystem::path &path)
 {
-    return error == EAGAIN || error == EWOULDBLOCK || error == EACCES;
+    const std::filesystem::path folder = path.parent_path();
+    return folder.empty() ? std::filesystem::path(".") : folder;
 }
 
-// Takes an exclusive lock on the whole file, trying until the deadline; 0 or
-// the errno (EWOULDBLOCK when another holds it still). Locks of an open file
-// description (Linux) keep threads apart too and work on network folders;
-// elsewhere, or on an older kernel, flock() serves.
-int lockExclusive(int fd, Clock::time_point deadline)
+// 0 when the file may be created in its folder, else the errno. A program
+// started set-group-id may write in folders of its group that its user may
+// not: the file is created there only if the user could create it too
+// (access() looks with the real user and group).
+int creationRefusal(const std::filesystem::path &path)
+{
+    if (::getegid() == ::getgid() && ::geteuid() == ::getuid())
+        return 0;
+    return ::access(folderOf(path).c_str(), W_OK | X_OK) == 0 ? 0 : errno;
+}
+
+// A log made in a folder that a group may write in gets that group and its
+// write right: every pupil who may write in the folder can then append,
+// whatever the creator's umask.
+void shareWithTheFolderGroup(int fd, const std::filesystem::path &path)
+{
+    struct stat folder
+    {
+    };
+    struct stat file
+    {
+    };
+    if (::stat(folderOf(path).c_str(), &folder) != 0 || (folder.st_mode & S_IWGRP) == 0
+        || ::fstat(fd, &file) != 0)
+        return;
+    // Either may be refused (a group the creator is not in); the file then
+    // stays as the system made it.
+    if (file.st_gid != folder.st_gid)
+        (void)::fchown(fd, static_cast<uid_t>(-1), folder.st_gid);
+    (void)::fchmod(fd, (file.st_mode & 07777) | S_IRGRP | S_IWGRP);
+}
+
+bool isHeld(int error)
+{
+    return error == EAGAIN || error == EWOULDBLOCK;
+}
+
+// Opens the file, or creates it when missing; a file that another program
+// holds (a lease) refuses even the open for a while. The descriptor, or -1
+// with errno set; `notCreatable` tells a missing file that this user may
+// not create.
+int openOrCreate(const std::filesystem::path &path, Clock::time_point deadline, bool &notCreatable)
+{
+    notCreatable = false;
+    for (;;) {
+        int fd = openNamed(path, 0);
+        if (fd < 0 && errno == ENOENT) {
+            if (const int refusal = creationRefusal(path); refusal != 0) {
+                notCreatable = refusal == EACCES || refusal == EPERM || refusal == EROFS;
+                errno = refusal;
+                return -1;
+            }
+            fd = openNamed(path, O_CREAT | O_EXCL);
+            if (fd >= 0) {
+                shareWithTheFolderGroup(fd, path);
+                return fd;
+            }
+            if (errno == EEXIST)
+                continue; // made by another copy in between: open that one
+        }
+        if (fd >= 0 || !isHeld(errno) || Clock::now() >= deadline)
+            return fd;
+        std::this_thread::sleep_for(kRetryPause);
+    }
+}
+
+// Whether flock() locks are kept apart from byte-range locks here: not on
+// NFS or SMB, where the client makes a flock() a byte-range lock, which
+// would then meet the kit's own.
+bool flockIsSeparate(int fd)
+{
+    struct statfs system
+    {
+    };
+    if (::fstatfs(fd, &system) != 0)
+        return true;
+    switch (static_cast<unsigned long>(system.f_type)) {
+    case 0x6969: // NFS
+    case 0x517B: // SMB
+    case 0xFF534D42: // CIFS
+    case 0xFE534D42: // SMB2
+        return false;
+    default:
+        return true;
+    }
+}
+
+// 0, EWOULDBLOCK while another holds it, EINVAL where there are no locks of
+// an open file description, or another errno.
+int tryRangeLock(int fd)
 {
 #ifdef F_OFD_SETLK
     struct flock lock
@@ -74,24 +168,46 @@ int lockExclusive(int fd, Clock::time_point deadline)
     for (;;) {
         if (::fcntl(fd, F_OFD_SETLK, &lock) == 0)
             return 0;
-        const int error = errno;
-        if (error == EINTR)
-            continue;
-        if (error == EINVAL)
-            break; // no such locks here: flock() below
-        if (!isBusy(error))
-            return error;
-        if (Clock::now() >= deadline)
-            return EWOULDBLOCK;
-        std::this_thread::sleep_for(kRetryPause);
+        if (errno != EINTR)
+            return errno == EAGAIN || errno == EACCES ? EWOULDBLOCK : errno;
     }
+#else
+    (void)fd;
+    return EINVAL;
 #endif
+}
+
+int tryFlock(int fd)
+{
     for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
             return 0;
-        const int error = errno;
-        if (error == EINTR)
-            continue;
+        if (errno != EINTR)
+            return errno;
+    }
+}
+
+// Takes an exclusive lock on the whole file, trying until the deadline; 0 or
+// the errno (EWOULDBLOCK when another holds it still). Both kinds of lock
+// are taken, since another program may take either: a byte-range lock of
+// the open file description (it keeps threads apart too, and works on
+// network folders) and, where the system keeps them apart, a flock() lock,
+// which is what flock(1) in a script takes. Neither is held while waiting
+// for the other, so two writers cannot each hold one and wait for ever.
+int lockExclusive(int fd, Clock::time_point deadline)
+{
+    const bool withFlock = flockIsSeparate(fd);
+    for (;;) {
+        int error = withFlock ? tryFlock(fd) : 0;
+        if (error == 0) {
+            error = tryRangeLock(fd);
+            if (error == EINVAL) // no such locks here: the flock() serves alone
+                error = withFlock ? 0 : tryFlock(fd);
+            if (error != 0 && withFlock)
+                ::flock(fd, LOCK_UN);
+        }
+        if (error == 0)
+            return 0;
         if (error != EWOULDBLOCK)
             return error;
         if (Clock::now() >= deadline)
@@ -130,25 +246,35 @@ std::optional<char> lastByteOf(int fd, off_t size)
     return byte;
 }
 
-// A file that another program holds (a lease) refuses even the open for a while.
-int openWaiting(const std::filesystem::path &path, Clock::time_point deadline)
-{
-    for (;;) {
-        const int fd = openForAppend(path);
-        if (fd >= 0 || !(errno == EAGAIN || errno == EWOULDBLOCK) || Clock::now() >= deadline)
-            return fd;
-        std::this_thread::sleep_for(kRetryPause);
-    }
-}
-
 } // namespace
 
-std::optional<AppendFailure> appendUnderLock(const std::filesystem::path &path, std::string_view bytes,
-    Clock::time_point deadline, const std::function<void()> &whileLocked)
+LogFile::~LogFile()
 {
-    Descriptor file(openWaiting(path, deadline));
-    if (!file.valid())
+    close();
+}
+
+bool LogFile::isOpen() const noexcept
+{
+    return m_fd >= 0;
+}
+
+void LogFile::close() noexcept
+{
+    if (m_fd >= 0)
+        ::close(m_fd); // also releases the locks
+    m_fd = -1;
+}
+
+std::optional<AppendFailure> LogFile::open(const std::filesystem::path &path, Clock::time_point deadline)
+{
+    close();
+    bool notCreatable = false;
+    const int fd = openOrCreate(path, deadline, notCreatable);
+    if (notCreatable)
+        return failure(AppendStep::Open, AppendCause::NotCreatable, ENOENT);
+    if (fd < 0)
         return failure(AppendStep::Open, causeOfErrno(errno), errno);
+    Descriptor file(fd);
 
     struct stat opened
     {
@@ -160,6 +286,17 @@ std::optional<AppendFailure> appendUnderLock(const std::filesystem::path &path, 
     const int flags = ::fcntl(file.get(), F_GETFL);
     if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
         return failure(AppendStep::Open, causeOfErrno(errno), errno);
+    m_fd = file.release();
+    return std::nullopt;
+}
+
+std::optional<AppendFailure> LogFile::append(
+    std::string_view bytes, Clock::time_point deadline, const std::function<void()> &whileLocked)
+{
+    if (m_fd < 0)
+        return failure(AppendStep::Open, AppendCause::Other, EBADF);
+    const Descriptor file(m_fd); // closed, and so unlocked, however this ends
+    m_fd = -1;
 
     if (const int error = lockExclusive(file.get(), deadline); error != 0)
         return failure(AppendStep::Lock, causeOfErrno(error), error);

@@ -1,5 +1,6 @@
-// Appending to the result log on Windows: an exclusive LockFileEx over the
-// whole file, the bytes written at its end and flushed to the disk.
+// Appending to the result log on Windows: the file opened ahead with the
+// append rights alone, an exclusive LockFileEx over the whole file, the bytes
+// written at its end in one call and flushed to the disk.
 
 #include "locked_append_parts.h"
 
@@ -38,6 +39,7 @@ public:
         m_handle = handle;
     }
     bool valid() const { return m_handle != INVALID_HANDLE_VALUE; }
+    void release() { m_handle = INVALID_HANDLE_VALUE; }
     HANDLE get() const { return m_handle; }
 
 private:
@@ -85,20 +87,39 @@ private:
     bool m_locked = false;
 };
 
-HANDLE createFile(const std::filesystem::path &path, DWORD flags)
+// The rights the append needs and no more: appending (never writing over
+// what is there, so an ACL that refuses FILE_WRITE_DATA leaves the append
+// working), reading the last byte and taking the lock (which wants read or
+// write data access), and the file's size and type.
+constexpr DWORD kAppendRights = FILE_READ_DATA | FILE_APPEND_DATA | FILE_READ_ATTRIBUTES | SYNCHRONIZE;
+// Where even reading is refused, the append alone.
+constexpr DWORD kAppendOnlyRights = FILE_APPEND_DATA | FILE_READ_ATTRIBUTES | SYNCHRONIZE;
+
+HANDLE createFile(const std::filesystem::path &path, DWORD rights, DWORD flags)
 {
-    return CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
-        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-        FILE_ATTRIBUTE_NORMAL | flags, nullptr);
+    return CreateFileW(path.c_str(), rights, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | flags, nullptr);
+}
+
+// Opens with the append rights, or with the append alone where reading is
+// refused; `canRead` says which.
+HANDLE createWithRights(const std::filesystem::path &path, DWORD flags, bool &canRead)
+{
+    canRead = true;
+    const HANDLE handle = createFile(path, kAppendRights, flags);
+    if (handle != INVALID_HANDLE_VALUE || GetLastError() != ERROR_ACCESS_DENIED)
+        return handle;
+    canRead = false;
+    return createFile(path, kAppendOnlyRights, flags);
 }
 
 // Opens (or creates) the file itself, not what a link under its name points
 // to; another program holding it without sharing is waited for.
 std::optional<AppendFailure> openFile(
-    const std::filesystem::path &path, Clock::time_point deadline, Handle &file)
+    const std::filesystem::path &path, Clock::time_point deadline, Handle &file, bool &canRead)
 {
     for (;;) {
-        file.reset(createFile(path, FILE_FLAG_OPEN_REPARSE_POINT));
+        file.reset(createWithRights(path, FILE_FLAG_OPEN_REPARSE_POINT, canRead));
         if (file.valid())
             break;
         const DWORD error = GetLastError();
@@ -118,7 +139,7 @@ std::optional<AppendFailure> openFile(
             return failure(AppendStep::Open, AppendCause::IsLink, 0);
         // Another kind of reparse point (a file kept by a synchronisation
         // service, for one) is an ordinary file to write to.
-        file.reset(createFile(path, 0));
+        file.reset(createWithRights(path, 0, canRead));
         if (!file.valid()) {
             const DWORD error = GetLastError();
             return failure(
@@ -130,26 +151,33 @@ std::optional<AppendFailure> openFile(
     return std::nullopt;
 }
 
-bool truncateTo(HANDLE handle, LARGE_INTEGER size)
+// Writes at the end of the file in one call: without the right to write
+// over the file, a record that failed half-way could not be cut back, so it
+// is never split into several writes.
+bool writeAtEnd(HANDLE handle, std::string_view bytes)
 {
-    return SetFilePointerEx(handle, size, nullptr, FILE_BEGIN) != 0 && SetEndOfFile(handle) != 0
-        && FlushFileBuffers(handle) != 0;
-}
-
-bool writeAll(HANDLE handle, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const DWORD chunk = bytes.size() > 0x40000000u ? 0x40000000u : static_cast<DWORD>(bytes.size());
-        DWORD written = 0;
-        if (WriteFile(handle, bytes.data(), chunk, &written, nullptr) == 0)
-            return false;
-        if (written == 0) {
-            SetLastError(ERROR_DISK_FULL);
-            return false;
-        }
-        bytes.remove_prefix(written);
+    if (bytes.size() > 0x40000000u) {
+        SetLastError(ERROR_FILE_TOO_LARGE);
+        return false;
+    }
+    OVERLAPPED atEnd{};
+    atEnd.Offset = 0xFFFFFFFFu;
+    atEnd.OffsetHigh = 0xFFFFFFFFu;
+    DWORD written = 0;
+    if (WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, &atEnd) == 0)
+        return false;
+    if (written != bytes.size()) {
+        SetLastError(ERROR_DISK_FULL);
+        return false;
     }
     return true;
+}
+
+// Whether the file still has the size it had before the write.
+bool unchanged(HANDLE handle, LARGE_INTEGER size)
+{
+    LARGE_INTEGER now{};
+    return GetFileSizeEx(handle, &now) != 0 && now.QuadPart == size.QuadPart;
 }
 
 std::optional<char> lastByteOf(HANDLE handle, LARGE_INTEGER size)
@@ -169,15 +197,48 @@ std::optional<char> lastByteOf(HANDLE handle, LARGE_INTEGER size)
 
 } // namespace
 
-std::optional<AppendFailure> appendUnderLock(const std::filesystem::path &path, std::string_view bytes,
-    Clock::time_point deadline, const std::function<void()> &whileLocked)
+LogFile::~LogFile()
 {
-    Handle file;
-    if (const auto failed = openFile(path, deadline, file))
-        return failed;
+    close();
+}
 
+bool LogFile::isOpen() const noexcept
+{
+    return m_handle != nullptr;
+}
+
+void LogFile::close() noexcept
+{
+    if (m_handle != nullptr)
+        CloseHandle(static_cast<HANDLE>(m_handle));
+    m_handle = nullptr;
+}
+
+std::optional<AppendFailure> LogFile::open(const std::filesystem::path &path, Clock::time_point deadline)
+{
+    close();
+    Handle file;
+    bool canRead = false;
+    if (const auto failed = openFile(path, deadline, file, canRead))
+        return failed;
+    m_handle = file.get();
+    m_canRead = canRead;
+    file.release();
+    return std::nullopt;
+}
+
+std::optional<AppendFailure> LogFile::append(
+    std::string_view bytes, Clock::time_point deadline, const std::function<void()> &whileLocked)
+{
+    if (m_handle == nullptr)
+        return failure(AppendStep::Open, AppendCause::Other, ERROR_INVALID_HANDLE);
+    Handle file(static_cast<HANDLE>(m_handle)); // closed however this ends, after the lock
+    m_handle = nullptr;
+
+    // Without the right to read, the system refuses the lock; each write
+    // still lands whole at the end of the file.
     FileLock lock(file.get());
-    if (const DWORD error = lock.lock(deadline); error != 0)
+    if (const DWORD error = lock.lock(deadline); error != 0 && (m_canRead || error != ERROR_ACCESS_DENIED))
         return failure(AppendStep::Lock, causeOfWindowsError(error, false), static_cast<long>(error));
     if (whileLocked)
         whileLocked();
@@ -187,22 +248,17 @@ std::optional<AppendFailure> appendUnderLock(const std::filesystem::path &path, 
         const DWORD error = GetLastError();
         return failure(AppendStep::Write, causeOfWindowsError(error, false), static_cast<long>(error));
     }
-    const std::string all = withLineStart(lastByteOf(file.get(), oldSize), bytes);
-    const LARGE_INTEGER zero{};
-    if (SetFilePointerEx(file.get(), zero, nullptr, FILE_END) == 0) {
-        const DWORD error = GetLastError();
-        return failure(AppendStep::Write, causeOfWindowsError(error, false), static_cast<long>(error));
-    }
+    const std::optional<char> lastByte = m_canRead ? lastByteOf(file.get(), oldSize) : std::nullopt;
+    const std::string all = withLineStart(lastByte, bytes);
 
-    if (!writeAll(file.get(), all)) {
+    if (!writeAtEnd(file.get(), all)) {
         const DWORD error = GetLastError();
         return failure(AppendStep::Write, causeOfWindowsError(error, false), static_cast<long>(error),
-            truncateTo(file.get(), oldSize));
+            unchanged(file.get(), oldSize));
     }
     if (FlushFileBuffers(file.get()) == 0) {
         const DWORD error = GetLastError();
-        return failure(AppendStep::Flush, causeOfWindowsError(error, false), static_cast<long>(error),
-            truncateTo(file.get(), oldSize));
+        return failure(AppendStep::Flush, causeOfWindowsError(error, false), static_cast<long>(error), false);
     }
     return std::nullopt;
 }

@@ -66,6 +66,8 @@ std::string openFailure(const std::filesystem::path &path, detail::ReadOpenProbl
         return file
             + " прочитать нельзя: это не обычный файл, а устройство, канал или ссылка на них. "
               "Положите на его место текстовый файл с вопросами.";
+    case detail::ReadOpenProblem::LinkLoop:
+        return file + " не удаётся открыть: его путь ведёт по кругу символических ссылок.";
     case detail::ReadOpenProblem::Unreadable:
         break;
     }
@@ -96,14 +98,30 @@ QuestionFile::QuestionFile(std::filesystem::path path)
 {
 }
 
+QuestionFile::~QuestionFile() = default;
+QuestionFile::QuestionFile(QuestionFile &&) noexcept = default;
+QuestionFile &QuestionFile::operator=(QuestionFile &&) noexcept = default;
+
+bool QuestionFile::openAhead()
+{
+    m_ahead = std::make_unique<detail::ReadOnlyFile>();
+    m_aheadProblem = m_ahead->open(m_path);
+    return !m_aheadProblem;
+}
+
 Status QuestionFile::open()
 {
     close();
 
     detail::LeadingLines read;
     {
-        detail::ReadOnlyFile file;
-        if (const auto problem = file.open(m_path))
+        // The file opened ahead is used once; a later open() opens it anew.
+        std::unique_ptr<detail::ReadOnlyFile> ahead = std::move(m_ahead);
+        const std::optional<detail::ReadOpenProblem> aheadProblem = m_aheadProblem;
+        m_aheadProblem.reset();
+        detail::ReadOnlyFile opened;
+        detail::ReadOnlyFile &file = ahead ? *ahead : opened;
+        if (const auto problem = ahead ? aheadProblem : opened.open(m_path))
             return Status::failure(openFailure(m_path, *problem));
         read = detail::readLeadingLines(
             [&file](char *buffer, std::size_t size) { return file.read(buffer, size); }, kLinesPerRun);

@@ -26,6 +26,8 @@ namespace {
 
 ReadOpenProblem problemOf(DWORD error)
 {
+    if (error == ERROR_CANT_RESOLVE_FILENAME)
+        return ReadOpenProblem::LinkLoop;
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? ReadOpenProblem::NotFound
                                                                           : ReadOpenProblem::Unreadable;
 }
@@ -96,6 +98,8 @@ namespace {
 
 ReadOpenProblem problemOf(int error)
 {
+    if (error == ELOOP)
+        return ReadOpenProblem::LinkLoop;
     return error == ENOENT || error == ENOTDIR ? ReadOpenProblem::NotFound : ReadOpenProblem::Unreadable;
 }
 

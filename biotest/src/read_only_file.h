@@ -17,7 +17,7 @@ struct OpenFileState
 };
 
 // Why a file could not be opened for reading.
-enum class ReadOpenProblem { NotFound, IsFolder, NotRegularFile, Unreadable };
+enum class ReadOpenProblem { NotFound, IsFolder, NotRegularFile, LinkLoop, Unreadable };
 
 // A regular file open for sequential reading. Anything else under the name
 // (a folder, a FIFO, a device, a link to one) is refused without being

@@ -1,9 +1,13 @@
 // start-test: the installed launcher of the biology test. It enters the
 // folder the teacher chose for the computer and runs the program test there
 // in its own place, so that the desktop starts, tracks and ends the test
-// itself; when the folder cannot be entered it says why in a message box.
+// itself; when the setting or the folder cannot be used it says why in a
+// message box. It hands on the accessibility bus, which the set-group-id
+// test cannot find by itself (accessibility_bus.h).
 
 #include "biotest/test_folder.h"
+
+#include "accessibility_bus.h"
 
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -34,13 +38,18 @@ int main(int argc, char *argv[])
         !entered)
         return refuse(argc, argv, entered.message());
 
+    biotest::passOnTheAccessibilityBus(argc, argv);
+
     std::error_code error;
     const std::filesystem::path program =
         std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "test";
     char name[] = "test";
     char *const arguments[] = {name, nullptr};
     ::execv(program.c_str(), arguments);
-    return refuse(argc, argv,
-        "Программу теста «" + program.u8string() + "» не удаётся запустить (системная ошибка "
-            + std::to_string(errno) + ").");
+    const int failure = errno;
+    const std::string reason = failure == ENOENT ? "её нет на месте; установите комплект заново"
+        : failure == EACCES ? "нет права её запускать"
+                            : "системная ошибка " + std::to_string(failure);
+    return refuse(
+        argc, argv, "Программу теста «" + program.u8string() + "» не удаётся запустить: " + reason + ".");
 }

@@ -36,6 +36,13 @@ QString questionFileRefusal(const Status &opened)
         + QStringLiteral("\n\nПапка, в которой программа ищет файл: «%1».").arg(currentFolder());
 }
 
+// The refusal of the result log, with the folder it is in.
+QString logRefusal(const Status &opened)
+{
+    return kit::fromUtf8(opened.message())
+        + QStringLiteral("\n\nФайл лежит в папке «%1».").arg(currentFolder());
+}
+
 // The lines of the question file that were cut, with the folder that holds it.
 QString cutLinesNotice(const QuestionFile &questions)
 {
@@ -56,9 +63,12 @@ QString unsavedResult(const Status &logged, const TestRun &run, int percentage)
 
 } // namespace
 
-TestWindow::TestWindow()
+TestWindow::TestWindow(RunFiles files)
     : kit::Window(kit::fromUtf8(testWindowLayout().name), programTitle(), testWindowLayout().width,
         testWindowLayout().height)
+    , m_questions(std::move(files.questions))
+    , m_log(std::move(files.log))
+    , m_logOpened(std::move(files.logOpened))
 {
     const WindowLayout &layout = testWindowLayout();
     setBackgroundColour(layout.background);
@@ -102,6 +112,13 @@ void TestWindow::onLoad()
         kit::Application::endProgram();
         return;
     }
+    // So is a log the record could not be appended to: the pupil would work
+    // through the whole test for nothing.
+    if (!m_logOpened) {
+        kit::messageBox(logRefusal(m_logOpened), programTitle());
+        kit::Application::endProgram();
+        return;
+    }
     // A line too long for a question is cut, and the teacher is told so;
     // the test goes on.
     if (!m_questions.cutLines().empty())
@@ -137,6 +154,7 @@ void TestWindow::showNextQuestion()
         m_nextButton->setVisible(false);
         m_resultButton->setVisible(true);
     }
+    focusTheQuestion();
 }
 
 void TestWindow::showResult()
@@ -145,6 +163,7 @@ void TestWindow::showResult()
     m_questions.close();
     m_resultButton->setVisible(false);
     m_answerFrame->setVisible(false);
+    focusTheQuestion();
     kit::messageBox(int(m_run.correctCount()), QStringLiteral("Количество правильных ответов"));
     const TestResult result = m_run.finish();
     m_questionLine->caption(kit::fromUtf8(result.grade));
@@ -166,14 +185,14 @@ void TestWindow::judgeAnswer()
         kit::messageBox(QStringLiteral("Неправильно"), QString());
         clearAllOptions();
     }
-    focusTheQuestion();
 }
 
 void TestWindow::focusTheQuestion()
 {
     // The focus leaves the answers: a stray key (a second Space on the
     // verdict box or on «Начать тест») lands on the question, where it
-    // chooses nothing. Tab leads on to the answers.
+    // chooses nothing, and a screen reader reads the question (and at the
+    // end the grade that replaces it). Tab leads on to the answers.
     m_questionLine->setFocus();
 }
 
@@ -194,10 +213,17 @@ void TestWindow::clearAllOptions()
 void TestWindow::showRecord(const QuestionRecord &record)
 {
     m_questionLine->caption(kit::fromUtf8(record.prompt));
-    // A screen reader reads the question with the options.
-    m_answerFrame->setAccessibleDescription(m_questionLine->text());
+    // The options are named by their question: a screen reader says it on
+    // entering them and when asked where the focus is.
+    ++m_questionOnScreen;
+    m_answerFrame->setAccessibleName(QStringLiteral("Вопрос %1 из %2: %3")
+                                         .arg(m_questionOnScreen)
+                                         .arg(int(TestRun::kQuestionCount))
+                                         .arg(m_questionLine->text()));
     for (std::size_t i = 0; i < m_answers.size(); ++i)
         m_answers[i]->caption(kit::fromUtf8(record.options[i]));
+    // Each question is entered at its first option.
+    m_answers[0]->takeTabStop();
 }
 
 } // namespace biotest

@@ -3,6 +3,7 @@
 #include "biotest/frame_colour_sequence.h"
 #include "biotest/question_file.h"
 #include "biotest/result_log.h"
+#include "biotest/run_files.h"
 #include "biotest/test_run.h"
 
 #include "platform/window.h"
@@ -28,11 +29,12 @@ class WelcomeWindow;
 // (`Command2`), "Результат" (`Command3`) and the menu command "Выход" (`MnEx`).
 // It owns the run (TestRun), the question file, the result log, the frame
 // colours and the welcome window, and turns the pupil's clicks into calls on
-// them.
+// them. The two files come opened (RunFiles), in the current folder unless
+// the program opened them itself before anything started.
 class TestWindow : public kit::Window
 {
 public:
-    TestWindow();
+    explicit TestWindow(RunFiles files = RunFiles::open());
     ~TestWindow() override;
 
 protected:
@@ -62,8 +64,12 @@ private:
     TestRun m_run;
     QuestionFile m_questions;
     ResultLog m_log;
+    Status m_logOpened;
     FrameColourSequence m_frameColours;
     std::unique_ptr<WelcomeWindow> m_welcomeWindow;
+    // Which question of the run is on screen, counted from 1. The run's own
+    // counter stops one short, at the last question.
+    int m_questionOnScreen = 0;
 };
 
 } // namespace biotest

@@ -140,14 +140,27 @@ INSTANTIATE_TEST_SUITE_P(Fifos, ResultLogFifo, ::testing::Bool(),
 
 // --- a log that another program holds ---
 
-// Holds the log the way another program can: on Windows open without
-// sharing (as a spreadsheet does), elsewhere under an exclusive lock.
+// The ways another program can hold the log: on Windows open without
+// sharing (as a spreadsheet does); elsewhere under an exclusive lock of
+// each kind a program may take, the flock() one being what flock(1) in a
+// teacher's script takes.
+enum class HoldKind {
+#ifdef _WIN32
+    OpenWithoutSharing,
+#else
+    RangeLockOfTheOpenFile,
+    RangeLockOfTheProcess,
+    Flock,
+#endif
+};
+
 class Holder
 {
 public:
-    explicit Holder(const fs::path &path)
+    Holder(const fs::path &path, HoldKind kind)
     {
 #ifdef _WIN32
+        (void)kind;
         m_handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
             FILE_ATTRIBUTE_NORMAL, nullptr);
         m_holding = m_handle != INVALID_HANDLE_VALUE;
@@ -158,11 +171,18 @@ public:
         };
         lock.l_type = F_WRLCK;
         lock.l_whence = SEEK_SET;
-#ifdef F_OFD_SETLK
-        m_holding = m_fd >= 0 && ::fcntl(m_fd, F_OFD_SETLK, &lock) == 0;
-#else
-        m_holding = m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
-#endif
+        switch (kind) {
+        case HoldKind::RangeLockOfTheOpenFile:
+            m_holding = m_fd >= 0 && ::fcntl(m_fd, F_OFD_SETLK, &lock) == 0;
+            break;
+        case HoldKind::RangeLockOfTheProcess:
+            // Held by this process, which is not the one appending below.
+            m_holding = m_fd >= 0 && ::fcntl(m_fd, F_SETLK, &lock) == 0;
+            break;
+        case HoldKind::Flock:
+            m_holding = m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
+            break;
+        }
 #endif
     }
     ~Holder()
@@ -192,7 +212,13 @@ private:
     bool m_holding = false;
 };
 
-TEST_F(ResultLogFileTest, HeldLogIsTriedForAWhileThenSaidToBeOpenElsewhere)
+class HeldLog
+    : public ResultLogFileTest
+    , public ::testing::WithParamInterface<HoldKind>
+{
+};
+
+TEST_P(HeldLog, IsTriedForAWhileThenSaidToBeOpenElsewhere)
 {
     const std::string earlier = logRecord("B6", " 52 ");
     writeBytes(path(), earlier);
@@ -200,7 +226,7 @@ TEST_F(ResultLogFileTest, HeldLogIsTriedForAWhileThenSaidToBeOpenElsewhere)
     Status status = Status::success();
     std::chrono::steady_clock::duration took{};
     {
-        const Holder holder(path());
+        const Holder holder(path(), GetParam());
         ASSERT_TRUE(holder.holding());
         const auto start = Clock::now();
         status = ResultLog(path(), kPatience).append("A", "5", 100);
@@ -215,6 +241,25 @@ TEST_F(ResultLogFileTest, HeldLogIsTriedForAWhileThenSaidToBeOpenElsewhere)
     EXPECT_LT(took, kPatience + std::chrono::seconds(2));
     EXPECT_EQ(readBytes(path()), earlier);
 }
+
+#ifdef _WIN32
+INSTANTIATE_TEST_SUITE_P(Holders, HeldLog, ::testing::Values(HoldKind::OpenWithoutSharing),
+    [](const auto &) { return std::string("OpenWithoutSharing"); });
+#else
+INSTANTIATE_TEST_SUITE_P(Holders, HeldLog,
+    ::testing::Values(HoldKind::RangeLockOfTheOpenFile, HoldKind::RangeLockOfTheProcess, HoldKind::Flock),
+    [](const auto &info) {
+        switch (info.param) {
+        case HoldKind::RangeLockOfTheOpenFile:
+            return std::string("RangeLockOfTheOpenFile");
+        case HoldKind::RangeLockOfTheProcess:
+            return std::string("RangeLockOfTheProcess");
+        case HoldKind::Flock:
+            return std::string("Flock");
+        }
+        return std::string();
+    });
+#endif
 
 // --- what the system's error codes say ---
 

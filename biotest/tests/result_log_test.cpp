@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace biotest {
 namespace {
@@ -96,6 +97,75 @@ TEST_F(ResultLogTest, MissingFolderIsReportedAndNotCreated)
     EXPECT_THAT(status.message(), HasSubstr("папки, в которой он должен лежать, нет"));
     EXPECT_FALSE(std::filesystem::exists(missing));
 }
+
+// --- the log opened at the start, before the test ---
+
+TEST_F(ResultLogTest, OpenedAtTheStartAMissingLogIsMadeEmptyAndTakesTheRecordLater)
+{
+    ResultLog log(path());
+    ASSERT_TRUE(log.open());
+    EXPECT_EQ(readBytes(path()), "") << "made at once, before any record";
+    // Another program renames the log away while the test runs: the record
+    // goes to the file opened at the start, which keeps the earlier records.
+    std::filesystem::rename(path(), folder / "t2.old");
+
+    ASSERT_TRUE(log.append("B", "6", 52));
+    EXPECT_EQ(readBytes(folder / "t2.old"), logRecord("B6", " 52 "));
+    EXPECT_FALSE(std::filesystem::exists(path()));
+}
+
+struct OpeningCase
+{
+    const char *name;
+    void (*make)(const std::filesystem::path &folder);
+    std::string log; // within the folder
+    std::string reasonAndFix;
+};
+
+class ResultLogOpening
+    : public ResultLogTest
+    , public ::testing::WithParamInterface<OpeningCase>
+{
+};
+
+TEST_P(ResultLogOpening, RefusesWhatCannotTakeARecordWithTheTeachersFix)
+{
+    GetParam().make(folder.path());
+    const std::filesystem::path log = folder / GetParam().log;
+    const Status status = ResultLog(log).open();
+    ASSERT_FALSE(status);
+    EXPECT_EQ(status.message(),
+        "Результат теста не удастся записать в файл «" + log.u8string() + "»: " + GetParam().reasonAndFix
+            + ".");
+}
+
+std::vector<OpeningCase> openingCases()
+{
+    std::vector<OpeningCase> cases{
+        {"MissingFolder", [](const std::filesystem::path &) {}, "класс/t2.txt",
+            "папки, в которой он должен лежать, нет. Поэтому тест не начинается. Учителю: проверьте, что "
+            "папка теста есть и подключена, и строку folder= в файле настройки"},
+        {"Folder",
+            [](const std::filesystem::path &folder) { std::filesystem::create_directory(folder / "t2.txt"); },
+            "t2.txt",
+            "под этим именем лежит папка, а не файл. Поэтому тест не начинается. Учителю: уберите это из "
+            "папки и положите на его место обычный пустой файл t2.txt"},
+    };
+#ifndef _WIN32
+    cases.push_back({"LinkToNowhere",
+        [](const std::filesystem::path &folder) {
+            std::filesystem::create_symlink(folder / "elsewhere.txt", folder / "t2.txt");
+        },
+        "t2.txt",
+        "под этим именем лежит ссылка на другой файл, а результаты записываются только в обычный файл; "
+        "удалите ссылку, и файл будет создан заново. Поэтому тест не начинается. Учителю: удалите ссылку и "
+        "положите на её место обычный пустой файл t2.txt"});
+#endif
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, ResultLogOpening, ::testing::ValuesIn(openingCases()), kit::tests::ParamName());
 
 } // namespace
 } // namespace biotest

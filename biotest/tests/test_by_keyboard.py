@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """The real test program driven by the keyboard alone, read back as a screen
 reader gets it: sign in, «Начать тест» with Space, each answer chosen with
-the arrow keys among the options (which tell the question as their group's
-description), Tab to «Далее» and Space, every verdict heard as an alert and
+the arrow keys among the options (named as a group by the question, and
+entered at the first option), Tab to «Далее» and Space, every verdict heard as an alert and
 accepted with Return, then «Результат», the count and the grade.
 
 usage: test_by_keyboard.py <program> <t1.txt>"""
@@ -15,7 +15,6 @@ import kitx
 from test_on_screen import COUNT, TEST, VERDICT, WELCOME, Run, questions
 
 FOCUSED = "object:state-changed:focused"
-OPTIONS_FRAME = "варианты ответа"
 
 
 class Keys:
@@ -55,10 +54,10 @@ class Keys:
             self.press("Tab")
         raise AssertionError(f"Tab never reached the {role} «{name}»")
 
-    def frame_description(self):
+    def frame_name(self):
         import pyatspi
-        [frame] = [n for n in self.program.nodes(pyatspi.ROLE_PANEL) if n.name == OPTIONS_FRAME]
-        return frame.description
+        [frame] = [n.name for n in self.program.nodes(pyatspi.ROLE_PANEL) if n.name.startswith("Вопрос ")]
+        return frame
 
 
 def answer(keys, options, chosen):
@@ -66,6 +65,7 @@ def answer(keys, options, chosen):
     reaches), or none, and goes on to the command."""
     if chosen is not None:
         keys.tab_to("radio button")
+        kitx.expect(keys.focus, ("radio button", options[0]), "Tab into the options")
         steps = chosen - options.index(keys.focus[1])
         for _ in range(abs(steps)):
             keys.press("Down" if steps > 0 else "Up")
@@ -85,7 +85,7 @@ def check(program, t1_path):
 
     # Questions 1 to 20 right, 21 to 26 wrong, none chosen for 27: 20 right, 74 per cent.
     for number, (prompt, options, right) in enumerate(questions(t1_path), start=1):
-        kitx.expect(keys.frame_description(), prompt, f"the options' description at question {number}")
+        kitx.expect(keys.frame_name(), f"Вопрос {number} из 27: {prompt}", f"the options' name at question {number}")
         answer(keys, options, right if number <= 20 else None if number == 27 else (right + 1) % 4)
         keys.tab_to("push button", "Далее" if number < 27 else "Результат")
         kitx.key("space")

@@ -6,7 +6,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace biotest {
 namespace {
@@ -48,6 +54,118 @@ INSTANTIATE_TEST_SUITE_P(SettingFiles, FolderSetting,
         SettingCase{"empty_value", "folder=\n", ""}, SettingCase{"longer_key", "folders=/srv/klass\n", ""},
         SettingCase{"no_equals_sign", "folder /srv/klass\n", ""}, SettingCase{"empty_file", "", ""}),
     kit::tests::ParamName());
+
+// --- the setting file as the launcher reads it ---
+
+struct ReadCase
+{
+    const char *name;
+    std::string text;
+    std::string folder; // UTF-8; empty: the default folder serves
+};
+
+class ReadFolderSetting : public ::testing::TestWithParam<ReadCase>
+{
+protected:
+    TempFolder folder;
+};
+
+TEST_P(ReadFolderSetting, TakesTheFolderLineOrNoneSilently)
+{
+    const std::filesystem::path file = folder / "test.conf";
+    writeBytes(file, GetParam().text);
+    const FolderSettingRead read = readFolderSetting(file);
+    ASSERT_TRUE(read.status) << read.status.message();
+    EXPECT_EQ(read.folder.u8string(), GetParam().folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Usable, ReadFolderSetting,
+    ::testing::Values(ReadCase{"Plain", "folder=/srv/klass\n", "/srv/klass"},
+        ReadCase{
+            "CrLfBomAndQuotes", "\xEF\xBB\xBF# класс\r\n folder = \"/srv/klass 7b\"\r\n", "/srv/klass 7b"},
+        ReadCase{"Utf8Cyrillic", "folder=/srv/Класс 7б\n", "/srv/Класс 7б"},
+        ReadCase{"SavedInWindows1251", "folder=/srv/\xCA\xEB\xE0\xF1\xF1 7\xE1\r\n", "/srv/Класс 7б"},
+        ReadCase{"OtherKeysAndBlankLines", "language=ru\n\n   \nfolder=/srv/a\n", "/srv/a"},
+        ReadCase{"EmptyFile", "", ""}, ReadCase{"LineEndsAlone", "\r\n\n", ""},
+        ReadCase{"CommentsAlone", "# folder=/srv/old\n", ""}),
+    kit::tests::ParamName());
+
+TEST(ReadFolderSettingFile, MissingFileLeavesTheDefaultSilently)
+{
+    TempFolder folder;
+    const FolderSettingRead read = readFolderSetting(folder / "test.conf");
+    EXPECT_TRUE(read.status);
+    EXPECT_TRUE(read.folder.empty());
+}
+
+struct RefusedSettingCase
+{
+    const char *name;
+    // Puts something under the setting file's name.
+    void (*make)(const std::filesystem::path &file);
+    std::string said; // the message after the file's name
+};
+
+class RefusedSetting : public ::testing::TestWithParam<RefusedSettingCase>
+{
+protected:
+    TempFolder folder;
+};
+
+TEST_P(RefusedSetting, IsRefusedNamingTheFileAndTheLine)
+{
+    const std::filesystem::path file = folder / "test.conf";
+    GetParam().make(file);
+    const auto start = std::chrono::steady_clock::now();
+    const FolderSettingRead read = readFolderSetting(file);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    ASSERT_FALSE(read.status);
+    EXPECT_EQ(read.status.message(), "Файл настройки «" + file.u8string() + "»" + GetParam().said);
+}
+
+std::vector<RefusedSettingCase> refusedSettings()
+{
+    std::vector<RefusedSettingCase> cases{
+        {"Binary",
+            [](const std::filesystem::path &file) { writeBytes(file, std::string("PK\x03\x04\0\0", 6)); },
+            ", строка 1: в ней есть служебные знаки, которых в тексте не бывает: это не текстовый файл. "
+            "Запишите "
+            "в него одну строку вида folder=/путь/к/папке."},
+        {"FolderLeftBlank",
+            [](const std::filesystem::path &file) { writeBytes(file, "# папка класса\nfolder=   \n"); },
+            ", строка 2: после «folder=» не указана папка. Впишите полный путь к папке теста или удалите "
+            "строку, чтобы тест работал в папке по умолчанию."},
+        {"QuotesAroundNothing", [](const std::filesystem::path &file) { writeBytes(file, "folder=\"\"\n"); },
+            ", строка 1: после «folder=» не указана папка. Впишите полный путь к папке теста или удалите "
+            "строку, чтобы тест работал в папке по умолчанию."},
+        {"BlanksAlone", [](const std::filesystem::path &file) { writeBytes(file, "\n    \n\t\n"); },
+            ", строка 2: в файле одни пробелы, строки folder= в нём нет. Запишите в него строку вида "
+            "folder=/путь/к/папке или удалите файл, чтобы тест работал в папке по умолчанию."},
+        {"LineWithoutEquals",
+            [](const std::filesystem::path &file) { writeBytes(file, "папка /srv/klass\n"); },
+            ", строка 1: строка «папка /srv/klass» непонятна. Папку теста задаёт строка вида "
+            "folder=/путь/к/папке; пояснения пишут после знака #."},
+        {"Folder", [](const std::filesystem::path &file) { std::filesystem::create_directory(file); },
+            " — это папка, а не файл."},
+        {"TooLarge",
+            [](const std::filesystem::path &file) { writeBytes(file, std::string(70 * 1024, '#') + "\n"); },
+            " больше 64 КБ: это не файл настройки. В нём должна быть одна строка вида folder=/путь/к/папке."},
+    };
+#ifndef _WIN32
+    cases.push_back({"Fifo", [](const std::filesystem::path &file) { ::mkfifo(file.c_str(), 0600); },
+        " — не обычный файл, а канал или устройство (или ссылка на них)."});
+    cases.push_back({"LinkToDevZero",
+        [](const std::filesystem::path &file) { std::filesystem::create_symlink("/dev/zero", file); },
+        " — не обычный файл, а канал или устройство (или ссылка на них)."});
+    cases.push_back({"LinkLoop",
+        [](const std::filesystem::path &file) { std::filesystem::create_symlink(file.filename(), file); },
+        " не удаётся открыть: его путь ведёт по кругу символических ссылок."});
+#endif
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Unusable, RefusedSetting, ::testing::ValuesIn(refusedSettings()), kit::tests::ParamName());
 
 // Each case starts in a folder of its own and goes back where it was.
 class EnterTestFolder : public ::testing::Test
@@ -102,9 +220,14 @@ TEST_F(EnterTestFolder, RefusesAFolderItCannotEnterAndStaysWhereItWas)
     };
     const std::string missing = (classroom() / std::filesystem::u8path("нет такой")).u8string();
     writeBytes(classroom() / "t1.txt", "");
-    for (const Refusal &refusal :
-        {Refusal{missing, "такой папки нет"}, Refusal{(classroom() / "t1.txt").u8string(), "это не папка"},
-            Refusal{"klass", "не полным путём"}}) {
+    std::vector<Refusal> refusals{{missing, "такой папки нет"},
+        {(classroom() / "t1.txt").u8string(), "это не папка"}, {"klass", "не полным путём"}};
+#ifndef _WIN32
+    const std::filesystem::path loop = classroom() / std::filesystem::u8path("петля");
+    std::filesystem::create_symlink(loop.filename(), loop);
+    refusals.push_back({loop.u8string(), "по кругу символических ссылок"});
+#endif
+    for (const Refusal &refusal : refusals) {
         setFolder(refusal.folder);
         const Status entered = enterTestFolder(settingFile(), defaultFolder());
         ASSERT_FALSE(entered) << refusal.folder;

@@ -23,6 +23,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,13 +71,19 @@ class TestProgram
 public:
     // Writes t1.txt (none for nullopt), types the sign-in entries and loads
     // the program's startup window.
+    // `logPatience` is how long a locked log is waited for; `prepare`, when
+    // given, puts more into the folder before the program starts.
     explicit TestProgram(const QStringList &signIn = {"Петров Иван", "8А"},
-        const std::optional<std::string> &questionFile = standardQuestionFile())
+        const std::optional<std::string> &questionFile = standardQuestionFile(),
+        std::chrono::milliseconds logPatience = std::chrono::seconds(5),
+        const std::function<void(const WorkingFolder &)> &prepare = {})
     {
         if (questionFile)
             writeBytes(folder / "t1.txt", *questionFile);
+        if (prepare)
+            prepare(folder);
         dialogs.typeInputs(signIn);
-        form1 = std::make_unique<TestWindow>();
+        form1 = std::make_unique<TestWindow>(RunFiles::open(logPatience));
         launched = kit::Application::launch(*form1);
     }
 
@@ -152,6 +160,12 @@ public:
     std::unique_ptr<TestWindow> form1;
     bool launched = false;
 };
+
+// Whether the log holds no record: none was made, or it is still empty.
+inline bool noRecordIn(const std::filesystem::path &log)
+{
+    return !std::filesystem::exists(log) || std::filesystem::file_size(log) == 0;
+}
 
 inline bool anyWindowVisible()
 {

@@ -1,11 +1,12 @@
 // How the test program ends: by "Выход", by a window being closed, or at
-// once on a question file it cannot use; and what it says when the result
-// cannot be written.
+// once on a question file or a result log it cannot use; and what it says
+// when the result cannot be written.
 
 #include "test_program.h"
 
 #include "biotest/question_file.h"
 #include "biotest/result_log.h"
+#include "locked_append.h"
 #include "testing/param_name.h"
 
 #include <QCloseEvent>
@@ -13,7 +14,11 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
+#include <string>
+#include <thread>
 
 namespace biotest {
 namespace {
@@ -30,7 +35,8 @@ TEST(ExitCommand, BeforeTheResultEndsTheProgramAndWritesNoRecord)
     program.pressExit();
 
     EXPECT_FALSE(anyWindowVisible());
-    EXPECT_FALSE(std::filesystem::exists(program.folder / "t2.txt"));
+    ASSERT_TRUE(std::filesystem::is_regular_file(program.folder / "t2.txt")) << "made empty at the start";
+    EXPECT_EQ(tests::readBytes(program.folder / "t2.txt"), "");
 }
 
 struct QuestionFileCase
@@ -75,7 +81,7 @@ TEST_P(RefusedQuestionFile, IsReportedBeforeTheSignInAndTheProgramEndsWithNoWind
     EXPECT_EQ(shown[0].title, "Тест по биологии");
     EXPECT_EQ(program.form2(), nullptr) << "no welcome window is made";
     EXPECT_TRUE(program.label1()->text().isEmpty()) << "no question is put up";
-    EXPECT_FALSE(std::filesystem::exists(program.folder / "t2.txt"));
+    EXPECT_TRUE(tests::noRecordIn(program.folder / "t2.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BadFiles, RefusedQuestionFile,
@@ -84,7 +90,59 @@ INSTANTIATE_TEST_SUITE_P(BadFiles, RefusedQuestionFile,
         QuestionFileCase{"RightOptionFour", withRightIndex(5, "4")}),
     kit::tests::ParamName());
 
-struct UnwritableLogCase
+// A log that cannot be appended to is found at the start, before the
+// sign-in, and the program ends: no pupil works through a test whose result
+// would be lost.
+struct RefusedLogCase
+{
+    const char *name;
+    void (*make)(const std::filesystem::path &log);
+    const char *fix; // what the message tells the teacher to do
+};
+
+void PrintTo(const RefusedLogCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class RefusedLog : public ::testing::TestWithParam<RefusedLogCase>
+{
+};
+
+TEST_P(RefusedLog, IsReportedBeforeTheSignInWithTheTeachersFix)
+{
+    TestProgram program({"Петров Иван", "8А"}, tests::standardQuestionFile(), std::chrono::seconds(5),
+        [](const tests::WorkingFolder &folder) { GetParam().make(folder / "t2.txt"); });
+    // The program's own opening of t2.txt in its working folder.
+    const std::string expected = ResultLog("t2.txt").open().message();
+    ASSERT_FALSE(expected.empty());
+
+    EXPECT_FALSE(program.launched);
+    EXPECT_FALSE(anyWindowVisible());
+    const auto &shown = program.dialogs.shown();
+    ASSERT_EQ(shown.size(), 1u) << "the message alone, before the sign-in";
+    EXPECT_EQ(shown[0].kind, kit::tests::ScriptedDialogs::Shown::Message);
+    EXPECT_TRUE(shown[0].prompt.startsWith(QString::fromStdString(expected)))
+        << shown[0].prompt.toStdString();
+    EXPECT_TRUE(shown[0].prompt.contains(GetParam().fix)) << shown[0].prompt.toStdString();
+    EXPECT_TRUE(shown[0].prompt.contains("«" + QDir::toNativeSeparators(QDir::currentPath()) + "»"));
+    EXPECT_EQ(shown[0].title, "Тест по биологии");
+    EXPECT_EQ(program.form2(), nullptr) << "no welcome window is made";
+}
+
+INSTANTIATE_TEST_SUITE_P(Logs, RefusedLog,
+    ::testing::Values(RefusedLogCase{"Folder",
+                          [](const std::filesystem::path &log) { std::filesystem::create_directory(log); },
+                          "положите на его место обычный пустой файл t2.txt"},
+        RefusedLogCase{"LinkToAnotherFile",
+            [](const std::filesystem::path &log) {
+                tests::writeBytes(log.parent_path() / "other.txt", "");
+                std::filesystem::create_symlink("other.txt", log);
+            },
+            "удалите ссылку"}),
+    kit::tests::ParamName());
+
+struct LockedLogCase
 {
     const char *name;
     QStringList signIn;
@@ -93,31 +151,45 @@ struct UnwritableLogCase
     QStringList shownEntries; // the name, the class and the percentage as the message gives them
 };
 
-void PrintTo(const UnwritableLogCase &c, std::ostream *out)
+void PrintTo(const LockedLogCase &c, std::ostream *out)
 {
     *out << c.name;
 }
 
-class UnwritableLog : public ::testing::TestWithParam<UnwritableLogCase>
+class LockedLog : public ::testing::TestWithParam<LockedLogCase>
 {
 };
 
-// The grade stays on screen, and the message says whose result was lost and
-// what it was, so that the teacher can write it down.
-TEST_P(UnwritableLog, IsReportedWithTheResultAndTheGradeStays)
+// A log that another program keeps locked when the result comes is waited
+// for, then the failure is said: the grade stays on screen, and the message
+// says whose result was lost and what it was, so that the teacher can write
+// it down.
+TEST_P(LockedLog, IsReportedWithTheResultAndTheGradeStays)
 {
-    const UnwritableLogCase &c = GetParam();
-    TestProgram program(c.signIn);
-    std::filesystem::create_directory(program.folder / "t2.txt");
+    using namespace std::chrono_literals;
+    const LockedLogCase &c = GetParam();
+    TestProgram program(c.signIn, tests::standardQuestionFile(), 300ms);
     program.startTest();
     program.answer(1, 26, std::size_t(c.rightAnswers));
     program.choose(c.rightAnswers >= 27 ? tests::rightOption(27) : tests::wrongOption(27));
     program.dialogs.clear();
 
+    std::promise<void> locked;
+    std::promise<void> release;
+    std::string logMessage;
+    std::thread holder([&] {
+        (void)detail::appendLocked("t2.txt", "", 5s, [&] {
+            logMessage = ResultLog("t2.txt", 0ms).append("Петров Иван", "8А", 100).message();
+            locked.set_value();
+            release.get_future().wait();
+        });
+    });
+    locked.get_future().wait();
     program.pressResult();
+    release.set_value();
+    holder.join();
 
-    const std::string logMessage = ResultLog("t2.txt").append("Петров Иван", "8А", 100).message();
-    ASSERT_NE(logMessage.find("t2.txt"), std::string::npos);
+    ASSERT_NE(logMessage.find("открыт в другой программе"), std::string::npos) << logMessage;
     const QStringList prompts = program.dialogs.messagePrompts();
     ASSERT_EQ(prompts.size(), 3) << "the verdict, the count, then the failure";
     EXPECT_TRUE(prompts[2].startsWith(QString::fromStdString(logMessage))) << prompts[2].toStdString();
@@ -128,15 +200,15 @@ TEST_P(UnwritableLog, IsReportedWithTheResultAndTheGradeStays)
     EXPECT_EQ(program.dialogs.shown().back().title, "Тест по биологии");
     EXPECT_EQ(program.label1()->text(), c.grade);
     EXPECT_TRUE(program.form1->isVisible());
-    EXPECT_TRUE(std::filesystem::is_directory(program.folder / "t2.txt"));
+    EXPECT_EQ(tests::readBytes(program.folder / "t2.txt"), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Results, UnwritableLog,
-    ::testing::Values(UnwritableLogCase{"AllRight", {"Петров Иван", "8А"}, 27, "Отлично ",
+INSTANTIATE_TEST_SUITE_P(Results, LockedLog,
+    ::testing::Values(LockedLogCase{"AllRight", {"Петров Иван", "8А"}, 27, "Отлично ",
                           {"фамилия и имя: Петров Иван", "класс: 8А", "процент верных ответов: 100"}},
-        UnwritableLogCase{"TwentyRight", {"Сидорова Анна", "7Б"}, 20, "Хорошо",
+        LockedLogCase{"TwentyRight", {"Сидорова Анна", "7Б"}, 20, "Хорошо",
             {"фамилия и имя: Сидорова Анна", "класс: 7Б", "процент верных ответов: 74"}},
-        UnwritableLogCase{"SignInCancelled", {"", ""}, 0, "Неудовлетворительно",
+        LockedLogCase{"SignInCancelled", {"", ""}, 0, "Неудовлетворительно",
             {"фамилия и имя: не указано", "класс: не указано", "процент верных ответов: 0"}}),
     kit::tests::ParamName());
 
@@ -170,7 +242,7 @@ TEST(ClosedWindow, TheTestWindowClosedByTheWindowSystemEndsTheProgram)
     program.answer(1, 2, 2);
     EXPECT_TRUE(closingEndsTheProgram(program.form1.get()));
     EXPECT_FALSE(anyWindowVisible());
-    EXPECT_FALSE(std::filesystem::exists(program.folder / "t2.txt"));
+    EXPECT_TRUE(tests::noRecordIn(program.folder / "t2.txt"));
 }
 
 } // namespace

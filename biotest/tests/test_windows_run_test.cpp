@@ -34,8 +34,11 @@ void expectQuestionShown(const TestProgram &program, std::size_t question)
 {
     const QuestionRecord record = tests::madeUpRecord(question);
     EXPECT_EQ(program.label1()->text().toStdString(), record.prompt) << "question " << question;
-    // The options' group tells the question to a screen reader.
-    EXPECT_EQ(program.frame1()->accessibleDescription(), program.label1()->text()) << "question " << question;
+    // The options' group is named by the question and its place in the run.
+    EXPECT_EQ(program.frame1()->accessibleName(),
+        QStringLiteral("Вопрос %1 из 27: %2").arg(question).arg(program.label1()->text()))
+        << "question " << question;
+    EXPECT_EQ(program.frame1()->title(), "варианты ответа") << "question " << question;
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(program.option(i)->text().toStdString(), record.options[i]) << "question " << question;
 }

@@ -1,5 +1,7 @@
 #include "buttons.h"
 
+#include "optionaccessible.h"
+
 #include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
@@ -48,6 +50,7 @@ OptionButton::OptionButton(QWidget *parent, const QString &name)
     // the background colour it is given instead.
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
+    tellOptionsWithoutFrameLabel();
 }
 
 OptionButton *OptionButton::caption(const QString &text)
@@ -72,6 +75,14 @@ void OptionButton::clearSelection()
     setAutoExclusive(false);
     setChecked(false);
     setAutoExclusive(exclusive);
+}
+
+void OptionButton::takeTabStop()
+{
+    const auto group = parentWidget()->findChildren<OptionButton *>(QString(), Qt::FindDirectChildrenOnly);
+    for (OptionButton *button : group)
+        button->setFocusPolicy(button == this ? Qt::FocusPolicy(button->focusPolicy() | Qt::TabFocus)
+                                              : Qt::FocusPolicy(button->focusPolicy() & ~Qt::TabFocus));
 }
 
 QRect OptionButton::captionRect() const

@@ -42,6 +42,9 @@ public:
 
     // Clears the choice of this button without raising its click.
     void clearSelection();
+    // Makes this the button of its group that Tab stops at. The toolkit
+    // otherwise keeps the stop on the button that had the focus last.
+    void takeTabStop();
 
     // Where the caption is laid out, right of the mark, with these flags.
     QRect captionRect() const;

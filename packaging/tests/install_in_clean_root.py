@@ -8,10 +8,13 @@ this machine's apt sources. Then each program is started from its installed
 desktop entry by an unprivileged pupil account, on the X display it is
 given (./kit check runs it under own_display.py), and its window is read
 back with xdotool and screenshots: the atlas, the labelling exercise, and
-the biology test answered to the end in its default folder, whose result
-log the pupil must be able to append to.
-Last, the teacher's setting points the test at another folder, and at one
-that does not exist.
+the biology test answered to the end in its default folder by two pupils.
+The class's files are tried as the pupils and a teacher meet them: a pupil
+can neither read the questions nor change, empty or lock the results, and
+the test holds its group no longer once its window shows; a teacher's
+account in the kit's group reads the results and replaces the questions.
+Last, the teacher's setting points the test at another folder, at one set
+up without a result log, and at one that does not exist.
 
 usage: install_in_clean_root.py <package.deb> <cache folder>
 
@@ -39,6 +42,11 @@ import test_on_screen as screen  # noqa: E402
 SUITE = "bookworm"
 BASE_MAX_AGE = 7 * 24 * 3600
 PUPIL = "pupil"
+# More accounts, made after the installation: pupils who are not in the
+# kit's group, and a teacher who is.
+OTHER_PUPILS = ("pupil2", "pupil3")
+TEACHER = "teacher"
+GROUP = "frogkit"
 DEFAULT_FOLDER = "/var/lib/frogkit/classroom"
 SETTING_FILE = "/etc/frogkit/test.conf"
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
@@ -178,14 +186,14 @@ class InstalledProgram(kitx.Program):
     entry. Another account in another root, it cannot reach the test's
     accessibility bus, so its windows are read through the window system."""
 
-    def __init__(self, root, entry_name):
+    def __init__(self, root, entry_name, user=PUPIL):
         kitx.require_display()
         entry = desktop_entry(root, entry_name)
         argv = [word for word in shlex.split(entry["Exec"]) if not word.startswith("%")]
         self.name = os.path.basename(argv[0])
         self.application = None
         with open(root.program_output, "a") as log:
-            self.process = subprocess.Popen(root.command(argv, user=PUPIL), stdout=log, stderr=log)
+            self.process = subprocess.Popen(root.command(argv, user=user), stdout=log, stderr=log)
 
     def window(self, caption, active=False, timeout=kitx.TIMEOUT):
         """The window with this caption once it is mapped, and with active
@@ -243,12 +251,31 @@ def check_installation(root):
             assert os.path.exists(root.at(f"/usr/share/icons/hicolor/{size}x{size}/apps/{entry['Icon']}.png"))
     kitx.expect(open(root.at(DEFAULT_FOLDER + "/t1.txt"), "rb").read(),
                 open(root.at("/usr/share/frogkit/t1.txt"), "rb").read(), "t1.txt of the default folder")
-    kitx.expect(os.stat(root.at(DEFAULT_FOLDER + "/t2.txt")).st_mode & 0o777, 0o666, "mode of t2.txt")
+    for path, rights in ((DEFAULT_FOLDER, f"root:{GROUP} 2775"), (DEFAULT_FOLDER + "/t1.txt", f"root:{GROUP} 640"),
+                         (DEFAULT_FOLDER + "/t2.txt", f"root:{GROUP} 660"),
+                         ("/usr/lib/frogkit/test", f"root:{GROUP} 2755"),
+                         ("/usr/lib/frogkit/start-test", "root:root 755")):
+        kitx.expect(rights_of(root, path), rights, f"owner, group and mode of {path}")
 
 
-def answer_the_test(program, rights, shots):
-    """Signs in as «Ivanov», «7b», answers every question right and leaves."""
-    for typed in ("Ivanov", "7b"):  # ASCII: typed reliably without reading the field back
+def rights_of(root, path):
+    return root.run("stat", "-c", "%U:%G %a", path).strip()
+
+
+def add_accounts(root):
+    for name in OTHER_PUPILS:
+        root.run("useradd", "--create-home", "--shell", "/bin/sh", name)
+    root.run("useradd", "--create-home", "--shell", "/bin/sh", "--groups", GROUP, TEACHER)
+
+
+def answer_the_test(program, rights, shots, sign_in=("Ivanov", "7b"), on_sign_in=None):
+    """Signs in (ASCII: typed reliably without reading the field back),
+    answers every question right and leaves; on_sign_in, when given, is
+    called once the first sign-in box shows."""
+    if on_sign_in:
+        program.window(screen.SIGN_IN)
+        on_sign_in()
+    for typed in sign_in:
         program.answer(screen.SIGN_IN, typed)
     welcome = program.window(screen.WELCOME)
     welcome.screenshot_when(os.path.join(shots, "welcome.png"),
@@ -284,20 +311,111 @@ def check_programs(root, shots):
 
     program = InstalledProgram(root, "ru.frogkit.Test")
     try:
-        answer_the_test(program, screen.right_options(root.at(DEFAULT_FOLDER + "/t1.txt")), shots)
+        answer_the_test(program, screen.right_options(root.at(DEFAULT_FOLDER + "/t1.txt")), shots,
+                        on_sign_in=lambda: check_group_dropped(root, program))
     finally:
         program.close()
-    kitx.expect(open(root.at(DEFAULT_FOLDER + "/t2.txt"), "rb").read(),
-                "Ivanov7b\r\nПроцент верных ответов\r\n 100 \r\n".encode("cp1251"),
+    kitx.expect(open(root.at(DEFAULT_FOLDER + "/t2.txt"), "rb").read(), record("Ivanov7b"),
                 "t2.txt of the default folder after the pupil's test")
 
 
+def record(signed_in):
+    return f"{signed_in}\r\nПроцент верных ответов\r\n 100 \r\n".encode("cp1251")
+
+
+def check_group_dropped(root, program):
+    """The running test, once its first window shows, holds neither the
+    kit's group nor the pupil's right to more than his own."""
+    pid = program.process.pid
+    kitx.expect(os.readlink(f"/proc/{pid}/exe"), root.at("/usr/lib/frogkit/test"), "the program on the screen")
+    status = dict(line.split(":", 1) for line in open(f"/proc/{pid}/status").read().splitlines())
+    pupil_gid = int(root.run("id", "-g", PUPIL))
+    kitx.expect(status["Gid"].split(), [str(pupil_gid)] * 4, "real, effective, saved and file-system group of test")
+    kit_gid = root.run("getent", "group", GROUP).split(":")[2]
+    assert kit_gid not in status["Groups"].split(), f"test keeps the group {GROUP}: {status['Groups']}"
+    # Started set-group-id, it stays out of reach of the pupil's debugger.
+    assert os.stat(f"/proc/{pid}/mem").st_uid == 0, "test can be traced by the pupil"
+
+
+def try_as(root, user, script):
+    """Whether `script` (sh) succeeds in the default folder as `user`."""
+    done = subprocess.run(root.command(["sh", "-c", script], user=user, cwd=DEFAULT_FOLDER),
+                          capture_output=True, text=True)
+    return done.returncode == 0
+
+
+# What a pupil might try on the class's files; none of it may succeed.
+PUPIL_TRIES = {
+    "read the questions": "cat t1.txt",
+    "read the results": "cat t2.txt",
+    "empty the results": "truncate -s 0 t2.txt",
+    "change a result in place": "printf 100 | dd of=t2.txt bs=1 seek=20 conv=notrunc",
+    "append a forged record": "printf 'Forged\\r\\n' >> t2.txt",
+    "lock the results": "flock --nonblock t2.txt true",
+    "take a shared lock": "flock --shared --nonblock t2.txt true",
+    "remove the results": "rm -f t2.txt && ! test -e t2.txt",
+    "replace the results": "cp /dev/null t2.new && mv -f t2.new t2.txt",
+    "replace the questions": "cp /dev/null t1.new && mv -f t1.new t1.txt",
+    "make the results his": "chmod 0666 t2.txt",
+}
+
+
+def check_class_files(root):
+    """The class's files as the pupils and a teacher meet them."""
+    before = open(root.at(DEFAULT_FOLDER + "/t2.txt"), "rb").read()
+    succeeded = [what for what in PUPIL_TRIES for pupil in (PUPIL, *OTHER_PUPILS)
+                 if try_as(root, pupil, PUPIL_TRIES[what])]
+    log(f"pupil edits that succeed: {len(succeeded)} of {len(PUPIL_TRIES) * (1 + len(OTHER_PUPILS))}")
+    kitx.expect(succeeded, [], "what the pupils could do to the class's files")
+    kitx.expect(open(root.at(DEFAULT_FOLDER + "/t2.txt"), "rb").read(), before, "t2.txt after the pupils' tries")
+
+    # The teacher, in the group, reads the results and saves new questions
+    # as an editor does: written beside, then renamed over the old.
+    assert try_as(root, TEACHER, "cat t2.txt >/dev/null"), "the teacher cannot read t2.txt"
+    assert try_as(root, TEACHER, "cp t1.txt t1.new && chmod 0640 t1.new && mv t1.new t1.txt"), \
+        "the teacher cannot replace t1.txt"
+    kitx.expect(rights_of(root, DEFAULT_FOLDER + "/t1.txt"), f"{TEACHER}:{GROUP} 640", "t1.txt saved by the teacher")
+    kitx.expect(try_as(root, PUPIL, "cat t1.txt"), False, "a pupil reading the teacher's t1.txt")
+
+
+def check_second_pupil(root, shots):
+    """Another pupil's test appends after the first one's record, with the
+    questions the teacher saved."""
+    program = InstalledProgram(root, "ru.frogkit.Test", user=OTHER_PUPILS[0])
+    try:
+        answer_the_test(program, screen.right_options(root.at(DEFAULT_FOLDER + "/t1.txt")), shots,
+                        sign_in=("Petrov", "8a"))
+    finally:
+        program.close()
+    kitx.expect(open(root.at(DEFAULT_FOLDER + "/t2.txt"), "rb").read(), record("Ivanov7b") + record("Petrov8a"),
+                "t2.txt after two pupils' tests")
+    kitx.expect(rights_of(root, DEFAULT_FOLDER + "/t2.txt"), f"root:{GROUP} 660", "t2.txt after the tests")
+
+
 def check_setting(root, shots):
+    # A folder the administrator made with the guide's rights but no t2.txt:
+    # the pupils may not create it, so the test says so before the sign-in.
     shared = "/srv/класс 7б"
     os.makedirs(root.at(shared))
-    shutil.copy(root.at(DEFAULT_FOLDER + "/t1.txt"), root.at(shared))
+    root.run("chgrp", GROUP, shared)
+    root.run("chmod", "2775", shared)
+    root.run("install", "-m", "0640", "-g", GROUP, DEFAULT_FOLDER + "/t1.txt", shared + "/t1.txt")
     with open(root.at(SETTING_FILE), "a", encoding="utf-8") as setting:
         setting.write(f"folder={shared}\n")
+    program = InstalledProgram(root, "ru.frogkit.Test")
+    try:
+        # The test window stays hidden: what shows under its title is the message.
+        refusal = program.window(screen.TEST, active=True)
+        refusal.screenshot(os.path.join(shots, "no-result-log.png"))
+        assert not program.visible_windows(screen.SIGN_IN), "the pupil signs in to a test whose result is lost"
+        program.answer(screen.TEST, None)
+        program.wait_exit()
+    finally:
+        program.close()
+    assert not os.path.exists(root.at(shared + "/t2.txt")), "a pupil's test made t2.txt with the kit's group"
+
+    # With the guide's empty t2.txt the test starts there.
+    root.run("install", "-m", "0660", "-g", GROUP, "/dev/null", shared + "/t2.txt")
     program = InstalledProgram(root, "ru.frogkit.Test")
     try:
         program.window(screen.SIGN_IN)
@@ -340,7 +458,10 @@ def main(package, cache):
         root.install(package)
         log(f"package installed after {time.time() - started:.0f} s")
         check_installation(root)
+        add_accounts(root)
         check_programs(root, shots)
+        check_class_files(root)
+        check_second_pupil(root, shots)
         check_setting(root, shots)
     finally:
         root.cleanup()

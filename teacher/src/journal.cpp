@@ -26,6 +26,8 @@ std::string openFailure(const std::filesystem::path &path, biotest::detail::Read
         return file + " прочитать нельзя: это папка, а не файл.";
     case biotest::detail::ReadOpenProblem::NotRegularFile:
         return file + " прочитать нельзя: это не обычный файл, а устройство, канал или ссылка на них.";
+    case biotest::detail::ReadOpenProblem::LinkLoop:
+        return file + " не удаётся открыть: его путь ведёт по кругу символических ссылок.";
     case biotest::detail::ReadOpenProblem::Unreadable:
         break;
     }

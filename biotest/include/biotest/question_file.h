@@ -5,10 +5,17 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace biotest {
+
+namespace detail {
+class ReadOnlyFile;
+enum class ReadOpenProblem;
+} // namespace detail
 
 // The question file: six lines per question (the question, four options,
 // the number of the right option), of which the first 27 questions are used.
@@ -42,6 +49,15 @@ public:
     };
 
     explicit QuestionFile(std::filesystem::path path = "t1.txt");
+    ~QuestionFile();
+    QuestionFile(QuestionFile &&) noexcept;
+    QuestionFile &operator=(QuestionFile &&) noexcept;
+
+    // Opens the operating-system file now, without reading it, for the next
+    // open() to read: a program that may open the file only while it holds
+    // a privilege reads it after dropping the privilege. False when the file
+    // cannot be opened; the next open() then says why.
+    bool openAhead();
 
     // Reads and checks the first 27 records. Fails, with a Russian message
     // naming the file and, where it applies, the question and the file line,
@@ -76,6 +92,8 @@ public:
 
 private:
     std::filesystem::path m_path;
+    std::unique_ptr<detail::ReadOnlyFile> m_ahead;
+    std::optional<detail::ReadOpenProblem> m_aheadProblem;
     std::vector<QuestionRecord> m_records;
     std::vector<CutLine> m_cutLines;
     std::size_t m_next = 0;

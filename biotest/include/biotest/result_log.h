@@ -5,9 +5,14 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 
 namespace biotest {
+
+namespace detail {
+class LogFile;
+}
 
 // The result log: three Windows-1251 lines, each ending in CR LF, appended
 // per finished test:
@@ -17,8 +22,10 @@ namespace biotest {
 //
 // Several copies of the program may share one log (a classroom folder), so
 // each record is appended as one write under an exclusive lock on the file
-// and flushed to the disk before append() returns; the file is closed again
-// after every record, so a record once reported written cannot be lost.
+// (both a byte-range lock and a flock() lock on POSIX, so that a script
+// holding either keeps the test out) and flushed to the disk before
+// append() returns; the file is closed again after every record, so a
+// record once reported written cannot be lost.
 // A log whose last line has no line end (saved by an editor) gets one first,
 // so the record starts on a line of its own. A symbolic link, a FIFO or a
 // device under the log's name is refused, never followed or written to.
@@ -29,8 +36,19 @@ public:
     // waited for this long before append() gives up.
     explicit ResultLog(std::filesystem::path path = "t2.txt",
         std::chrono::milliseconds lockPatience = std::chrono::seconds(5));
+    ~ResultLog();
+    ResultLog(ResultLog &&) noexcept;
+    ResultLog &operator=(ResultLog &&) noexcept;
 
-    // Appends one record; a missing log is created. A CR or LF typed into
+    // Opens the log for appending now, creating it empty when missing, and
+    // keeps it open for append(): a folder or file the test cannot append to
+    // is found before the pupil starts, and a program that holds a privilege
+    // only while it opens its files appends later without it. On failure
+    // the message (Russian) names the file and what the teacher can do.
+    Status open();
+
+    // Appends one record to the log open() opened, or else to the log
+    // opened now (a missing log is created), and closes it. A CR or LF typed into
     // the name or class becomes a blank, so the record keeps its three
     // lines; a character Windows-1251 cannot hold becomes "?". On failure
     // the log is left as it was, and the message (Russian) names the file.
@@ -39,6 +57,7 @@ public:
 private:
     std::filesystem::path m_path;
     std::chrono::milliseconds m_lockPatience;
+    std::unique_ptr<detail::LogFile> m_file;
 };
 
 } // namespace biotest

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "biotest/question_file.h"
+#include "biotest/result_log.h"
+#include "biotest/status.h"
+
+#include <chrono>
+
+namespace biotest {
+
+// The two files of a run, opened in the current folder at start-up before
+// anything else: the question file, opened but not yet read, and the result
+// log, open for appending (made empty when missing) and kept open for the
+// record. A program installed set-group-id opens them this way with its
+// group and drops the group before it reads anything.
+struct RunFiles
+{
+    // The log is not opened when even the question file cannot be: the
+    // test is refused for that first.
+    static RunFiles open(std::chrono::milliseconds lockPatience = std::chrono::seconds(5));
+
+    QuestionFile questions;
+    ResultLog log;
+    // The log's refusal, said before the sign-in.
+    Status logOpened = Status::success();
+};
+
+} // namespace biotest

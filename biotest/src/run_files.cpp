@@ -1,0 +1,13 @@
+#include "biotest/run_files.h"
+
+namespace biotest {
+
+RunFiles RunFiles::open(std::chrono::milliseconds lockPatience)
+{
+    RunFiles files{QuestionFile("t1.txt"), ResultLog("t2.txt", lockPatience)};
+    if (files.questions.openAhead())
+        files.logOpened = files.log.open();
+    return files;
+}
+
+} // namespace biotest
