@@ -238,9 +238,17 @@ class Program:
         return descendants(self.accessible(), *roles)
 
     def labels(self):
-        """(text, x, y, width, height) of every visible label, screen coordinates."""
+        """(text, x, y, width, height) of every visible label, screen coordinates.
+        A label whose window closes while they are read is left out."""
         import pyatspi
-        return [(node.name, *extents(node)) for node in self.nodes(pyatspi.ROLE_LABEL)]
+        from gi.repository import GLib
+        found = []
+        for node in self.nodes(pyatspi.ROLE_LABEL):
+            try:
+                found.append((node.name, *extents(node)))
+            except GLib.GError:
+                continue
+        return found
 
     def label_at(self, x, y, size=None):
         """Text of the label whose top-left corner is at screen point (x, y)
