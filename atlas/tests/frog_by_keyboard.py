@@ -8,7 +8,8 @@ import os
 import sys
 
 import kitx
-from frog_on_screen import CAPTION, name_line
+from frog_on_screen import name_line
+from kit_windows import FROG, on_frog_picture
 
 PICTURE_TITLE = "Вскрытая самка травяной лягушки"
 
@@ -26,7 +27,7 @@ def reading_order(program):
 
 
 def check(program, folder):
-    window = program.window(CAPTION)
+    window = program.window(FROG)
     order = reading_order(program)
     events = kitx.Events("object:state-changed:focused", "object:property-change:accessible-name")
     kitx.give_keyboard_to(window)
@@ -40,7 +41,7 @@ def check(program, folder):
         if step == 0:
             focused = window.screenshot(os.path.join(folder, "heart.png"))
             # The heart's region (2160, 1680, 375 x 615 twips) outlined in black and white dots.
-            left, top = 50 + 2160 // 15, 10 + 1680 // 15
+            left, top = on_frog_picture(2160, 1680)
             dots = {window.pixel(focused, left + i, top + row) for i in range(6) for row in (0, 1)}
             kitx.expect(dots, {(0, 0, 0), (255, 255, 255)}, "focus mark two pixels wide along the heart's top edge")
 

@@ -6,18 +6,8 @@ import os
 import sys
 
 import kitx
-
-CAPTION = "Внутреннее строение лягушки"
-GREEN = (0, 192, 0)
-PICTURE_CLIENT = (50, 10)           # Picture1 at 48, 8 inside its 2-pixel border
-NAME_LINE = (40, 408, 345, 49)      # Label13
-TWIPS_PER_PIXEL = 15
-
-
-def on_picture(x_twips, y_twips):
-    """Window pixel of a point given in twips of Picture1's client area."""
-    return (PICTURE_CLIENT[0] + x_twips // TWIPS_PER_PIXEL,
-            PICTURE_CLIENT[1] + y_twips // TWIPS_PER_PIXEL)
+from kit_windows import FROG, FROG_HEART, FROG_NAME_LINE as NAME_LINE, FROG_SIZE, GREEN
+from kit_windows import on_frog_picture as on_picture
 
 
 def name_line(program, window):
@@ -28,8 +18,8 @@ def name_line(program, window):
 
 
 def check(program, folder):
-    window = program.window(CAPTION)
-    kitx.expect(window.geometry()[2:], (423, 455), "window size")
+    window = program.window(FROG)
+    kitx.expect(window.geometry()[2:], FROG_SIZE, "window size")
 
     opened = window.screenshot(os.path.join(folder, "opened.png"))
     kitx.expect(window.pixel(opened, 5, 5), GREEN, "window background")
@@ -45,7 +35,7 @@ def check(program, folder):
     kitx.expect_focus_mark(window, "at the start", shown=False)
 
     steps = [
-        (on_picture(2300, 1800), "Сердце", "the heart"),
+        (FROG_HEART, "Сердце", "the heart"),
         (on_picture(2800, 2500), "Поджелудочная железа", "the pancreas over the liver"),
         ((10, 200), "Поджелудочная железа", "the green background"),
         ((212, 420), "Поджелудочная железа", "the name line"),

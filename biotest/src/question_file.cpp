@@ -112,6 +112,7 @@ bool QuestionFile::openAhead()
 Status QuestionFile::open()
 {
     close();
+    m_refusedLine.reset();
 
     detail::LeadingLines read;
     {
@@ -132,10 +133,12 @@ Status QuestionFile::open()
     case detail::LinesEnd::CountReached:
         break;
     case detail::LinesEnd::FileEnded:
+        m_refusedLine = lines.size() + 1;
         return Status::failure(placeOf(m_path, lines.size()) + "здесь файл кончается, а для теста нужно "
             + std::to_string(kRecordsPerRun) + " вопросов по " + std::to_string(kLinesPerRecord) + " строк."
             + slipHint(lines, lines.size()));
     case detail::LinesEnd::NotText:
+        m_refusedLine = lines.size() + 1;
         return Status::failure(placeOf(m_path, lines.size())
             + "в строке есть служебные знаки, которых в обычном тексте не бывает: похоже, файл "
               "сохранён не как простой текст (например, это документ Word) или в кодировке, которую "
@@ -156,6 +159,7 @@ Status QuestionFile::open()
         const std::size_t indexLine = first + kLinesPerRecord - 1;
         const auto rightIndex = kit::text::toUint8(kit::text::numericPrefix(lines[indexLine]));
         if (!rightIndex || static_cast<std::size_t>(*rightIndex) >= record.options.size()) {
+            m_refusedLine = indexLine + 1;
             return Status::failure(placeOf(m_path, indexLine)
                 + "номер правильного ответа должен быть от 0 до 3, а в файле записано "
                 + quotedStart(lines[indexLine]) + "." + slipHint(lines, indexLine));

@@ -12,7 +12,8 @@ import shutil
 import sys
 
 import kitx
-from test_on_screen import COUNT, TEST, VERDICT, WELCOME, Run, questions
+from kit_windows import COUNT, TEST, VERDICT, WELCOME, questions
+from test_on_screen import Run
 
 FOCUSED = "object:state-changed:focused"
 

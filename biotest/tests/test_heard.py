@@ -13,7 +13,8 @@ import sys
 
 import kitx
 import screen_reader
-from test_on_screen import COUNT, TEST, VERDICT, WELCOME, Run, questions
+from kit_windows import COUNT, TEST, VERDICT, WELCOME, questions
+from test_on_screen import Run
 
 FRAME_CAPTION = "варианты ответа"
 WHERE_AM_I = "KP_Enter"  # Orca's desktop layout

@@ -12,37 +12,12 @@ import shutil
 import sys
 
 import kitx
+from kit_windows import (COUNT, FRAME_MARGIN, GREEN, NEXT_BUTTON, RESULT_BUTTON, SIGN_IN, START_BUTTON,
+                         START_BUTTON_FACE, TEST, TEST_SIZE, VERDICT, WELCOME, WELCOME_SIZE,
+                         option_centre, right_options)
 
-WELCOME = "Проверь свои знания по биологии"
-SIGN_IN = "Регистрация"
-TEST = "Тест по биологии"
-COUNT = "Количество правильных ответов"
-VERDICT = " "  # an empty title, which the window system gets as a blank
-
-GREEN = (0, 192, 0)
 WHITE = (255, 255, 255)
 FIRST_FRAME_COLOUR = (208, 35, 231)  # the first colour of the fixed sequence
-
-# Window pixels (client area of each window; the test window's menu bar lies above it).
-START_BUTTON = (372, 104)
-NEXT_BUTTON = (464, 288)
-RESULT_BUTTON = (464, 256)
-FRAME_MARGIN = (12, 200)  # inside Frame1, left of the options
-
-
-def option_centre(index):
-    return 204, 144 + 72 * index
-
-
-def questions(t1_path):
-    """(prompt, options, right index) of the first 27 questions of a question file."""
-    lines = open(t1_path, "rb").read().decode("cp1251").split("\r\n")
-    return [(lines[6 * q], lines[6 * q + 1:6 * q + 5], int(lines[6 * q + 5].strip())) for q in range(27)]
-
-
-def right_options(t1_path):
-    """The right option of each of the first 27 questions of a question file."""
-    return [right for _, _, right in questions(t1_path)]
 
 
 class Run:
@@ -82,14 +57,14 @@ class Run:
 def check(program, folder, shots, rights):
     run = Run(program, shots)
     welcome = program.window(WELCOME)
-    kitx.expect(welcome.geometry()[2:], (509, 435), "welcome window size")
+    kitx.expect(welcome.geometry()[2:], WELCOME_SIZE, "welcome window size")
     run.sign_in("Введите Вашу фамилию и имя", "Петров Иван", "input_box")
     run.sign_in("Введите класс", "8А")
 
     # The welcome window repaints where the boxes stood.
     welcome.screenshot_when(os.path.join(shots, "welcome.png"),
                             lambda shown: welcome.pixel(shown, 507, 300) == WHITE
-                            and welcome.pixel(shown, 310, 90) == (192, 192, 0),
+                            and welcome.pixel(shown, *START_BUTTON_FACE[0]) == START_BUTTON_FACE[1],
                             "the welcome window with «Начать тест» right of the photo")
     # The start-up has ended by now: the program answers the accessibility
     # tree only between two events.
@@ -100,8 +75,8 @@ def check(program, folder, shots, rights):
     welcome.click(*START_BUTTON)
     test = program.window(TEST)
     _, _, width, height = test.geometry()
-    menu = height - 443
-    assert width == 509 and 0 < menu < 40, f"test window {width} x {height}"
+    menu = height - TEST_SIZE[1]
+    assert width == TEST_SIZE[0] and 0 < menu < 40, f"test window {width} x {height}"
     assert not program.has_window(WELCOME), "the welcome window stays after «Начать тест»"
 
     def at(point):

@@ -11,9 +11,9 @@ import os
 import sys
 
 import kitx
+from kit_windows import ORGANMATCH as CAPTION, ORGANMATCH_SIZE
 
-CAPTION = "ВНУТРЕННЕЕ СТРОЕНИЕ ЛЯГУШКИ"
-CLIENT_WIDTH, CLIENT_HEIGHT = 582, 456
+CLIENT_WIDTH, CLIENT_HEIGHT = ORGANMATCH_SIZE
 
 # Client-area pixels (15 twips each) of the controls the pupil uses.
 BOX_LEFT = 0

@@ -43,12 +43,6 @@ def start_openbox(folder):
     return openbox
 
 
-def stop(process):
-    if process.poll() is None:
-        process.terminate()
-        process.wait()
-
-
 def show_window_above(folder):
     """Another program's window, of the class openbox keeps above all others."""
     return subprocess.Popen(["xmessage", "-geometry", "100x60", "above"], cwd=folder,
@@ -133,9 +127,9 @@ def main(path):
                 with kitx.Program(path, folder) as program:
                     check(program, kitx.screenshots_folder(folder))
             finally:
-                stop(above)
+                kitx.end(above)
         finally:
-            stop(openbox)
+            kitx.end(openbox)
     print("ok")
     return 0
 

@@ -16,9 +16,10 @@ account in the kit's group reads the results and replaces the questions.
 Last, the teacher's setting points the test at another folder, at one set
 up without a result log, and at one that does not exist.
 
-usage: install_in_clean_root.py <package.deb> <cache folder>
+usage: own_display.py install_in_clean_root.py <package.deb> <cache folder>
 
-Needs root (chroot and mounts), debootstrap, DISPLAY and the mirror. The
+Needs root (chroot and mounts), debootstrap, the mirror, and the display,
+bus and PYTHONPATH (for kitx) that own_display.py gives it. The
 cache folder keeps the base root (made again after a week) and the packages
 apt downloads, so that a later run downloads nothing; the programs' output
 goes to programs.log there, and the screenshots to screenshots/.
@@ -33,11 +34,8 @@ import subprocess
 import sys
 import time
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path[:0] = [os.path.join(HERE, "../../common/testing/x11"), os.path.join(HERE, "../../biotest/tests")]
-
-import kitx  # noqa: E402
-import test_on_screen as screen  # noqa: E402
+import kit_windows as windows
+import kitx
 
 SUITE = "bookworm"
 BASE_MAX_AGE = 7 * 24 * 3600
@@ -50,8 +48,6 @@ GROUP = "frogkit"
 DEFAULT_FOLDER = "/var/lib/frogkit/classroom"
 SETTING_FILE = "/etc/frogkit/test.conf"
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
-FROG_CAPTION = "Внутреннее строение лягушки"
-ORGANMATCH_CAPTION = "ВНУТРЕННЕЕ СТРОЕНИЕ ЛЯГУШКИ"
 
 
 def log(text):
@@ -184,16 +180,18 @@ def desktop_entry(root, name):
 class InstalledProgram(kitx.Program):
     """A program of the installed kit, started by the pupil from its desktop
     entry. Another account in another root, it cannot reach the test's
-    accessibility bus, so its windows are read through the window system."""
+    accessibility bus, so its windows are read through the window system;
+    what it writes goes to the root's programs.log."""
 
     def __init__(self, root, entry_name, user=PUPIL):
-        kitx.require_display()
         entry = desktop_entry(root, entry_name)
         argv = [word for word in shlex.split(entry["Exec"]) if not word.startswith("%")]
-        self.name = os.path.basename(argv[0])
-        self.application = None
-        with open(root.program_output, "a") as log:
-            self.process = subprocess.Popen(root.command(argv, user=user), stdout=log, stderr=log)
+
+        def launch_as(argv, cwd, _messages):
+            with open(root.program_output, "a") as log:
+                return subprocess.Popen(root.command(argv, user=user, cwd=cwd), stdout=log, stderr=log)
+
+        super().__init__(argv, launcher=launch_as)
 
     def window(self, caption, active=False, timeout=kitx.TIMEOUT):
         """The window with this caption once it is mapped, and with active
@@ -273,36 +271,37 @@ def answer_the_test(program, rights, shots, sign_in=("Ivanov", "7b"), on_sign_in
     answers every question right and leaves; on_sign_in, when given, is
     called once the first sign-in box shows."""
     if on_sign_in:
-        program.window(screen.SIGN_IN)
+        program.window(windows.SIGN_IN)
         on_sign_in()
     for typed in sign_in:
-        program.answer(screen.SIGN_IN, typed)
-    welcome = program.window(screen.WELCOME)
+        program.answer(windows.SIGN_IN, typed)
+    welcome = program.window(windows.WELCOME)
     welcome.screenshot_when(os.path.join(shots, "welcome.png"),
-                            lambda shown: welcome.pixel(shown, 310, 90) == (192, 192, 0),
+                            lambda shown: welcome.pixel(shown, *windows.START_BUTTON_FACE[0])
+                            == windows.START_BUTTON_FACE[1],
                             "«Начать тест» on the welcome window")
-    welcome.click(*screen.START_BUTTON)
-    test = program.window(screen.TEST)
-    menu = test.geometry()[3] - 443
+    welcome.click(*windows.START_BUTTON)
+    test = program.window(windows.TEST)
+    menu = test.geometry()[3] - windows.TEST_SIZE[1]
 
     def at(point):
         return point[0], menu + point[1]
 
     test.screenshot_when(os.path.join(shots, "question.png"),
-                         lambda shown: test.pixel(shown, *at(screen.FRAME_MARGIN)) == screen.GREEN,
+                         lambda shown: test.pixel(shown, *at(windows.FRAME_MARGIN)) == windows.GREEN,
                          "the first question")
     for question, right in enumerate(rights, start=1):
-        test.click(*at(screen.option_centre(right)))
-        test.click(*at(screen.NEXT_BUTTON if question < len(rights) else screen.RESULT_BUTTON))
-        program.answer(screen.VERDICT, None)
-    program.answer(screen.COUNT, None)
+        test.click(*at(windows.option_centre(right)))
+        test.click(*at(windows.NEXT_BUTTON if question < len(rights) else windows.RESULT_BUTTON))
+        program.answer(windows.VERDICT, None)
+    program.answer(windows.COUNT, None)
     test.click(20, menu // 2)  # "Выход"
     kitx.expect(program.wait_exit(), 0, "exit code of the test")
 
 
 def check_programs(root, shots):
-    for entry, caption, width in (("ru.frogkit.Frog", FROG_CAPTION, 423),
-                                  ("ru.frogkit.OrganMatch", ORGANMATCH_CAPTION, 582)):
+    for entry, caption, width in (("ru.frogkit.Frog", windows.FROG, windows.FROG_SIZE[0]),
+                                  ("ru.frogkit.OrganMatch", windows.ORGANMATCH, windows.ORGANMATCH_SIZE[0])):
         program = InstalledProgram(root, entry)
         try:
             check_window(program, caption, width, shots)
@@ -311,7 +310,7 @@ def check_programs(root, shots):
 
     program = InstalledProgram(root, "ru.frogkit.Test")
     try:
-        answer_the_test(program, screen.right_options(root.at(DEFAULT_FOLDER + "/t1.txt")), shots,
+        answer_the_test(program, windows.right_options(root.at(DEFAULT_FOLDER + "/t1.txt")), shots,
                         on_sign_in=lambda: check_group_dropped(root, program))
     finally:
         program.close()
@@ -383,7 +382,7 @@ def check_second_pupil(root, shots):
     questions the teacher saved."""
     program = InstalledProgram(root, "ru.frogkit.Test", user=OTHER_PUPILS[0])
     try:
-        answer_the_test(program, screen.right_options(root.at(DEFAULT_FOLDER + "/t1.txt")), shots,
+        answer_the_test(program, windows.right_options(root.at(DEFAULT_FOLDER + "/t1.txt")), shots,
                         sign_in=("Petrov", "8a"))
     finally:
         program.close()
@@ -405,10 +404,10 @@ def check_setting(root, shots):
     program = InstalledProgram(root, "ru.frogkit.Test")
     try:
         # The test window stays hidden: what shows under its title is the message.
-        refusal = program.window(screen.TEST, active=True)
+        refusal = program.window(windows.TEST, active=True)
         refusal.screenshot(os.path.join(shots, "no-result-log.png"))
-        assert not program.visible_windows(screen.SIGN_IN), "the pupil signs in to a test whose result is lost"
-        program.answer(screen.TEST, None)
+        assert not program.visible_windows(windows.SIGN_IN), "the pupil signs in to a test whose result is lost"
+        program.answer(windows.TEST, None)
         program.wait_exit()
     finally:
         program.close()
@@ -418,7 +417,7 @@ def check_setting(root, shots):
     root.run("install", "-m", "0660", "-g", GROUP, "/dev/null", shared + "/t2.txt")
     program = InstalledProgram(root, "ru.frogkit.Test")
     try:
-        program.window(screen.SIGN_IN)
+        program.window(windows.SIGN_IN)
         kitx.expect(os.readlink(f"/proc/{program.process.pid}/cwd"), root.at(shared),
                     "the test's folder after the setting")
     finally:
@@ -428,10 +427,10 @@ def check_setting(root, shots):
         setting.write("folder=/mnt/klass\n")
     program = InstalledProgram(root, "ru.frogkit.Test")
     try:
-        refusal = program.window(screen.TEST, active=True)
-        assert refusal.geometry()[2] < 509, "the test window opened without its folder"
+        refusal = program.window(windows.TEST, active=True)
+        assert refusal.geometry()[2] < windows.TEST_SIZE[0], "the test window opened without its folder"
         refusal.screenshot(os.path.join(shots, "refusal.png"))
-        program.answer(screen.TEST, None)
+        program.answer(windows.TEST, None)
         kitx.expect(program.wait_exit(), 1, "exit code of the launcher without its folder")
     finally:
         program.close()

@@ -7,16 +7,20 @@
 #include "teacher/class_summary.h"
 #include "teacher/csv_table.h"
 
+#include "platform/dialogs.h"
+
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -25,6 +29,7 @@
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTime>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <set>
@@ -146,7 +151,7 @@ ResultsTab::ResultsTab(QWidget *parent)
         updateSummaries();
     });
 
-    auto *searchLabel = new QLabel(QStringLiteral("П&оиск по имени:"), this);
+    auto *searchLabel = new QLabel(QStringLiteral("Поиск по &имени:"), this);
     searchLabel->setBuddy(m_searchLine);
     m_searchLine->setObjectName(QStringLiteral("searchLine"));
     m_searchLine->setClearButtonEnabled(true);
@@ -210,7 +215,7 @@ ResultsTab::ResultsTab(QWidget *parent)
     left->addWidget(m_damageCaption);
     left->addWidget(m_damageList);
 
-    auto *summaryCaption = new QLabel(QStringLiteral("&Итоги:"), this);
+    auto *summaryCaption = new QLabel(QStringLiteral("И&тоги:"), this);
     summaryCaption->setBuddy(m_summaryTable);
     auto *right = new QVBoxLayout;
     right->addWidget(summaryCaption);
@@ -232,6 +237,12 @@ ResultsTab::ResultsTab(QWidget *parent)
     layout->addWidget(m_statusLabel);
     layout->addLayout(middle, 1);
     layout->addLayout(buttons);
+
+    // Tab goes as the eye reads, top to bottom, left to right.
+    const QList<QWidget *> order = {m_folderLine, chooseButton, m_classChoice, m_searchLine, m_table,
+        m_damageList, m_summaryTable, csvButton, printButton, pdfButton};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     m_timer.setInterval(kCheckIntervalMs);
     connect(&m_timer, &QTimer::timeout, this, &ResultsTab::refresh);
@@ -398,12 +409,25 @@ void ResultsTab::saveCsv()
     if (!file.open(QIODevice::WriteOnly)
         || file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size())
         || !file.commit())
-        QMessageBox::warning(this, QStringLiteral("Сохранить таблицу"),
-            QStringLiteral("Файл «%1» не удаётся записать: %2").arg(name, file.errorString()));
+        kit::messageBox(QStringLiteral("Файл «%1» не удаётся записать: %2").arg(name, file.errorString()),
+            QStringLiteral("Сохранить таблицу"));
 }
 
-QString ResultsTab::printableHtml() const
+std::unique_ptr<QTextDocument> ResultsTab::printableDocument() const
 {
+    // The chart goes to paper as a picture drawn at print resolution.
+    QImage chart(QSize(1500, 750), QImage::Format_RGB32);
+    chart.fill(Qt::white);
+    {
+        QPainter painter(&chart);
+        QFont font = m_chart->font();
+        font.setPixelSize(36);
+        GradeChart::paintChart(
+            painter, QRectF(20, 10, 1460, 730), m_chart->summary(), m_chart->accessibleName(), font);
+    }
+    auto document = std::make_unique<QTextDocument>();
+    document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("chart")), chart);
+
     QString html = QStringLiteral("<h2>Результаты теста по биологии</h2><p>Папка: %1</p>")
                        .arg(m_folderLine->text().toHtmlEscaped());
     html += QStringLiteral("<h3>Итоги</h3><table border=1 cellspacing=0 cellpadding=3><tr>");
@@ -417,7 +441,8 @@ QString ResultsTab::printableHtml() const
                 + QStringLiteral("</td>");
         html += QStringLiteral("</tr>");
     }
-    html += QStringLiteral("</table><h3>Записи</h3><table border=1 cellspacing=0 cellpadding=3><tr>");
+    html += QStringLiteral("</table><p><img src=\"chart\" width=500 height=250></p>");
+    html += QStringLiteral("<h3>Записи</h3><table border=1 cellspacing=0 cellpadding=3><tr>");
     for (int column = 0; column < JournalModel::ColumnCount; ++column)
         html += QStringLiteral("<th>") + m_filter->headerData(column, Qt::Horizontal).toString()
             + QStringLiteral("</th>");
@@ -429,7 +454,17 @@ QString ResultsTab::printableHtml() const
                 + QStringLiteral("</td>");
         html += QStringLiteral("</tr>");
     }
-    return html + QStringLiteral("</table>");
+    document->setHtml(html + QStringLiteral("</table>"));
+    return document;
+}
+
+bool ResultsTab::writePdf(const QString &fileName) const
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(fileName);
+    printableDocument()->print(&printer);
+    return QFileInfo(fileName).size() > 0;
 }
 
 void ResultsTab::print()
@@ -438,9 +473,7 @@ void ResultsTab::print()
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    QTextDocument document;
-    document.setHtml(printableHtml());
-    document.print(&printer);
+    printableDocument()->print(&printer);
 }
 
 void ResultsTab::savePdf()
@@ -449,12 +482,9 @@ void ResultsTab::savePdf()
         QStringLiteral("результаты.pdf"), QStringLiteral("Документ PDF (*.pdf)"));
     if (name.isEmpty())
         return;
-    QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(name);
-    QTextDocument document;
-    document.setHtml(printableHtml());
-    document.print(&printer);
+    if (!writePdf(name))
+        kit::messageBox(
+            QStringLiteral("Файл «%1» не удаётся записать.").arg(name), QStringLiteral("Сохранить в PDF"));
 }
 
 } // namespace teacher

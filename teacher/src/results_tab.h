@@ -16,6 +16,7 @@ class QListWidget;
 class QPushButton;
 class QTableView;
 class QTableWidget;
+class QTextDocument;
 
 namespace teacher {
 
@@ -40,8 +41,11 @@ public:
 
     // The journal as CSV, the rows shown in the order shown.
     std::string csvOfShownRows() const;
-    // The table and the summary of what is shown, as a document for print and PDF.
-    QString printableHtml() const;
+    // The summary, the chart and the table of what is shown, as a document
+    // for print and PDF.
+    std::unique_ptr<QTextDocument> printableDocument() const;
+    // Writes that document as a PDF file; false when it cannot be written.
+    bool writePdf(const QString &fileName) const;
 
 Q_SIGNALS:
     void folderChosen(const QString &folder);

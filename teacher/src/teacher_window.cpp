@@ -1,5 +1,6 @@
 #include "teacher_window.h"
 
+#include "questions_tab.h"
 #include "results_tab.h"
 
 #include "teacher/classroom_folder.h"
@@ -43,10 +44,12 @@ std::filesystem::path testFolder()
 TeacherWindow::TeacherWindow()
     : m_tabs(new QTabWidget(this))
     , m_results(new ResultsTab(m_tabs))
+    , m_questions(new QuestionsTab(m_tabs))
 {
     setObjectName(QStringLiteral("teacherWindow"));
     setWindowTitle(QStringLiteral("Учителю: результаты и вопросы теста"));
     m_tabs->addTab(m_results, QStringLiteral("&Результаты"));
+    m_tabs->addTab(m_questions, QStringLiteral("В&опросы"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
     resize(1000, 640);
@@ -57,6 +60,7 @@ TeacherWindow::TeacherWindow()
 void TeacherWindow::openFolder(const std::filesystem::path &folder)
 {
     m_results->openFolder(folder);
+    m_questions->openFolder(folder);
 }
 
 std::filesystem::path startFolder(const QStringList &arguments)

@@ -8,6 +8,7 @@ class QTabWidget;
 
 namespace teacher {
 
+class QuestionsTab;
 class ResultsTab;
 
 // The teacher's window: the results journal and the question editor of one
@@ -22,10 +23,12 @@ public:
     void openFolder(const std::filesystem::path &folder);
 
     ResultsTab *resultsTab() const { return m_results; }
+    QuestionsTab *questionsTab() const { return m_questions; }
 
 private:
     QTabWidget *m_tabs;
     ResultsTab *m_results;
+    QuestionsTab *m_questions;
 };
 
 // The folder to open at start: the one named on the command line, else the

@@ -11,13 +11,12 @@ Screenshots go to a temporary folder, or to $KIT_SCREENSHOTS when set."""
 
 import os
 import shutil
-import subprocess
 import sys
 import threading
 
+import kit_windows
 import kitx
 
-CAPTION = "Учителю: результаты и вопросы теста"
 PERCENT = "Процент верных ответов"
 
 
@@ -35,15 +34,11 @@ class Teacher(kitx.Program):
     folder of its own so that no remembered choice comes into play."""
 
     def __init__(self, path, folder, home):
-        kitx.require_display()
-        kitx.accessibility()
-        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   QT_ACCESSIBILITY="1", HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"))
-        self.name = os.path.basename(path)
-        self.application = None
-        self.messages = None
-        self.process = subprocess.Popen([path, folder], cwd=home, env=env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        def launch(argv, cwd, messages):
+            return kitx.launch_here(argv, cwd, messages, HOME=home,
+                                    XDG_CONFIG_HOME=os.path.join(home, ".config"))
+
+        super().__init__([path, folder], home, launcher=launch)
 
     def table(self, name):
         import pyatspi
@@ -109,7 +104,7 @@ def main(teacher_path, test_path, t1_path, biotest_tests):
             out.write(EARLIER)
 
         with Teacher(teacher_path, classroom, home) as teacher:
-            window = teacher.window(CAPTION)
+            window = teacher.window(kit_windows.TEACHER)
             window.screenshot(os.path.join(shots, "journal.png"))
             table = "Результаты учеников"
             kitx.expect(teacher.rows(table), [
@@ -127,7 +122,7 @@ def main(teacher_path, test_path, t1_path, biotest_tests):
                 for run in range(2):
                     with kitx.Program(test_path, classroom) as pupil:
                         test_on_screen.check(pupil, classroom, shots,
-                                             test_on_screen.right_options(t1_path))
+                                             kit_windows.right_options(t1_path))
                     kitx.expect_soon(lambda: len(teacher.rows(table)), 4 + run,
                                      f"rows after run {run + 1}", timeout=3)
             finally:

@@ -11,15 +11,20 @@
 #include "testing/qt_printers.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -200,6 +205,49 @@ TEST_F(ResultsTabTest, CsvHoldsTheRowsShownWithCyrillicAndTheRightColumns)
         "\xEF\xBB\xBF№;Ученик и класс;Класс;Процент;Оценка;За этот урок\r\n"
         "1;Иванов Пётр7Б;7Б;85;Хорошо;\r\n"
         "2;Петрова Анна 7Б;7Б;100;Отлично ;\r\n");
+}
+
+TEST_F(ResultsTabTest, PdfHoldsTheSummaryAndTheRows)
+{
+    const QString pdf = QString::fromStdString((folder / "результаты.pdf").u8string());
+    ASSERT_TRUE(tab.writePdf(pdf));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+    const QString text = tab.printableDocument()->toPlainText();
+    for (const QString &part : {QStringLiteral("Итоги"), QStringLiteral("Иванов Пётр7Б"),
+             QStringLiteral("Орлов Сергей"), QStringLiteral("без класса"), QStringLiteral("92,5")})
+        EXPECT_TRUE(text.contains(part)) << part.toStdString();
+}
+
+// A screen reader reads every cell by its text, and Tab reaches the
+// table, the damaged lines and the summary from the folder button on.
+TEST_F(ResultsTabTest, CellsHaveNamesAndTabReachesEveryPart)
+{
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(child<QTableView>("journalTable"));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Результаты учеников"));
+    ASSERT_NE(table->tableInterface(), nullptr);
+    QAccessibleInterface *cell = table->tableInterface()->cellAt(0, 1);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("Иванов Пётр7Б"));
+
+    tab.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tab));
+    child<QPushButton>("chooseFolderButton")->setFocus();
+    QStringList reached;
+    for (int press = 0; press < 20; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    // In the order they are seen.
+    qsizetype from = 0;
+    for (const char *name : {"classChoice", "searchLine", "journalTable", "damageList", "summaryTable",
+             "csvButton", "printButton", "pdfButton"}) {
+        from = reached.indexOf(QString::fromLatin1(name), from);
+        EXPECT_GE(from, 0) << name << " in order in " << reached.join(' ').toStdString();
+        from = std::max<qsizetype>(from, 0);
+    }
 }
 
 // The chart is drawn from its numbers: at twice the scale its bars are twice

@@ -72,6 +72,10 @@ public:
     // open() leaves the file closed.
     Status open();
 
+    // The file line (counted from 1) at which the last open() refused the
+    // file, when its message names one.
+    std::optional<std::size_t> refusedLine() const noexcept { return m_refusedLine; }
+
     // The lines of the open file that were cut, in file order; none after a
     // failed open() or close().
     const std::vector<CutLine> &cutLines() const noexcept { return m_cutLines; }
@@ -96,6 +100,7 @@ private:
     std::optional<detail::ReadOpenProblem> m_aheadProblem;
     std::vector<QuestionRecord> m_records;
     std::vector<CutLine> m_cutLines;
+    std::optional<std::size_t> m_refusedLine;
     std::size_t m_next = 0;
     bool m_open = false;
 };

@@ -4,7 +4,8 @@ Starts a program in a folder of its own, finds its windows by caption, clicks,
 drags and types with xdotool, takes screenshots with ImageMagick and reads
 the controls' texts and places through the accessibility tree (AT-SPI).
 Needs DISPLAY and a D-Bus session: kit_add_x11_test runs each test under
-own_display.py, which gives it a private Xvfb and session bus.
+own_display.py, which gives it a private Xvfb and session bus and puts this
+folder on its PYTHONPATH, where the script finds kitx and kit_windows.
 
 Nothing here sleeps for a fixed time: every step waits for the state it
 needs (a window shown, a label's text, a box gone) and gives up only after
@@ -21,7 +22,7 @@ import sys
 import tempfile
 import time
 
-SKIP = 77  # CTest's SKIP_RETURN_CODE for the X display tests
+from own_display import SKIP, end
 TIMEOUT = 20  # seconds a wanted state may take before the test fails
 POLL = 0.02  # seconds between two looks at a state that is not there yet
 
@@ -105,8 +106,7 @@ class Accessibility:
 
     def close(self):
         if self.launcher:
-            self.launcher.terminate()
-            self.launcher.wait()
+            end(self.launcher)
 
 
 _accessibility = None
@@ -123,21 +123,29 @@ def accessibility():
     return _accessibility
 
 
+def launch_here(argv, cwd, messages, **environment):
+    """Starts argv on this display in folder cwd, with these environment
+    variables besides, its windows told to the accessibility bus, and its
+    error output into messages."""
+    accessibility()
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               QT_ACCESSIBILITY="1", **environment)
+    return subprocess.Popen(argv, cwd=cwd, env=env, stdout=subprocess.DEVNULL, stderr=messages)
+
+
 class Program:
     """A program started in folder cwd; usable as a context manager that
-    ends it when the block ends."""
+    ends it when the block ends. launcher(argv, cwd, messages) starts the
+    process and returns it; by default launch_here."""
 
-    def __init__(self, path, cwd):
+    def __init__(self, argv, cwd="/", launcher=launch_here):
         require_display()
-        accessibility()
-        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   QT_ACCESSIBILITY="1")
-        self.name = os.path.basename(path)
+        argv = [argv] if isinstance(argv, str) else list(argv)
+        self.name = os.path.basename(argv[0])
         self.application = None
         # What the program says on the way out is kept for the failure message.
         self.messages = tempfile.TemporaryFile()
-        self.process = subprocess.Popen([path], cwd=cwd, env=env,
-                                        stdout=subprocess.DEVNULL, stderr=self.messages)
+        self.process = launcher(argv, cwd, self.messages)
 
     def __enter__(self):
         return self
@@ -293,20 +301,14 @@ class Program:
         raise AssertionError(f"could not type «{text}»: the field holds {self.text_fields()}")
 
     def last_messages(self):
-        """The end of what the program wrote to its standard error (none is
-        kept for a program a subclass started its own way)."""
-        messages = getattr(self, "messages", None)
-        if messages is None:
-            return ""
-        messages.seek(0)
-        return messages.read().decode("utf-8", "replace")[-2000:]
+        """The end of what the program wrote to its standard error (empty for
+        a launcher that sends it elsewhere)."""
+        self.messages.seek(0)
+        return self.messages.read().decode("utf-8", "replace")[-2000:]
 
     def close(self):
-        if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
-        if getattr(self, "messages", None) is not None:
-            self.messages.close()
+        end(self.process, patience=0)
+        self.messages.close()
 
 
 class Window:

@@ -5,7 +5,8 @@ Each test that drives a real program gets a private Xvfb and session bus:
 its pointer, keyboard focus, window manager and accessibility bus are then
 its own, and such tests run side by side. Both are ended when the command
 ends; the command's exit status is passed on, and 77 (CTest's skip) when
-Xvfb or dbus-daemon is missing.
+Xvfb or dbus-daemon is missing. The command finds this folder's modules
+(kitx, kit_windows) on PYTHONPATH, and KIT_OWN_DISPLAY set to 1.
 
     own_display.py COMMAND [ARGUMENT...]
 """
@@ -16,7 +17,8 @@ import shutil
 import subprocess
 import sys
 
-SKIP = 77
+SKIP = 77  # CTest's SKIP_RETURN_CODE for the X display tests
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def start_display(attempts=20):
@@ -51,14 +53,28 @@ def start_session_bus(env):
     return bus, bus.stdout.readline().strip()
 
 
-def end(process):
-    if process.poll() is None:
-        process.terminate()  # lets Xvfb remove its socket and lock file
+def end(process, patience=10):
+    """Ends a process, if it still runs, and waits for it: asked to end
+    (which lets Xvfb remove its socket and lock file) and killed after
+    `patience` seconds; with a patience of 0, killed at once."""
+    if process.poll() is not None:
+        return
+    if patience:
+        process.terminate()
         try:
-            process.wait(timeout=10)
+            process.wait(timeout=patience)
+            return
         except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
+            pass
+    process.kill()
+    process.wait()
+
+
+def environment(display, bus_address):
+    """The environment of a command run on this display and bus."""
+    path = [HERE] + [p for p in os.environ.get("PYTHONPATH", "").split(os.pathsep) if p]
+    return dict(os.environ, DISPLAY=display, DBUS_SESSION_BUS_ADDRESS=bus_address,
+                PYTHONPATH=os.pathsep.join(path), KIT_OWN_DISPLAY="1")
 
 
 def main(command):
@@ -68,11 +84,9 @@ def main(command):
         return SKIP
     xvfb, display = start_display()
     try:
-        env = dict(os.environ, DISPLAY=display)
-        bus, address = start_session_bus(env)
+        bus, address = start_session_bus(dict(os.environ, DISPLAY=display))
         try:
-            env["DBUS_SESSION_BUS_ADDRESS"] = address
-            return subprocess.run(command, env=env).returncode
+            return subprocess.run(command, env=environment(display, address)).returncode
         finally:
             end(bus)
     finally:

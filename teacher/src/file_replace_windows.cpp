@@ -1,0 +1,68 @@
+#include "file_replace.h"
+
+#include <windows.h>
+
+namespace teacher::detail {
+
+namespace {
+
+std::string reason(DWORD error)
+{
+    switch (error) {
+    case ERROR_ACCESS_DENIED:
+        return "нет права записи в папку";
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return "на диске нет места";
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return "файл открыт в другой программе";
+    default:
+        return "системная ошибка " + std::to_string(error);
+    }
+}
+
+} // namespace
+
+std::string writeNewFile(
+    const std::filesystem::path &written, std::string_view bytes, const std::filesystem::path &)
+{
+    const HANDLE file =
+        CreateFileW(written.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return reason(GetLastError());
+    bool ok = true;
+    while (ok && !bytes.empty()) {
+        const DWORD chunk = bytes.size() > 0x40000000u ? 0x40000000u : static_cast<DWORD>(bytes.size());
+        DWORD wrote = 0;
+        ok = WriteFile(file, bytes.data(), chunk, &wrote, nullptr) != 0 && wrote > 0;
+        bytes.remove_prefix(wrote);
+    }
+    ok = ok && FlushFileBuffers(file) != 0;
+    const DWORD error = GetLastError();
+    CloseHandle(file);
+    if (!ok) {
+        DeleteFileW(written.c_str());
+        return reason(error);
+    }
+    return "";
+}
+
+std::string replaceWithBackup(const std::filesystem::path &target, const std::filesystem::path &written,
+    const std::filesystem::path &backup)
+{
+    // ReplaceFileW keeps the old file's security settings on the new one and
+    // moves the old file to the backup name in the same step.
+    if (GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        if (ReplaceFileW(target.c_str(), written.c_str(), backup.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS,
+                nullptr, nullptr)
+            == 0)
+            return reason(GetLastError());
+        return "";
+    }
+    if (MoveFileExW(written.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0)
+        return reason(GetLastError());
+    return "";
+}
+
+} // namespace teacher::detail
