@@ -7,6 +7,10 @@
 #   frog_photo            :/pictures/frog_photo.jpg            kit::frogPhoto()
 #   credits_picture       :/pictures/credits_picture.jpg       kit::creditsPicture()
 #
+# with each picture its renders at 2 and 3 times the size it is drawn at
+# (:/pictures/frog_anatomy_picture_2x.png, ..._3x.png, frog_photo_2x.jpg, ...),
+# which screens with more device pixels draw it from.
+#
 # Every program embeds the same files from common/pictures/art. Call it once
 # per target, naming all the pictures the target needs.
 function(kit_add_pictures target)
@@ -20,11 +24,13 @@ function(kit_add_pictures target)
     set(files "")
     foreach(picture IN LISTS ARGN)
         if(picture STREQUAL "frog_anatomy_picture")
-            list(APPEND files "${art}/frog_anatomy_picture.wmf")
+            list(APPEND files "${art}/frog_anatomy_picture.wmf" "${art}/frog_anatomy_picture_2x.png"
+                "${art}/frog_anatomy_picture_3x.png")
         elseif(picture STREQUAL "frog_photo")
-            list(APPEND files "${art}/frog_photo.jpg")
+            list(APPEND files "${art}/frog_photo.jpg" "${art}/frog_photo_2x.jpg" "${art}/frog_photo_3x.jpg")
         elseif(picture STREQUAL "credits_picture")
-            list(APPEND files "${art}/credits_picture.jpg")
+            list(APPEND files "${art}/credits_picture.jpg" "${art}/credits_picture_2x.jpg"
+                "${art}/credits_picture_3x.jpg")
         else()
             message(FATAL_ERROR "kit_add_pictures(${target}): unknown picture '${picture}'; "
                                 "use frog_anatomy_picture, frog_photo or credits_picture")

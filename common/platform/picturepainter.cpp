@@ -188,6 +188,30 @@ std::pair<const QImage &, QRect> cachedResampled(
     return {cache.front().image, QRect(QPoint(0, 0), pixels.size())};
 }
 
+// A bitmap enlarged by at most this much on each axis is drawn from its own
+// pixels: at 100 % the atlas stretches its 308 x 400 bitmap over 325 x 394
+// screen pixels, and keeps exactly that stretch of the bitmap.
+constexpr double kBitmapEnlargementKept = 1.1;
+
+// The image whose pixels are resampled onto a span of the device: the bitmap
+// while it is hardly enlarged; otherwise the smallest render that covers the
+// span without being enlarged (reduced by area, it stays as sharp as the
+// screen), or the largest render when none is large enough.
+const QImage &sourceFor(const Picture &picture, const QSizeF &span)
+{
+    constexpr double kSlack = 1e-6;
+    const auto covers = [&span](const QImage &image, double enlargement) {
+        return span.width() <= image.width() * enlargement + kSlack
+            && span.height() <= image.height() * enlargement + kSlack;
+    };
+    if (picture.renders.isEmpty() || covers(picture.image, kBitmapEnlargementKept))
+        return picture.image;
+    for (const QImage &render : picture.renders)
+        if (covers(render, 1.0))
+            return render;
+    return picture.renders.last();
+}
+
 } // namespace
 
 void drawStretched(QPainter &painter, const Picture &picture, const QRectF &target, const QRectF &cover)
@@ -199,7 +223,8 @@ void drawStretched(QPainter &painter, const Picture &picture, const QRectF &targ
         // Turned or sheared: no device grid to resample onto.
         painter.save();
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        painter.drawImage(imageRectIn(picture, target), picture.image);
+        const QRectF shown = imageRectIn(picture, target);
+        painter.drawImage(shown, sourceFor(picture, toDevice.mapRect(shown).size()));
         painter.restore();
         return;
     }
@@ -214,7 +239,7 @@ void drawStretched(QPainter &painter, const Picture &picture, const QRectF &targ
     const QRect pixels(QPoint(left, top), QPoint(right - 1, bottom - 1));
     if (pixels.isEmpty())
         return;
-    const auto [image, part] = cachedResampled(picture.image, pixels, span);
+    const auto [image, part] = cachedResampled(sourceFor(picture, span.size()), pixels, span);
 
     // One image pixel on one device pixel.
     painter.save();
@@ -229,8 +254,10 @@ void drawUnscaled(QPainter &painter, const Picture &picture, const QPointF &topL
 {
     if (picture.image.isNull())
         return;
+    // One bitmap pixel on one device pixel at 100 %; on a denser screen the
+    // same logical rectangle from the renders.
     const QSizeF size(picture.image.width(), picture.image.height());
-    painter.drawImage(QRectF(topLeft, size), picture.image);
+    drawStretched(painter, picture, QRectF(topLeft, size));
 }
 
 } // namespace kit

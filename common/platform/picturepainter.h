@@ -20,10 +20,13 @@ using Picture = DecodedPicture;
 // bitmap pixels, so a picture that all but fills its rectangle reaches all
 // four edges and no background shows beside it at a fractional scale.
 // Given a larger cover, the whole of it is painted so, its pixels beyond
-// target taking the colours of the picture's edges.
+// target taking the colours of the picture's edges. Where the device shows
+// the picture with clearly more pixels than its bitmap has, the pixels come
+// from the smallest of its renders that is not enlarged.
 void drawStretched(QPainter &painter, const Picture &picture, const QRectF &target, const QRectF &cover = {});
 
-// One bitmap pixel per logical pixel from the top-left corner, not tiled.
+// One bitmap pixel per logical pixel from the top-left corner, not tiled;
+// on a denser screen, from the renders as drawStretched does.
 void drawUnscaled(QPainter &painter, const Picture &picture, const QPointF &topLeft);
 
 } // namespace kit

@@ -8,7 +8,7 @@ namespace kit {
 
 namespace {
 
-Picture fromResource(const QString &path, const QString &title)
+Picture fromResource(const QString &path, const QStringList &renderPaths, const QString &title)
 {
     QString error;
     std::optional<Picture> picture = loadPicture(path, &error);
@@ -19,6 +19,14 @@ Picture fromResource(const QString &path, const QString &title)
         return missing;
     }
     picture->title = title;
+    // A render that is missing only costs sharpness: the bitmap still shows.
+    for (const QString &renderPath : renderPaths) {
+        std::optional<Picture> render = loadPicture(renderPath, &error);
+        if (render)
+            picture->renders.append(render->image);
+        else
+            qWarning().noquote() << "drawing without" << renderPath << ":" << error;
+    }
     return *std::move(picture);
 }
 
@@ -27,17 +35,18 @@ Picture fromResource(const QString &path, const QString &title)
 Picture frogAnatomyPicture()
 {
     // The title painted into the picture's corner.
-    return fromResource(kFrogAnatomyPicturePath, QStringLiteral("Вскрытая самка травяной лягушки"));
+    return fromResource(kFrogAnatomyPicturePath, kFrogAnatomyPictureRenderPaths,
+        QStringLiteral("Вскрытая самка травяной лягушки"));
 }
 
 Picture frogPhoto()
 {
-    return fromResource(kFrogPhotoPath, QStringLiteral("Фотография лягушки"));
+    return fromResource(kFrogPhotoPath, kFrogPhotoRenderPaths, QStringLiteral("Фотография лягушки"));
 }
 
 Picture creditsPicture()
 {
-    return fromResource(kCreditsPicturePath, QStringLiteral("Портрет автора"));
+    return fromResource(kCreditsPicturePath, kCreditsPictureRenderPaths, QStringLiteral("Портрет автора"));
 }
 
 } // namespace kit

@@ -391,6 +391,16 @@ def check_second_pupil(root, shots):
     kitx.expect(rights_of(root, DEFAULT_FOLDER + "/t2.txt"), f"root:{GROUP} 660", "t2.txt after the tests")
 
 
+def check_teacher(root, shots):
+    """The teacher's program, started by the teacher from its menu entry,
+    opens the class's folder (its t2.txt readable to the kit's group)."""
+    program = InstalledProgram(root, "ru.frogkit.Teacher", user=TEACHER)
+    try:
+        check_window(program, windows.TEACHER, windows.TEACHER_SIZE[0], shots)
+    finally:
+        program.close()
+
+
 def check_setting(root, shots):
     # A folder the administrator made with the guide's rights but no t2.txt:
     # the pupils may not create it, so the test says so before the sign-in.
@@ -461,6 +471,7 @@ def main(package, cache):
         check_programs(root, shots)
         check_class_files(root)
         check_second_pupil(root, shots)
+        check_teacher(root, shots)
         check_setting(root, shots)
     finally:
         root.cleanup()

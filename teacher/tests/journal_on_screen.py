@@ -20,6 +20,13 @@ import kitx
 PERCENT = "Процент верных ответов"
 
 
+def chart_roles():
+    """The roles under which a plain drawn widget may reach the screen reader."""
+    import pyatspi
+    return (pyatspi.ROLE_FILLER, pyatspi.ROLE_PANEL, pyatspi.ROLE_UNKNOWN, pyatspi.ROLE_CHART,
+            pyatspi.ROLE_IMAGE, pyatspi.ROLE_CANVAS)
+
+
 def record(name, percentage):
     return f"{name}\r\n{PERCENT}\r\n {percentage} \r\n".encode("cp1251")
 
@@ -132,6 +139,17 @@ def main(teacher_path, test_path, t1_path, biotest_tests):
                 ["4", "Петров Иван8А", "8А", "74", "Хорошо", "за этот урок"],
                 ["5", "Петров Иван8А", "8А", "74", "Хорошо", "за этот урок"],
             ], "the two new rows")
+            kitx.expect(teacher.rows("Итоги по классам"), [
+                ["7Б", "2", "76,0", "1", "0", "1", "0"],
+                ["8А", "2", "74,0", "0", "2", "0", "0"],
+                ["10А", "1", "48,0", "0", "0", "0", "1"],
+                ["все", "5", "69,6", "1", "2", "1", "1"],
+            ], "the summaries after the two runs")
+            charts = [node for node in teacher.nodes(*chart_roles()) if node.name == "Оценки: все классы"]
+            assert charts, "no chart «Оценки: все классы»"
+            kitx.expect(charts[0].description,
+                        "Отлично: 1, Хорошо: 2, Удовлетворительно: 1, Неудовлетворительно: 1",
+                        "the chart as a screen reader reads it")
             window.screenshot(os.path.join(shots, "journal_after.png"))
             assert watch.looks > 50, f"only {watch.looks} looks at the teacher's open files"
             kitx.expect(watch.held_twice, 0, "looks that found t2.txt held open by the journal twice in a row")

@@ -1,4 +1,5 @@
 #include "platform/picturepainter.h"
+#include "testing/param_name.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -187,6 +188,106 @@ TEST(DrawUnscaled, PutsOneBitmapPixelOnOneScreenPixel)
     EXPECT_EQ(target.pixel(1, 1), qRgb(255, 255, 0));
     EXPECT_EQ(target.pixel(2, 0), qRgb(255, 255, 255));
     EXPECT_EQ(target.pixel(0, 2), qRgb(255, 255, 255));
+}
+
+// A 10 x 10 bitmap, red, with renders of 20 x 20 (green) and 30 x 30 (blue):
+// the colour drawn tells which image the device pixels came from.
+kit::Picture withRenders()
+{
+    const auto solid = [](int size, QRgb colour) {
+        QImage image(size, size, QImage::Format_RGB32);
+        image.fill(colour);
+        return image;
+    };
+    kit::Picture picture{solid(10, qRgb(255, 0, 0)), {0, 0, 1, 1}, {}};
+    picture.renders = {solid(20, qRgb(0, 255, 0)), solid(30, qRgb(0, 0, 255))};
+    return picture;
+}
+
+struct SourceCase
+{
+    const char *name;
+    QSizeF logical;
+    qreal ratio;
+    QRgb drawnFrom;
+};
+
+class DrawStretchedSource : public testing::TestWithParam<SourceCase>
+{
+};
+
+TEST_P(DrawStretchedSource, PicksTheSmallestImageThatIsNotEnlarged)
+{
+    const SourceCase &c = GetParam();
+    QImage target = canvas(20, 20, c.ratio);
+    QPainter painter(&target);
+    kit::drawStretched(painter, withRenders(), QRectF(QPointF(0, 0), c.logical));
+    painter.end();
+    EXPECT_EQ(target.pixel(0, 0), c.drawnFrom);
+    const QPoint last(int(c.logical.width() * c.ratio) - 1, int(c.logical.height() * c.ratio) - 1);
+    EXPECT_EQ(target.pixel(last), c.drawnFrom);
+}
+
+INSTANTIATE_TEST_SUITE_P(DrawStretched, DrawStretchedSource,
+    testing::Values(SourceCase{"OwnSize", {10, 10}, 1.0, qRgb(255, 0, 0)},
+        // The atlas at 100 %: a bitmap stretched by a twentieth keeps its own pixels.
+        SourceCase{"SlightlyWider", {10.5, 9.8}, 1.0, qRgb(255, 0, 0)},
+        SourceCase{"Reduced", {6, 6}, 1.0, qRgb(255, 0, 0)},
+        // The exercise at 100 %: stretched by half across.
+        SourceCase{"StretchedAcross", {15, 11}, 1.0, qRgb(0, 255, 0)},
+        SourceCase{"Scale125", {10, 10}, 1.25, qRgb(0, 255, 0)},
+        SourceCase{"Scale200", {10, 10}, 2.0, qRgb(0, 255, 0)},
+        SourceCase{"Scale250", {10, 10}, 2.5, qRgb(0, 0, 255)},
+        SourceCase{"Scale300", {10, 10}, 3.0, qRgb(0, 0, 255)},
+        // Beyond the largest render: that one, enlarged.
+        SourceCase{"Scale400", {10, 10}, 4.0, qRgb(0, 0, 255)},
+        // One axis beyond the 2x render is enough to need the 3x one.
+        SourceCase{"TallerThanTwice", {8, 11}, 2.0, qRgb(0, 0, 255)}),
+    kit::tests::ParamName());
+
+TEST(DrawStretched, APictureWithoutRendersIsEnlargedFromItsBitmap)
+{
+    kit::Picture picture = withRenders();
+    picture.renders.clear();
+    QImage target = canvas(10, 10, 3.0);
+    QPainter painter(&target);
+    kit::drawStretched(painter, picture, QRectF(0, 0, 10, 10));
+    painter.end();
+    EXPECT_EQ(target.pixel(29, 29), qRgb(255, 0, 0));
+}
+
+// A render reduced onto the device is resampled by area, not picked pixel by
+// pixel: a 2x render of alternating black and white columns drawn at 150 %
+// gives greys, and the bitmap is not used at all.
+TEST(DrawStretched, AReducedRenderIsAveragedByArea)
+{
+    QImage stripes(20, 20, QImage::Format_RGB32);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            stripes.setPixel(x, y, x % 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    kit::Picture picture = withRenders();
+    picture.renders = {stripes};
+    QImage target = canvas(10, 10, 1.5);
+    QPainter painter(&target);
+    kit::drawStretched(painter, picture, QRectF(0, 0, 10, 10));
+    painter.end();
+    // Device pixel 1 covers render columns 4/3 to 8/3, a black and a white
+    // part of equal width.
+    const QRgb middle = target.pixel(1, 5);
+    EXPECT_EQ(qRed(middle), qGreen(middle));
+    EXPECT_NEAR(qRed(middle), 128, 2);
+}
+
+TEST(DrawUnscaled, DrawsFromTheRendersOnADenserScreen)
+{
+    QImage target = canvas(12, 12, 2.0);
+    QPainter painter(&target);
+    kit::drawUnscaled(painter, withRenders(), QPointF(1, 1));
+    painter.end();
+    EXPECT_EQ(target.pixel(2, 2), qRgb(0, 255, 0));
+    EXPECT_EQ(target.pixel(21, 21), qRgb(0, 255, 0));
+    EXPECT_EQ(target.pixel(22, 22), qRgb(255, 255, 255));
+    EXPECT_EQ(target.pixel(1, 1), qRgb(255, 255, 255));
 }
 
 } // namespace

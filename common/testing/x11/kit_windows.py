@@ -44,8 +44,9 @@ FRAME_MARGIN = (12, 200)  # inside Frame1, left of the options
 def option_centre(index):
     return 204, 144 + 72 * index
 
-# teacher: the teacher's journal.
+# teacher: the teacher's journal and question editor.
 TEACHER = "Учителю: результаты и вопросы теста"
+TEACHER_SIZE = (1000, 640)
 
 
 def questions(t1_path):

@@ -395,10 +395,13 @@ def extents(node):
 
 
 def colour_count(path, rect):
-    """How many different colours a rectangle (x, y, width, height) of an image holds."""
+    """How many different colours a rectangle (x, y, width, height) of an image holds.
+
+    Counted by ImageMagick's %k, not as the width of -unique-colors' one-row
+    image: a smoothly drawn picture holds more colours than the widest image
+    Debian's ImageMagick policy allows."""
     x, y, w, h = rect
-    return int(run("convert", path, "-crop", f"{w}x{h}+{x}+{y}", "+repage",
-                   "-unique-colors", "-format", "%w", "info:"))
+    return int(run("convert", path, "-crop", f"{w}x{h}+{x}+{y}", "+repage", "-format", "%k", "info:"))
 
 
 def focus_marks(path):

@@ -9,6 +9,9 @@ Xvfb or dbus-daemon is missing. The command finds this folder's modules
 (kitx, kit_windows) on PYTHONPATH, and KIT_OWN_DISPLAY set to 1.
 
     own_display.py COMMAND [ARGUMENT...]
+
+The screen is 1280 x 1024 pixels, or as large as $KIT_X_SCREEN says
+(WIDTHxHEIGHT, for windows drawn at a large display scale).
 """
 
 import os
@@ -21,6 +24,10 @@ SKIP = 77  # CTest's SKIP_RETURN_CODE for the X display tests
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
+def screen_size():
+    return os.environ.get("KIT_X_SCREEN") or "1280x1024"
+
+
 def start_display(attempts=20):
     """An Xvfb on a display number of its own. Xvfb's own search for a free
     number (-displayfd alone) races with other servers starting at the same
@@ -31,7 +38,7 @@ def start_display(attempts=20):
         number = random.randrange(1000, 30000)
         read_fd, write_fd = os.pipe()
         xvfb = subprocess.Popen(["Xvfb", f":{number}", "-displayfd", str(write_fd),
-                                 "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                                 "-screen", "0", screen_size() + "x24", "-nolisten", "tcp",
                                  # An X server resets when its last client leaves,
                                  # and refuses a client that comes meanwhile: an
                                  # xdotool call ending as the program connects.

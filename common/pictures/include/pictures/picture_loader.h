@@ -5,8 +5,10 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -16,6 +18,17 @@ namespace kit {
 inline const QString kFrogAnatomyPicturePath = QStringLiteral(":/pictures/frog_anatomy_picture.wmf");
 inline const QString kFrogPhotoPath = QStringLiteral(":/pictures/frog_photo.jpg");
 inline const QString kCreditsPicturePath = QStringLiteral(":/pictures/credits_picture.jpg");
+
+// The same drawings rendered again at 2 and 3 times the largest rectangle a
+// program draws each in, for screens that show it with more device pixels
+// than its bitmap has.
+inline const QStringList kFrogAnatomyPictureRenderPaths{
+    QStringLiteral(":/pictures/frog_anatomy_picture_2x.png"),
+    QStringLiteral(":/pictures/frog_anatomy_picture_3x.png")};
+inline const QStringList kFrogPhotoRenderPaths{
+    QStringLiteral(":/pictures/frog_photo_2x.jpg"), QStringLiteral(":/pictures/frog_photo_3x.jpg")};
+inline const QStringList kCreditsPictureRenderPaths{
+    QStringLiteral(":/pictures/credits_picture_2x.jpg"), QStringLiteral(":/pictures/credits_picture_3x.jpg")};
 
 struct DecodedPicture
 {
@@ -28,6 +41,9 @@ struct DecodedPicture
     // What the picture shows, in words, for those who cannot see it; the
     // controls that show the picture take it as their accessible name.
     QString title;
+    // The drawing again at more pixels, smallest first, each laid over the
+    // same placement as image; empty for a picture that has only its bitmap.
+    QList<QImage> renders = {};
 };
 
 // A metafile (recognised by its placeable key) or any image Qt reads,
