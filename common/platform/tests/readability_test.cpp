@@ -166,8 +166,8 @@ TEST(LockedBox, ShowsItsNameReadablyAndStillLooksLocked)
                     ->border()
                     ->withFont(kit::kitFont(8.25))
                     ->autoDrag()
-                    ->caption("ТОНКИЙ И ТОЛСТЫЙ КИШЕЧНИК")
-                    ->enabled(false);
+                    ->caption("ТОНКИЙ И ТОЛСТЫЙ КИШЕЧНИК");
+    box->lock(QString());
     kit::tests::showAndWait(&window);
     ASSERT_TRUE(box->isLocked());
 
