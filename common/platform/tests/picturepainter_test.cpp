@@ -245,6 +245,17 @@ INSTANTIATE_TEST_SUITE_P(DrawStretched, DrawStretchedSource,
         SourceCase{"TallerThanTwice", {8, 11}, 2.0, qRgb(0, 0, 255)}),
     kit::tests::ParamName());
 
+TEST(DrawStretched, ARenderThatCannotBeReadLeavesTheBitmap)
+{
+    kit::Picture picture = withRenders();
+    picture.renders = {kit::DeferredImage(QStringLiteral(":/no_such_render.png"))};
+    QImage target = canvas(10, 10, 3.0);
+    QPainter painter(&target);
+    kit::drawStretched(painter, picture, QRectF(0, 0, 10, 10));
+    painter.end();
+    EXPECT_EQ(target.pixel(29, 29), qRgb(255, 0, 0));
+}
+
 TEST(DrawStretched, APictureWithoutRendersIsEnlargedFromItsBitmap)
 {
     kit::Picture picture = withRenders();
