@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The colour rules that keep text readable: WCAG's contrast ratio, the
 // highlight that gives way to the classic navy where the desktop's does not
 // read, and a shade darkened just enough.
