@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the kit's real programs on an X display, as a pupil would.
 
 Starts a program in a folder of its own, finds its windows by caption, clicks,
