@@ -1,8 +1,9 @@
 // The anatomy picture against the places the atlas and the labelling exercise
-// point at, through the organ map that ./generate renders from the picture's
-// own SVG (one grey value per organ, 0 where no organ is drawn). The places
-// come from the programs' own tables, mapped onto the bitmap by the rule each
-// window stretches the picture with.
+// point at, through the organ maps that ./generate renders from the picture's
+// own SVG (one grey value per organ, 0 where no organ is drawn): one over the
+// bitmap, and one over the atlas's picture on screens at 125 to 300 %. The
+// places come from the programs' own tables, mapped onto the map by the rule
+// each window stretches the picture with.
 #include "arrow_table.h"
 #include "atlas/hotspot_map.h"
 #include "labelling/labelling_board.h"
@@ -46,21 +47,21 @@ constexpr double kAtlasHeightTwips = 5910;
 constexpr double kExerciseWidthTwips = 7200;
 constexpr double kExerciseHeightTwips = 6855;
 
-// The point of Picture1 over the centre of bitmap pixel (x, y).
-int atlasX(int x)
+// The display scales, in per cent, at which the atlas's picture is held to
+// its regions: 100 is the bitmap itself, the others the organ maps of the
+// atlas's picture on such a screen.
+const std::vector<int> kScales{100, 125, 150, 200, 300};
+
+// The point of Picture1 over the centre of pixel (x, y) of a map of the
+// given size that the atlas stretches over its picture box.
+int atlasX(int x, int mapWidth = kBitmapWidth)
 {
-    return static_cast<int>(std::lround((x + 0.5) * kAtlasWidthTwips / kBitmapWidth));
+    return static_cast<int>(std::lround((x + 0.5) * kAtlasWidthTwips / mapWidth));
 }
 
-int atlasY(int y)
+int atlasY(int y, int mapHeight = kBitmapHeight)
 {
-    return static_cast<int>(std::lround((y + 0.5) * kAtlasHeightTwips / kBitmapHeight));
-}
-
-// What a click on bitmap pixel (x, y) names in the atlas.
-std::string_view nameAt(int x, int y)
-{
-    return atlas::HotspotMap::organNameAt(atlasX(x), atlasY(y));
+    return static_cast<int>(std::lround((y + 0.5) * kAtlasHeightTwips / mapHeight));
 }
 
 const atlas::Hotspot *hotspotAt(int x, int y)
@@ -70,7 +71,8 @@ const atlas::Hotspot *hotspotAt(int x, int y)
 
 // The organs of the map and the names the atlas calls them by. The gall
 // bladder's region names the middle lobe of the liver it lies on. The left
-// oviduct is the one organ drawn without a region.
+// oviduct, and the lower course of the right one from its region down beside
+// the ovary to the uterus, are drawn without a region.
 struct MapOrgan
 {
     const char *id;
@@ -98,13 +100,9 @@ const std::vector<MapOrgan> &mapOrgans()
         {"spleen", {"Селезенка"}},
         {"uterus", {"Маточный отдел яйцевода"}},
         {"urinary_bladder", {"Мочевой пузырь"}},
+        {"right_oviduct_lower", {}},
     };
     return organs;
-}
-
-void PrintTo(const MapOrgan &organ, std::ostream *os)
-{
-    *os << organ.id;
 }
 
 const MapOrgan *organById(const std::string &id)
@@ -118,10 +116,18 @@ const MapOrgan *organById(const std::string &id)
 class OrganMap
 {
 public:
-    OrganMap()
+    // The bitmap's map, or the atlas's at a display scale of scale per cent.
+    explicit OrganMap(int scale = 100)
     {
-        m_image = QImage(QStringLiteral(KIT_PICTURES_ART "/frog_anatomy_mask.png"))
-                      .convertToFormat(QImage::Format_Grayscale8);
+        const QString file = scale == 100 ? QStringLiteral("frog_anatomy_mask.png")
+                                          : QStringLiteral("frog_anatomy_mask_%1.png").arg(scale);
+        m_image =
+            QImage(QStringLiteral(KIT_PICTURES_ART "/") + file).convertToFormat(QImage::Format_Grayscale8);
+        // The atlas's picture box, 325 x 394 pixels at 100 %, rounded half
+        // to even as the generator rounds (492.5 to 492).
+        m_expected = scale == 100 ? QSize(kBitmapWidth, kBitmapHeight)
+                                  : QSize(static_cast<int>(std::nearbyint(325 * scale / 100.0)),
+                                      static_cast<int>(std::nearbyint(394 * scale / 100.0)));
         QFile list(QStringLiteral(KIT_PICTURES_ART "/frog_anatomy_mask.txt"));
         if (list.open(QIODevice::ReadOnly | QIODevice::Text)) {
             QTextStream in(&list);
@@ -136,7 +142,16 @@ public:
         }
     }
 
-    bool loaded() const { return m_image.size() == QSize(kBitmapWidth, kBitmapHeight) && !m_ids.empty(); }
+    bool loaded() const { return !m_image.isNull() && m_image.size() == m_expected && !m_ids.empty(); }
+
+    int width() const { return m_image.width(); }
+    int height() const { return m_image.height(); }
+
+    // What a click on map pixel (x, y) names in the atlas.
+    std::string_view nameAt(int x, int y) const
+    {
+        return atlas::HotspotMap::organNameAt(atlasX(x, width()), atlasY(y, height()));
+    }
 
     // The organ id at a pixel; empty where no organ is drawn or off the map.
     std::string at(int x, int y) const
@@ -151,13 +166,17 @@ public:
 
 private:
     QImage m_image;
+    QSize m_expected;
     std::map<int, std::string> m_ids;
 };
 
-const OrganMap &organMap()
+const OrganMap &organMap(int scale = 100)
 {
-    static const OrganMap map;
-    return map;
+    static std::map<int, OrganMap> maps;
+    auto found = maps.find(scale);
+    if (found == maps.end())
+        found = maps.emplace(scale, OrganMap(scale)).first;
+    return found->second;
 }
 
 struct Pixel
@@ -167,12 +186,12 @@ struct Pixel
     bool operator<(const Pixel &o) const { return y != o.y ? y < o.y : x < o.x; }
 };
 
-std::set<Pixel> pixelsOf(const std::string &id)
+std::set<Pixel> pixelsOf(const std::string &id, const OrganMap &map = organMap())
 {
     std::set<Pixel> pixels;
-    for (int y = 0; y < kBitmapHeight; ++y)
-        for (int x = 0; x < kBitmapWidth; ++x)
-            if (organMap().at(x, y) == id)
+    for (int y = 0; y < map.height(); ++y)
+        for (int x = 0; x < map.width(); ++x)
+            if (map.at(x, y) == id)
                 pixels.insert({x, y});
     return pixels;
 }
@@ -210,11 +229,37 @@ bool holdsASquare(const std::set<Pixel> &pixels, Pixel *where)
     return false;
 }
 
-std::string describe(const Pixel &p)
+std::string describe(const Pixel &p, const OrganMap &map = organMap())
 {
     std::ostringstream text;
-    text << "(" << p.x << ", " << p.y << ") names \"" << nameAt(p.x, p.y) << "\"";
+    text << "(" << p.x << ", " << p.y << ") names \"" << map.nameAt(p.x, p.y) << "\"";
     return text.str();
+}
+
+// An organ of the map at one display scale.
+struct OrganAtScale
+{
+    MapOrgan organ;
+    int scale;
+};
+
+void PrintTo(const OrganAtScale &param, std::ostream *os)
+{
+    *os << param.organ.id << " at " << param.scale << " %";
+}
+
+std::string organAtScaleName(const testing::TestParamInfo<OrganAtScale> &info)
+{
+    return std::string(info.param.organ.id) + "_at" + std::to_string(info.param.scale);
+}
+
+std::vector<OrganAtScale> atEveryScale(const std::vector<MapOrgan> &organs)
+{
+    std::vector<OrganAtScale> params;
+    for (const MapOrgan &organ : organs)
+        for (int scale : kScales)
+            params.push_back({organ, scale});
+    return params;
 }
 
 TEST(OrganMapFile, NamesEveryOrganOfThePicture)
@@ -240,24 +285,25 @@ TEST(OrganMapFile, EveryRegionNamesAnOrganOfThePicture)
     }
 }
 
-class OrganInItsRegions : public testing::TestWithParam<MapOrgan>
+class OrganInItsRegions : public testing::TestWithParam<OrganAtScale>
 {
 };
 
-// A click anywhere on a drawn organ names it: at least nine tenths of its
-// pixels and the middle of each of its pieces, and nowhere more than a
-// one-pixel seam names another organ.
+// A click anywhere on a drawn organ names it, at every display scale: at
+// least nine tenths of its screen pixels and the middle of each of its
+// pieces, and nowhere more than a one-pixel seam names another organ.
 TEST_P(OrganInItsRegions, ClicksOnItNameIt)
 {
-    ASSERT_TRUE(organMap().loaded());
-    const MapOrgan &organ = GetParam();
-    const std::set<Pixel> pixels = pixelsOf(organ.id);
+    const OrganMap &map = organMap(GetParam().scale);
+    ASSERT_TRUE(map.loaded());
+    const MapOrgan &organ = GetParam().organ;
+    const std::set<Pixel> pixels = pixelsOf(organ.id, map);
     ASSERT_FALSE(pixels.empty()) << organ.id << " is not drawn";
 
     int named = 0;
     std::set<Pixel> namedOther;
     for (const Pixel &p : pixels) {
-        const std::string_view name = nameAt(p.x, p.y);
+        const std::string_view name = map.nameAt(p.x, p.y);
         if (organ.names.count(name))
             ++named;
         else if (!name.empty())
@@ -266,10 +312,12 @@ TEST_P(OrganInItsRegions, ClicksOnItNameIt)
     EXPECT_GE(named * 10, static_cast<int>(pixels.size()) * 9)
         << organ.id << ": " << named << " of " << pixels.size() << " pixels named";
     Pixel square{};
-    EXPECT_FALSE(holdsASquare(namedOther, &square)) << organ.id << " at " << describe(square);
+    EXPECT_FALSE(holdsASquare(namedOther, &square)) << organ.id << " at " << describe(square, map);
 
+    // Pieces of at least 20 bitmap pixels' area.
+    const std::size_t smallest = 20 * map.width() * map.height() / (kBitmapWidth * kBitmapHeight);
     for (const std::vector<Pixel> &piece : piecesOf(pixels)) {
-        if (piece.size() < 20)
+        if (piece.size() < smallest)
             continue;
         double sx = 0, sy = 0;
         for (const Pixel &p : piece) {
@@ -277,36 +325,48 @@ TEST_P(OrganInItsRegions, ClicksOnItNameIt)
             sy += p.y;
         }
         const Pixel middle{static_cast<int>(sx / piece.size()), static_cast<int>(sy / piece.size())};
-        EXPECT_TRUE(organ.names.count(nameAt(middle.x, middle.y)))
-            << organ.id << ": the middle of a piece of " << piece.size() << " pixels " << describe(middle);
+        EXPECT_TRUE(organ.names.count(map.nameAt(middle.x, middle.y)))
+            << organ.id << ": the middle of a piece of " << piece.size() << " pixels "
+            << describe(middle, map);
     }
 }
 
-std::vector<MapOrgan> organsWithRegions()
+std::vector<MapOrgan> organsWith(bool regions)
 {
     std::vector<MapOrgan> organs;
     for (const MapOrgan &organ : mapOrgans())
-        if (!organ.names.empty())
+        if (organ.names.empty() != regions)
             organs.push_back(organ);
     return organs;
 }
 
-INSTANTIATE_TEST_SUITE_P(Atlas, OrganInItsRegions, testing::ValuesIn(organsWithRegions()),
-    [](const testing::TestParamInfo<MapOrgan> &info) { return std::string(info.param.id); });
+INSTANTIATE_TEST_SUITE_P(
+    Atlas, OrganInItsRegions, testing::ValuesIn(atEveryScale(organsWith(true))), organAtScaleName);
 
-// The left oviduct is drawn, framing the stomach, and no click on it names anything.
-TEST(OrganWithoutRegion, TheLeftOviductIsDrawnAndNamesNothing)
+class OrganWithoutRegion : public testing::TestWithParam<OrganAtScale>
 {
-    ASSERT_TRUE(organMap().loaded());
-    const std::set<Pixel> pixels = pixelsOf("left_oviduct");
-    EXPECT_GT(pixels.size(), 500u);
+};
+
+// The ducts drawn without a region (the left oviduct framing the stomach,
+// the right one's lower course beside the ovary) are drawn at length, and no
+// click on them names another organ, at any display scale.
+TEST_P(OrganWithoutRegion, IsDrawnAndNamesNothing)
+{
+    const OrganMap &map = organMap(GetParam().scale);
+    ASSERT_TRUE(map.loaded());
+    const std::set<Pixel> pixels = pixelsOf(GetParam().organ.id, map);
+    // Either duct covers more than 150 bitmap pixels' area.
+    EXPECT_GT(pixels.size() * kBitmapWidth * kBitmapHeight, 150u * map.width() * map.height());
     std::set<Pixel> named;
     for (const Pixel &p : pixels)
-        if (!nameAt(p.x, p.y).empty())
+        if (!map.nameAt(p.x, p.y).empty())
             named.insert(p);
     Pixel square{};
-    EXPECT_FALSE(holdsASquare(named, &square)) << describe(square);
+    EXPECT_FALSE(holdsASquare(named, &square)) << describe(square, map);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Atlas, OrganWithoutRegion, testing::ValuesIn(atEveryScale(organsWith(false))), organAtScaleName);
 
 class RegionOnItsOrgan : public testing::TestWithParam<std::size_t>
 {

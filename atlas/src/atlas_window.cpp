@@ -1,6 +1,8 @@
 #include "atlas_window.h"
 
 #include "atlas/hotspot_map.h"
+#include "pictures/anatomy_places.h"
+#include "platform/announcement.h"
 #include "platform/colorref.h"
 #include "platform/fonts.h"
 #include "platform/fromutf8.h"
@@ -25,6 +27,20 @@ namespace {
 // The window and its name line share one green, so only the name stands out.
 constexpr kit::ColorRef kGreen = kit::rgb(0, 192, 0);
 
+// The client area of the picture box, which the picture fills: the box less
+// its border of 30 twips on each side.
+constexpr double kPictureWidth = 4935 - 2 * 30;
+constexpr double kPictureHeight = 5970 - 2 * 30;
+
+// What a screen reader calls a hotspot: "Легкие, вверху, у левого края".
+QString stopName(const Hotspot &hotspot)
+{
+    const double across = (hotspot.left + hotspot.width / 2.0) / kPictureWidth;
+    const double down = (hotspot.top + hotspot.height / 2.0) / kPictureHeight;
+    return kit::fromUtf8(hotspot.organName) + QStringLiteral(", ")
+        + QString::fromStdString(kit::anatomy::placeInWords(across, down));
+}
+
 } // namespace
 
 AtlasWindow::AtlasWindow()
@@ -42,6 +58,11 @@ AtlasWindow::AtlasWindow()
                      ->withFont(kit::kitFont(13.5));
     addHotspotLabels();
 
+    // Told by a screen reader with the picture's title when the window opens.
+    m_picture->setAccessibleDescription(
+        QStringLiteral("Органы по порядку сверху вниз: Tab или стрелка вправо и вниз; обратно: Shift+Tab или "
+                       "стрелка влево и вверх"));
+
     connect(m_picture, &kit::PictureBox::clicked, this, [this] { clearOrganName(); });
     m_picture->setFocus();
 }
@@ -54,9 +75,15 @@ void AtlasWindow::addHotspotLabels()
                           ->at(hotspot.left, hotspot.top, hotspot.width, hotspot.height)
                           ->transparent()
                           ->focusable();
-        // Invisible on screen, but a screen reader names the organ under the pointer.
-        label->setAccessibleName(kit::fromUtf8(hotspot.organName));
-        connect(label, &kit::Label::clicked, this, [this, &hotspot] { showOrganName(hotspot); });
+        // Invisible on screen, but a screen reader names the organ and where
+        // it lies, which tells apart the organs named more than once.
+        label->setAccessibleName(stopName(hotspot));
+        // A click leaves the focus where it is, so the new name is announced;
+        // a stop that takes the focus is told by its own name.
+        connect(label, &kit::Label::clicked, this, [this, &hotspot] {
+            showOrganName(hotspot);
+            kit::announce(this, m_nameLine->text());
+        });
         connect(label, &kit::Label::focused, this, [this, &hotspot] { showOrganName(hotspot); });
         topmostFirst.push_back(label);
     }

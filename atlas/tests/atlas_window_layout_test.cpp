@@ -69,8 +69,22 @@ TEST_P(HotspotLabel, IsAnInvisibleLabelOnItsRectangleOfThePicture)
     EXPECT_TRUE(label->isEnabled());
     EXPECT_TRUE(label->isVisible());
     EXPECT_FALSE(label->testAttribute(Qt::WA_SetCursor));
-    EXPECT_EQ(label->accessibleName(), kit::fromUtf8(hotspot.organName))
-        << "a screen reader names the organ under the pointer";
+    EXPECT_TRUE(label->accessibleName().startsWith(kit::fromUtf8(hotspot.organName) + QStringLiteral(", ")))
+        << "a screen reader names the organ, then where it lies: " << label->accessibleName().toStdString();
+}
+
+// The organs named more than once (two lungs, two liver lobes, three parts
+// of the intestine) are told apart by where they lie.
+TEST_F(AtlasWindowTest, EveryHotspotHasANameOfItsOwn)
+{
+    QStringList names;
+    for (const atlas::Hotspot &hotspot : HotspotMap::hotspots())
+        names << picture1->client()
+                     ->findChild<kit::Label *>(kit::fromUtf8(hotspot.controlName), Qt::FindDirectChildrenOnly)
+                     ->accessibleName();
+    EXPECT_EQ(names.removeDuplicates(), 0) << names.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("Легкие, вверху, у левого края")));
+    EXPECT_TRUE(names.contains(QStringLiteral("Легкие, вверху, у правого края")));
 }
 
 INSTANTIATE_TEST_SUITE_P(AtlasWindow, HotspotLabel, ::testing::Range(0, int(HotspotMap::kSize)),

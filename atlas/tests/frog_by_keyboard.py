@@ -2,7 +2,8 @@
 """The real frog program driven by the keyboard alone, as a pupil who cannot
 use a mouse meets it, read back as a screen reader gets it: Tab and the arrow
 keys walk all twenty organs in reading order, each focused organ is told by
-its name, and the name line shows that name and is announced."""
+its name and where it lies («Легкие, вверху, у левого края»), and the name
+line shows the organ's name alone, as a click does, and is announced."""
 
 import os
 import sys
@@ -26,6 +27,11 @@ def reading_order(program):
     return [name for _, _, name in regions]
 
 
+def organ_of(stop):
+    """The organ's name of a stop named «Легкие, вверху, у левого края»."""
+    return stop.split(", ")[0]
+
+
 def check(program, folder):
     window = program.window(FROG)
     order = reading_order(program)
@@ -33,10 +39,11 @@ def check(program, folder):
     kitx.give_keyboard_to(window)
     events.wait("object:state-changed:focused", detail=1, name=PICTURE_TITLE)
 
-    for step, organ in enumerate(order):
+    organs = [organ_of(stop) for stop in order]
+    for step, stop in enumerate(order):
         role, name = events.focus_after(STEP_KEYS[step % len(STEP_KEYS)])
-        kitx.expect((role, name), ("label", organ), f"focus at step {step + 1}")
-        kitx.expect(name_line(program, window), organ, f"name line at step {step + 1}")
+        kitx.expect((role, name), ("label", stop), f"focus at step {step + 1}")
+        kitx.expect(name_line(program, window), organs[step], f"name line at step {step + 1}")
         if step == 0:
             focused = window.screenshot(os.path.join(folder, "heart.png"))
             # The heart's region (2160, 1680, 375 x 615 twips) outlined in black and white dots.
@@ -46,7 +53,7 @@ def check(program, folder):
 
     # The line announces each change of its text; a name repeated is no change.
     announced = [name for kind, _, name, _ in events.history if kind.endswith("accessible-name")]
-    changes = [organ for i, organ in enumerate(order) if i == 0 or order[i - 1] != organ]
+    changes = [organ for i, organ in enumerate(organs) if i == 0 or organs[i - 1] != organ]
     kitx.expect(announced, changes, "the name line's announced changes")
 
     kitx.expect(events.focus_after("Down"), ("image", PICTURE_TITLE), "after the last organ")

@@ -1,5 +1,6 @@
 #include "label.h"
 
+#include "announcement.h"
 #include "focusmark.h"
 #include "hittest.h"
 #include "labeldrag.h"
@@ -8,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace kit {
 
@@ -82,6 +85,28 @@ Label *Label::autoDrag()
     return focusable();
 }
 
+Label *Label::readByScreenReader()
+{
+    m_focusMark = false;
+    return focusable();
+}
+
+Label *Label::dropTarget()
+{
+    m_dropTarget = true;
+    return this;
+}
+
+void Label::lock(const QString &refusal)
+{
+    m_locked = true;
+    m_refusal = refusal;
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    cancelDrag();
+    showCarried(false);
+    update();
+}
+
 Label *Label::focusable()
 {
     setFocusPolicy(Qt::TabFocus);
@@ -132,8 +157,7 @@ void Label::keyPressEvent(QKeyEvent *event)
     const int key = event->key();
     if (key == Qt::Key_Escape && (m_drag || s_carried)) {
         cancelDrag();
-        if (s_carried)
-            s_carried->showCarried(false);
+        putBack();
         return;
     }
     if (m_autoDrag && isPressKey(key) && !event->isAutoRepeat()) {
@@ -150,16 +174,44 @@ void Label::keyPressEvent(QKeyEvent *event)
 void Label::pickUpOrDrop()
 {
     Label *source = s_carried;
-    if (source && source->window() == window()) {
+    if (source && source->window() != window()) {
+        source->showCarried(false);
+        source = nullptr;
+    }
+    if (source == this) {
+        putBack();
+        return;
+    }
+    if (m_locked) {
+        announce(this, m_refusal);
+        return;
+    }
+    if (source && m_dropTarget) {
         source->showCarried(false);
         emit dragDropped(source);
         return;
     }
-    if (source)
-        source->showCarried(false);
     // Only a text can be picked up: an empty label gives nothing to carry.
-    if (!text().isEmpty())
+    if (text().isEmpty())
+        return;
+    if (source) {
+        announce(this, QStringLiteral("%1 взято, %2 положено обратно").arg(text(), source->text()));
+        source->showCarried(false);
         showCarried(true);
+        return;
+    }
+    showCarried(true);
+    announce(this, accessibleName());
+}
+
+// Puts the carried label back, and says so.
+void Label::putBack()
+{
+    Label *carried = s_carried;
+    if (!carried)
+        return;
+    announce(this, QStringLiteral("%1 положено обратно").arg(carried->text()));
+    carried->showCarried(false);
 }
 
 void Label::showCarried(bool carried)
@@ -170,18 +222,18 @@ void Label::showCarried(bool carried)
         s_carried = this;
         m_paletteBeforeCarry = palette();
         m_filledBeforeCarry = autoFillBackground();
-        m_descriptionBeforeCarry = accessibleDescription();
+        m_nameBeforeCarry = accessibleName();
         QPalette highlighted = palette();
         highlighted.setColor(QPalette::Window, highlighted.color(QPalette::Highlight));
         highlighted.setColor(QPalette::WindowText, highlighted.color(QPalette::HighlightedText));
         setPalette(highlighted);
         setAutoFillBackground(true);
-        setAccessibleDescription(QStringLiteral("взято"));
+        setAccessibleName(QStringLiteral("%1 взято").arg(text()));
     } else {
         s_carried = nullptr;
         setPalette(m_paletteBeforeCarry);
         setAutoFillBackground(m_filledBeforeCarry);
-        setAccessibleDescription(m_descriptionBeforeCarry);
+        setAccessibleName(m_nameBeforeCarry);
     }
 }
 
@@ -193,12 +245,11 @@ void Label::focusInEvent(QFocusEvent *event)
 
 void Label::paintEvent(QPaintEvent *event)
 {
-    if (isLocked()) {
-        QPainter painter(this);
-        painter.fillRect(rect(), palette().color(QPalette::Disabled, QPalette::Button));
-    }
-    QLabel::paintEvent(event);
-    if (!hasFocus())
+    if (m_locked)
+        drawLocked();
+    else
+        QLabel::paintEvent(event);
+    if (!hasFocus() || !m_focusMark)
         return;
     QPainter painter(this);
     // Inside a border the classic thin mark; alone, a bolder one, which on a
@@ -209,10 +260,25 @@ void Label::paintEvent(QPaintEvent *event)
         drawFocusMark(painter, rect(), 2);
 }
 
+// The button face, the border and the text as a disabled label draws them.
+void Label::drawLocked()
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Disabled, QPalette::Button));
+    drawFrame(&painter);
+    QStyleOption option;
+    option.initFrom(this);
+    option.state &= ~QStyle::State_Enabled;
+    option.palette.setCurrentColorGroup(QPalette::Disabled);
+    const int flags =
+        int(QStyle::visualAlignment(layoutDirection(), alignment())) | (wordWrap() ? Qt::TextWordWrap : 0);
+    style()->drawItemText(&painter, contentsRect(), flags, option.palette, false, text(), foregroundRole());
+}
+
 void Label::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::EnabledChange) {
-        setAttribute(Qt::WA_TransparentForMouseEvents, !isEnabled());
+        setAttribute(Qt::WA_TransparentForMouseEvents, !isEnabled() || m_locked);
         if (!isEnabled()) {
             cancelDrag();
             showCarried(false);

@@ -18,15 +18,22 @@ class LabelDrag;
 // release delivers dragDropped(source) to the topmost enabled label under the
 // pointer (the source itself included). Esc, or a release over anything that
 // is not a label of this window (another window lying above it included),
-// cancels. A disabled label with automatic drag is locked: it shows the
-// button face behind its text, so that a locked box, an empty one too,
-// stands out from an open one.
+// cancels. A locked label (lock()) looks and acts to the mouse as a disabled
+// one: it draws its text in the disabled style over the button face, so that
+// a locked box, an empty one too, stands out from an open one, and clicks and
+// drops go through it; unlike a disabled label it keeps its place in the Tab
+// order, so that what it holds can be read.
 //
 // The same drag by keyboard: Space or Enter on a label that holds a text picks
-// it up, shown in the highlight colours; Space or Enter on a label of the same
-// window then delivers dragDropped(source) to that label, as a release over it
-// would. The focus may go anywhere on the way, Tab wrapping round the window
-// included; Esc, or a mouse press on a label, puts the label back.
+// it up, shown in the highlight colours; Space or Enter on a drop target
+// (dropTarget()) of the same window then delivers dragDropped(source) to it,
+// as a release over it would, while on another label that holds a text it
+// takes that one up instead. The focus may go anywhere on the way, Tab
+// wrapping round the window included; Esc, Space on the carried label itself,
+// or a mouse press on a label, puts the label back. Each key's outcome is
+// announced to a screen reader: «СЕРДЦЕ взято», «СЕРДЦЕ положено обратно»,
+// and what a locked label refuses; while carried, a label is named «СЕРДЦЕ
+// взято».
 //
 // A focusable label takes the focus from Tab (a click leaves the focus where
 // it was), steps on with the arrow keys as with Tab, and shows a focus mark
@@ -46,12 +53,20 @@ public:
     Label *border();
     Label *align(Qt::Alignment alignment);
     Label *autoDrag();
+    // Takes the keyboard's drops (a release of the mouse is delivered to any label).
+    Label *dropTarget();
+    // Locks the label for good: see above. Space or Enter on it then
+    // announces refusal.
+    void lock(const QString &refusal);
     Label *focusable();
+    // Takes the focus, without a focus mark, only so that a screen reader
+    // reads it: a text alone in its window, with nothing on it to press.
+    Label *readByScreenReader();
 
     // Both kept for the tests.
     bool isAutoDrag() const { return m_autoDrag; }
     bool isDragging() const { return m_drag != nullptr; }
-    bool isLocked() const { return m_autoDrag && !isEnabled(); }
+    bool isLocked() const { return m_locked; }
     // The label picked up by keyboard and not yet dropped, if any; kept for the tests.
     static Label *carried();
 
@@ -73,17 +88,24 @@ protected:
 private:
     void finishDrag(const QPoint &windowPos);
     void cancelDrag();
-    // Space or Enter: picks this label up, or drops the carried one on it.
+    // Space or Enter: picks this label up, drops the carried one on it, or
+    // puts the carried one back.
     void pickUpOrDrop();
+    void putBack();
+    void drawLocked();
     void showCarried(bool carried);
 
     bool m_autoDrag = false;
+    bool m_dropTarget = false;
+    bool m_locked = false;
+    bool m_focusMark = true;
+    QString m_refusal;
     bool m_pressed = false;
     std::unique_ptr<LabelDrag> m_drag;
-    // The look and the description the label had before it was picked up.
+    // The look and the accessible name the label had before it was picked up.
     QPalette m_paletteBeforeCarry;
     bool m_filledBeforeCarry = false;
-    QString m_descriptionBeforeCarry;
+    QString m_nameBeforeCarry;
 };
 
 } // namespace kit

@@ -5,9 +5,12 @@
 #include "twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace kit {
@@ -85,8 +88,67 @@ QMenuBar *Window::menuBar()
         m_menuBar->setPalette(menuPalette);
         m_menuBar->setAutoFillBackground(true);
         static_cast<QVBoxLayout *>(layout())->setMenuBar(m_menuBar);
+        connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
+            [this] { openMenuBarByKeyboard(); });
+        connect(m_menuBar, &QMenuBar::triggered, this, [this] { leaveMenuBar(); });
+        m_menuBar->installEventFilter(this);
     }
     return m_menuBar;
+}
+
+// The first command of the menu bar takes the keyboard; the arrows go along
+// the bar, and Enter chooses. Once a command is chosen, or Esc leaves the
+// bar, the focus goes back to where it was.
+void Window::openMenuBarByKeyboard()
+{
+    if (!m_menuBar || m_menuBar->actions().isEmpty() || m_menuBar->hasFocus())
+        return;
+    m_focusBeforeMenu = QApplication::focusWidget();
+    m_menuBar->setFocus(Qt::MenuBarFocusReason);
+    m_menuBar->setActiveAction(m_menuBar->actions().constFirst());
+}
+
+void Window::leaveMenuBar()
+{
+    m_menuBar->setActiveAction(nullptr);
+    if (m_focusBeforeMenu)
+        m_focusBeforeMenu->setFocus(Qt::MenuBarFocusReason);
+    else
+        m_client->setFocus(Qt::MenuBarFocusReason);
+}
+
+bool Window::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_menuBar && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        leaveMenuBar();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Alt pressed and released with no other key between opens the menu bar,
+// as F10 does.
+void Window::keyPressEvent(QKeyEvent *event)
+{
+    m_altAlone = event->key() == Qt::Key_Alt && !event->isAutoRepeat();
+    QWidget::keyPressEvent(event);
+}
+
+void Window::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Alt && m_altAlone) {
+        m_altAlone = false;
+        openMenuBarByKeyboard();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+void Window::closeOnEscape()
+{
+    connect(
+        new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] { close(); });
 }
 
 QAction *Window::addMenuCommand(const QString &name, const QString &caption)

@@ -3,6 +3,7 @@
 #include "colorref.h"
 #include "picturepainter.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QAction;
@@ -36,8 +37,11 @@ public:
     // system still ends the program when it is the last window.
     void setFrameless();
 
-    // A top-level menu command without a submenu.
+    // A top-level menu command without a submenu. F10, like Alt, takes the
+    // keyboard to the menu bar.
     QAction *addMenuCommand(const QString &name, const QString &caption);
+    // Esc closes the window, as its close box does.
+    void closeOnEscape();
 
     // Shows the window, not modal, and brings it to the front, restoring it
     // when it is minimised.
@@ -50,13 +54,21 @@ public:
 
 protected:
     virtual void onLoad() { }
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     QMenuBar *menuBar();
+    void openMenuBarByKeyboard();
+    void leaveMenuBar();
 
     class ClientArea;
     ClientArea *m_client;
     QMenuBar *m_menuBar = nullptr;
+    // Where the focus was when the keyboard went to the menu bar.
+    QPointer<QWidget> m_focusBeforeMenu;
+    bool m_altAlone = false;
     QSize m_clientSize;
     bool m_loaded = false;
     bool m_hiddenByProgram = false;

@@ -27,10 +27,11 @@ struct Arrow
     std::string_view colourWord; // the colour as a pupil names it, agreeing with «стрелка»
     ArrowEnd organEnd; // the other end lies inside the row's box
 
-    // Kept for the tests, which check where the ends land.
     constexpr Point first() const { return {x1, y1}; }
     constexpr Point second() const { return {x2, y2}; }
+    // Where the arrow points, which the box names tell.
     constexpr Point organPoint() const { return organEnd == ArrowEnd::First ? first() : second(); }
+    // Kept for the tests, which check where the ends land.
     constexpr Point boxPoint() const { return organEnd == ArrowEnd::First ? second() : first(); }
 };
 

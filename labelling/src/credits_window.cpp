@@ -18,15 +18,19 @@ CreditsWindow::CreditsWindow()
         ->at(0, 240, 2175, 2295)
         ->picture(kit::creditsPicture());
     // The label runs a little past the client area's right edge.
-    (new kit::Label(client(), QStringLiteral("Label1")))
-        ->at(2280, 360, 4695, 2055)
-        ->transparent()
-        ->align(Qt::AlignLeft | Qt::AlignTop)
-        ->withFont(kit::kitFont(12, true))
-        ->caption(QStringLiteral("«Строение лягушки»\n"
-                                 "Программа: команда «Строение лягушки»\n"
-                                 "Рисунки: художники команды\n"
-                                 "Вопросы: учителя биологии команды"));
+    // Focused, so that a screen reader reads the credits as the window opens.
+    auto *credits = (new kit::Label(client(), QStringLiteral("Label1")))
+                        ->at(2280, 360, 4695, 2055)
+                        ->transparent()
+                        ->align(Qt::AlignLeft | Qt::AlignTop)
+                        ->withFont(kit::kitFont(12, true))
+                        ->caption(QStringLiteral("«Строение лягушки»\n"
+                                                 "Программа: команда «Строение лягушки»\n"
+                                                 "Рисунки: художники команды\n"
+                                                 "Вопросы: учителя биологии команды"))
+                        ->readByScreenReader();
+    credits->setFocus();
+    closeOnEscape();
 }
 
 } // namespace labelling

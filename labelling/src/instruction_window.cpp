@@ -15,14 +15,26 @@ InstructionWindow::InstructionWindow()
 
     // The label starts just inside the photograph's right edge and runs below
     // the client area, where its last rows are cut off.
-    (new kit::Label(client(), QStringLiteral("Label1")))
-        ->at(3720, 120, 3135, 3255)
-        ->transparent()
-        ->align(Qt::AlignHCenter | Qt::AlignTop)
-        ->withFont(kit::kitFont(12, true))
-        ->caption(QStringLiteral("Перетащи название органа из правой части в левую. Следи за цветом "
-                                 "стрелок. Программа считает ошибкой каждый неверный шаг. Для выяснения "
-                                 "ошибок щелкни кнопку ПРОВЕРКА"));
+    auto *instruction =
+        (new kit::Label(client(), QStringLiteral("Label1")))
+            ->at(3720, 120, 3135, 3255)
+            ->transparent()
+            ->align(Qt::AlignHCenter | Qt::AlignTop)
+            ->withFont(kit::kitFont(12, true))
+            ->caption(QStringLiteral("Перетащи название органа из правой части в левую. Следи за цветом "
+                                     "стрелок. Программа считает ошибкой каждый неверный шаг. Для выяснения "
+                                     "ошибок щелкни кнопку ПРОВЕРКА"))
+            ->readByScreenReader();
+    // A screen reader reads the instruction as the window opens, with the
+    // keys beside the mouse's words.
+    instruction->setAccessibleName(QStringLiteral(
+        "Перетащи название органа из правой части в левую: клавишей Tab дойди до названия и нажми "
+        "Пробел, потом дойди до коробки и снова нажми Пробел; Escape кладёт название обратно. Следи за "
+        "цветом стрелок: каждая коробка говорит, где кончается её стрелка. Программа считает ошибкой "
+        "каждый неверный шаг. Для выяснения ошибок щелкни кнопку ПРОВЕРКА или дойди до неё клавишей Tab "
+        "и нажми Пробел. Меню открывает клавиша F10, это окно закрывает Escape."));
+    instruction->setFocus();
+    closeOnEscape();
 }
 
 } // namespace labelling

@@ -2,6 +2,7 @@
 
 #include "arrow_table.h"
 #include "box_names.h"
+#include "platform/announcement.h"
 #include "platform/application.h"
 #include "platform/buttons.h"
 #include "platform/colorref.h"
@@ -80,7 +81,7 @@ LabellingWindow::LabellingWindow()
 
     // One pixel taller than the client area, which cuts off its bottom row.
     (new kit::Image(client(), QStringLiteral("Image1")))
-        ->at(0, 0, 7200, 6855)
+        ->at(0, 0, kPictureWidth, kPictureHeight)
         ->picture(kit::frogAnatomyPicture());
     addRowLabels();
     addArrows();
@@ -114,7 +115,7 @@ void LabellingWindow::addRowLabels()
 {
     for (const RowLayout &row : rowLayouts()) {
         RowLabels &labels = m_rowLabels[std::size_t(row.row - 1)];
-        labels.box = exerciseLabel(client(), row.boxControl, row.box)->transparent();
+        labels.box = exerciseLabel(client(), row.boxControl, row.box)->transparent()->dropTarget();
         labels.box->setAccessibleName(QString::fromStdString(boxAccessibleName(row.row)));
         if (row.boxTextColour)
             labels.box->textColour(*row.boxTextColour);
@@ -176,10 +177,14 @@ void LabellingWindow::dropOnBox(int row, kit::Label *source)
     m_board.drop(*from, row);
     showSlot({SlotKind::Box, row});
     kit::Label *box = labelOf({SlotKind::Box, row});
-    // The box is named by its row and arrow; what it holds is told after that.
-    box->setAccessibleDescription(box->text());
+    box->setAccessibleName(QString::fromStdString(filledBoxAccessibleName(row, m_board.boxText(row))));
+    if (!box->text().isEmpty())
+        kit::announce(box, QStringLiteral("%1 в коробке %2").arg(box->text()).arg(row));
     showSlot(*from);
-    box->setEnabled(!m_board.boxLocked(row));
+    // A filled box takes no more drops, but Tab still reaches it, so that
+    // what it holds can be heard.
+    if (m_board.boxLocked(row))
+        box->lock(QStringLiteral("коробка закрыта"));
 }
 
 void LabellingWindow::runCheck()
@@ -189,9 +194,7 @@ void LabellingWindow::runCheck()
         showSlot({SlotKind::Name, row});
     m_resultLine->setVisible(true);
     m_resultLine->caption(phrase);
-    // The button keeps the focus, so a screen reader tells the result when
-    // the button's description changes to it.
-    m_checkButton->setAccessibleDescription(phrase);
+    kit::announce(m_checkButton, phrase);
 }
 
 void LabellingWindow::showSlot(BoardSlot slot)

@@ -3,7 +3,11 @@
 
 #include "labelling_window_fixture.h"
 
+#include "testing/keyboard.h"
+
+#include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -106,6 +110,31 @@ TEST_P(MenuOpens, ItsWindowAgainWhenItIsMinimised)
     choose(GetParam().command);
     EXPECT_EQ(openWindowsNamed(GetParam().window), QWidgetList{shown}) << "the same window, no second copy";
     EXPECT_FALSE(shown->isMinimized());
+}
+
+// F10, or Alt alone, takes the keyboard to the menu bar at its first command;
+// the arrows go along it and Enter chooses.
+TEST_P(MenuOpens, ByKeyboardFromTheMenuBarAndEscClosesIt)
+{
+    kit::tests::showActive(&window);
+    for (const Qt::Key opener : {Qt::Key_F10, Qt::Key_Alt}) {
+        kit::tests::pressKey(opener);
+        auto *bar = window.findChild<QMenuBar *>();
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(bar->activeAction(), nullptr) << "after key " << opener;
+        EXPECT_EQ(bar->activeAction()->objectName(), "MNUAF");
+        if (std::string_view(GetParam().command) == "MNUPROG")
+            kit::tests::pressKey(Qt::Key_Right);
+        kit::tests::pressKey(Qt::Key_Return);
+        const QWidgetList shown = openWindowsNamed(GetParam().window);
+        ASSERT_EQ(shown.size(), 1) << "after key " << opener;
+
+        kit::tests::showActive(shown.front());
+        kit::tests::pressKey(Qt::Key_Escape);
+        destroyClosedWindows();
+        EXPECT_TRUE(openWindowsNamed(GetParam().window).isEmpty()) << "Esc closes the window";
+        kit::tests::showActive(&window);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(LabellingWindow, MenuOpens,

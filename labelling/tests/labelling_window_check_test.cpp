@@ -20,7 +20,7 @@ TEST_F(LabellingWindowTest, AtStartTheBoxesAreEmptyTheNamesInPlaceAndNoResultLin
 {
     const LabelsState state = labelsState();
     EXPECT_EQ(state.boxTexts, QStringList(8, QString()));
-    EXPECT_EQ(state.boxesEnabled, std::vector<bool>(8, true));
+    EXPECT_EQ(state.boxesOpen, std::vector<bool>(8, true));
     EXPECT_EQ(state.nameTexts,
         (QStringList{"ЛЕГКИЕ", "ПОДЖЕЛУДОЧНАЯ ЖЕЛЕЗА", "ПЕЧЕНЬ", "МОЧЕВОЙ ПУЗЫРЬ", "СЕРДЦЕ", "ПОЧКИ",
             "ТОНКИЙ И ТОЛСТЫЙ КИШЕЧНИК", "ЖЕЛУДОК"}));
@@ -36,7 +36,7 @@ TEST_F(LabellingWindowTest, ACheckOnAFreshBoardWritesTheKeyAndCountsEveryBox)
     EXPECT_TRUE(label11()->isVisible());
     EXPECT_FALSE(label11()->isEnabled()) << "the result line is never enabled";
     EXPECT_EQ(label11()->text(), "ВЫ ДОПУСТИЛИ  8 ОШИБОК");
-    EXPECT_EQ(labelsState().boxesEnabled, std::vector<bool>(8, true)) << "a check opens or locks no box";
+    EXPECT_EQ(labelsState().boxesOpen, std::vector<bool>(8, true)) << "a check opens or locks no box";
 
     pressCheck();
     EXPECT_EQ(label11()->text(), "ВЫ ДОПУСТИЛИ  16 ОШИБОК");

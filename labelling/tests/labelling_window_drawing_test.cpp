@@ -244,7 +244,7 @@ TEST_P(LockedBox, ShowsTheButtonFaceWhereAnOpenBoxShowsThePicture)
     if (c.emptiedFirst)
         dragOnto(source, box(1));
     dragOnto(source, box(2));
-    ASSERT_FALSE(box(2)->isEnabled());
+    ASSERT_TRUE(box(2)->isLocked());
     EXPECT_EQ(faceCount(grabClient()), belowTheText.width() * belowTheText.height());
 }
 

@@ -34,7 +34,7 @@ TEST_P(NameDrop, TheBoxTakesTheNameAndLocksAndTheNameLabelStaysEmpty)
     const NameOntoBox &c = GetParam();
     LabelsState expected = labelsState();
     expected.boxTexts[c.boxRow - 1] = QString::fromUtf8(c.name);
-    expected.boxesEnabled[std::size_t(c.boxRow - 1)] = false;
+    expected.boxesOpen[std::size_t(c.boxRow - 1)] = false;
     expected.nameTexts[c.nameRow - 1] = QString();
 
     const labelling::Point end = labelling::arrows()[std::size_t(c.boxRow - 1)].boxPoint();
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(LabellingWindow, NameDrop,
 TEST_F(LabellingWindowTest, AClickOnAnOpenBoxDropsItOntoItselfAndLocksItEmpty)
 {
     LabelsState expected = labelsState();
-    expected.boxesEnabled[2] = false;
+    expected.boxesOpen[2] = false;
     kit::tests::click(box(3), box(3)->rect().center());
     EXPECT_EQ(labelsState(), expected);
 }
@@ -64,7 +64,7 @@ TEST_F(LabellingWindowTest, AClickOnAnOpenBoxDropsItOntoItselfAndLocksItEmpty)
 TEST_F(LabellingWindowTest, AnOpenBoxDroppedOnAnotherLocksTheTargetEmptyAndStaysOpen)
 {
     LabelsState expected = labelsState();
-    expected.boxesEnabled[2] = false;
+    expected.boxesOpen[2] = false;
     dragOnto(box(2), box(3));
     EXPECT_EQ(labelsState(), expected);
 }
@@ -73,7 +73,7 @@ TEST_F(LabellingWindowTest, AnEmptiedNameLabelKeepsItsBorderAndLocksTheNextBoxEm
 {
     dragOnto(name(5), box(1));
     LabelsState expected = labelsState();
-    expected.boxesEnabled[1] = false;
+    expected.boxesOpen[1] = false;
 
     dragOnto(name(5), box(2));
     EXPECT_EQ(labelsState(), expected);

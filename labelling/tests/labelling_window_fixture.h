@@ -24,20 +24,19 @@
 struct LabelsState
 {
     QStringList boxTexts;
-    std::vector<bool> boxesEnabled;
+    std::vector<bool> boxesOpen;
     QStringList nameTexts;
 
     bool operator==(const LabelsState &other) const
     {
-        return boxTexts == other.boxTexts && boxesEnabled == other.boxesEnabled
-            && nameTexts == other.nameTexts;
+        return boxTexts == other.boxTexts && boxesOpen == other.boxesOpen && nameTexts == other.nameTexts;
     }
 };
 
 inline std::ostream &operator<<(std::ostream &os, const LabelsState &s)
 {
-    os << "boxes [" << s.boxTexts.join('|').toStdString() << "] enabled [";
-    for (bool on : s.boxesEnabled)
+    os << "boxes [" << s.boxTexts.join('|').toStdString() << "] open [";
+    for (bool on : s.boxesOpen)
         os << (on ? '1' : '0');
     return os << "] names [" << s.nameTexts.join('|').toStdString() << "]";
 }
@@ -97,7 +96,7 @@ protected:
         LabelsState state;
         for (int row = 1; row <= labelling::LabellingBoard::kRowCount; ++row) {
             state.boxTexts << box(row)->text();
-            state.boxesEnabled.push_back(box(row)->isEnabled());
+            state.boxesOpen.push_back(!box(row)->isLocked());
             state.nameTexts << name(row)->text();
         }
         return state;

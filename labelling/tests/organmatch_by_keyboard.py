@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """The real organmatch driven by the keyboard alone, read back as a screen
 reader gets it. A pupil tabs to each name, picks it up with Space, tabs to
-its box and drops it there with Space, presses «ПРОВЕРКА» and hears «ВЫ
+its box and drops it there with Space, presses «ПРОВЕРКА» and is told «ВЫ
 ДОПУСТИЛИ  0 ОШИБОК». A second pupil puts one name back with Esc, swaps two
-names and hears their two errors counted as a drag's would be, and again on
-a second check.
+names and is told their two errors counted as a drag's would be, and again
+on a second check. Each outcome comes as a notification, shown to assistive
+technology alone.
 
 Usage: organmatch_by_keyboard.py PATH_TO_ORGANMATCH
 """
@@ -15,21 +16,26 @@ import sys
 import kitx
 from organmatch_on_screen import CAPTION, KEY
 
-BOXES = ["коробка 1, красная стрелка", "коробка 2, оранжевая стрелка", "коробка 3, сиреневая стрелка",
-         "коробка 4, желтая стрелка", "коробка 5, коричневая стрелка", "коробка 6, оливковая стрелка",
-         "коробка 7, темно-желтая стрелка", "коробка 8, фиолетовая стрелка"]
+BOXES = ["коробка 1, красная стрелка; конец стрелки: вверху, посередине",
+         "коробка 2, оранжевая стрелка; конец стрелки: выше середины, слева",
+         "коробка 3, сиреневая стрелка; конец стрелки: вверху, у левого края",
+         "коробка 4, желтая стрелка; конец стрелки: выше середины, справа",
+         "коробка 5, коричневая стрелка; конец стрелки: в середине, у правого края",
+         "коробка 6, оливковая стрелка; конец стрелки: ниже середины, посередине",
+         "коробка 7, темно-желтая стрелка; конец стрелки: внизу, справа",
+         "коробка 8, фиолетовая стрелка; конец стрелки: в середине, посередине"]
 CHECK = "ПРОВЕРКА"
-DESCRIPTION = "object:property-change:accessible-description"
+SHOWN = "object:state-changed:showing"
 
 
 class Pupil:
     """Works the exercise with Tab, Space and Esc, and keeps what a screen
-    reader would say: each focused control and each description it is told."""
+    reader would say: each focused control and each notification."""
 
     def __init__(self, program):
         self.program = program
         window = program.window(CAPTION)
-        self.events = kitx.Events("object:state-changed:focused", DESCRIPTION)
+        self.events = kitx.Events("object:state-changed:focused", SHOWN)
         kitx.give_keyboard_to(window)
         self.events.wait("object:state-changed:focused", detail=1, name=CHECK)
         self.focus = CHECK
@@ -42,38 +48,32 @@ class Pupil:
             _, self.focus = self.events.focus_after("Tab")
         raise AssertionError(f"Tab never reached «{name}»")
 
-    def press(self, key_name, told=None, then_focus=False):
-        """Presses a key on the focused control; told: the description the
-        focused control is then given; then_focus: the focus moves on."""
+    def press(self, key_name, told):
+        """Presses a key on the focused control and waits for the notification."""
         self.events.take()
         kitx.key(key_name)
-        if told is not None:
-            _, _, name, _ = self.events.wait(DESCRIPTION, name=self.focus)
-            self.heard.append(f"{name}: {self.description(name)}")
-            kitx.expect(self.description(name), told, f"description of «{name}» after {key_name}")
-        if then_focus:
-            _, _, self.focus, _ = self.events.wait("object:state-changed:focused", detail=1)
-            self.heard.append(self.focus)
-
-    def description(self, name):
-        import pyatspi
-        found = [n.description for n in self.program.nodes(pyatspi.ROLE_LABEL, pyatspi.ROLE_PUSH_BUTTON)
-                 if n.name == name]
-        return found[0] if found else None
+        self.events.wait(SHOWN, role="notification", name=told, detail=1)
+        self.heard.append(told)
 
     def place(self, name, box):
         self.tab_to(name)
         self.heard.append(name)
-        self.press("space", told="взято")
+        self.press("space", f"{name} взято")
         self.tab_to(box)
         self.heard.append(box)
-        # The filled box takes no more focus, which goes on to the next control.
-        self.press("space", then_focus=True)
-        kitx.expect(self.description(box), name, f"what «{box}» holds")
+        row = BOXES.index(box) + 1
+        self.press("space", f"{name} в коробке {row}")
+        filled = [n.name for n in self.boxes() if n.name.startswith(f"{name} в коробке {row}, коробка закрыта")]
+        kitx.expect(len(filled), 1, f"«{box}» named by what it holds")
+        self.focus = filled[0]
+
+    def boxes(self):
+        import pyatspi
+        return [n for n in self.program.nodes(pyatspi.ROLE_LABEL) if "коробк" in n.name]
 
     def check(self, phrase):
         self.tab_to(CHECK)
-        self.press("space", told=phrase)
+        self.press("space", phrase)
         result = self.program.label_at(*self.result_line())
         kitx.expect(result, phrase, "the result line")
 
@@ -86,8 +86,8 @@ class Pupil:
 
 def locked_boxes(program):
     import pyatspi
-    return [n.name for n in program.nodes(pyatspi.ROLE_LABEL)
-            if n.name.startswith("коробка") and not n.getState().contains(pyatspi.STATE_SENSITIVE)]
+    return [n.name.split(", ")[0] for n in program.nodes(pyatspi.ROLE_LABEL)
+            if "коробка закрыта" in n.name and n.getState().contains(pyatspi.STATE_FOCUSABLE)]
 
 
 def all_right(path, folder):
@@ -95,7 +95,8 @@ def all_right(path, folder):
         pupil = Pupil(program)
         for row in range(8):
             pupil.place(KEY[row], BOXES[row])
-        kitx.expect(sorted(locked_boxes(program)), sorted(BOXES), "boxes told as disabled")
+        kitx.expect(sorted(locked_boxes(program)), sorted(f"{KEY[row]} в коробке {row + 1}" for row in range(8)),
+                    "boxes told as locked, still focusable")
         pupil.check("ВЫ ДОПУСТИЛИ  0 ОШИБОК")
         print("\n".join(kitx.dump_tree(program.accessible())))
         print("heard: " + " | ".join(pupil.heard))
@@ -105,8 +106,8 @@ def two_swapped(path, folder):
     with kitx.Program(path, folder) as program:
         pupil = Pupil(program)
         pupil.tab_to("СЕРДЦЕ")
-        pupil.press("space", told="взято")
-        pupil.press("Escape", told="")
+        pupil.press("space", "СЕРДЦЕ взято")
+        pupil.press("Escape", "СЕРДЦЕ положено обратно")
         placed = {0: "ЛЕГКИЕ", 2: "СЕРДЦЕ"}
         for row in range(8):
             pupil.place(placed.get(row, KEY[row]), BOXES[row])

@@ -27,6 +27,12 @@ KEY = ["СЕРДЦЕ", "ПЕЧЕНЬ", "ЛЕГКИЕ", "ПОДЖЕЛУДОЧНА
        "ЖЕЛУДОК", "ТОНКИЙ И ТОЛСТЫЙ КИШЕЧНИК", "МОЧЕВОЙ ПУЗЫРЬ", "ПОЧКИ"]
 
 
+def box_text(name):
+    """What a box holds, from its accessible name: «СЕРДЦЕ в коробке 1, …»
+    for a filled box, «коробка 1, …» for an empty one."""
+    return name.split(" в коробке ")[0] if " в коробке " in name else ""
+
+
 class Form1:
     def __init__(self, program):
         self.program = program
@@ -51,10 +57,9 @@ class Form1:
         return self.program.label_at(*self.window.screen_point(*self.point(x, y)))
 
     def boxes(self):
-        """What the boxes hold: a box is named by its row and arrow, and tells
-        its text as its description."""
+        """What the boxes hold, told by their names."""
         import pyatspi
-        places = {kitx.extents(node)[:2]: node.description for node in self.program.nodes(pyatspi.ROLE_LABEL)}
+        places = {kitx.extents(node)[:2]: box_text(node.name) for node in self.program.nodes(pyatspi.ROLE_LABEL)}
         return [places.get(self.window.screen_point(*self.point(BOX_LEFT, top))) for top in ROW_TOP]
 
     def names(self):

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace kit {
+
+// Tells a screen reader a phrase at once, whatever has the keyboard focus:
+// what a pupil sees change (a name picked up, a box filled, the result of a
+// check) is said as it changes. The phrase is shown to assistive technology
+// alone, as a notification of the control's window; nothing changes on
+// screen.
+void announce(QWidget *control, const QString &phrase);
+
+// The phrase announced last in this window, empty when none was; kept for
+// the tests.
+QString lastAnnouncement(const QWidget *window);
+
+} // namespace kit
