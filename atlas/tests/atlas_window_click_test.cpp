@@ -4,6 +4,7 @@
 #include "hotspot_overlap.h"
 
 #include "atlas/hotspot_map.h"
+#include "platform/announcement.h"
 
 #include <ostream>
 
@@ -105,6 +106,16 @@ TEST_F(AtlasWindowTest, NameStaysUntilTheNextClickOnThePicture)
     EXPECT_TRUE(nameLine().isEmpty());
     clickPicture(4000, 1000);
     EXPECT_TRUE(nameLine().isEmpty());
+}
+
+// A click leaves the focus where it is, so the name it puts on the line is
+// announced to a screen reader, the same name again too.
+TEST_F(AtlasWindowTest, AClickAnnouncesTheNameItShows)
+{
+    clickPicture(2300, 1800);
+    EXPECT_EQ(kit::lastAnnouncement(&window), "Сердце");
+    clickPicture(3100, 2000); // Label2
+    EXPECT_EQ(kit::lastAnnouncement(&window), "Легкие");
 }
 
 struct OffThePicture

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """The whole test taken by keyboard with Orca, as a blind pupil takes it,
-proven by what Orca says: each question when the test window comes back, and
+proven by what Orca says: the two sign-in boxes by their prompts; each question when the test window comes back, and
 again as the name of the options on Tab, which lands on the first option;
 each option as the arrows reach it, without the frame's caption before it;
 the question on Orca's where-am-I; every verdict, the count and the grade.
@@ -22,8 +22,9 @@ WHERE_AM_I = "KP_Enter"  # Orca's desktop layout
 
 def take_test(program, orca, t1_path):
     run = Run(program, os.path.dirname(t1_path))
-    run.sign_in("Введите Вашу фамилию и имя", "Петров Иван")
-    run.sign_in("Введите класс", "8А")
+    for prompt, entry in (("Введите Вашу фамилию и имя", "Петров Иван"), ("Введите класс", "8А")):
+        orca.expect_heard(["Регистрация dialog.", f"{prompt} text."], f"the sign-in box «{prompt}»")
+        run.sign_in(prompt, entry)
     kitx.give_keyboard_to(program.window(WELCOME))
     orca.expect_heard(["Начать тест push button."], "the welcome window")
     kitx.key("space")

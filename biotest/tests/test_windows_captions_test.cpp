@@ -5,6 +5,7 @@
 #include "test_program.h"
 #include "testing/param_name.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QImage>
 #include <cstdlib>
@@ -93,6 +94,28 @@ TEST_P(OptionCaption, ShowsWholeAndAsRead)
         EXPECT_FALSE(option->isChecked()) << "Alt+" << c.accessKey << " chose the answer";
         EXPECT_FALSE(program.command2()->isEnabled());
     }
+}
+
+// An option is told as a radio button by its caption and its choice; its
+// frame is not given as its label, which a screen reader would say before
+// every option (the frame's name, the question, is said on entering it).
+TEST(OptionAccessible, IsARadioButtonNamedByItsCaptionAndNotLabelledByItsFrame)
+{
+    TestProgram program({"Петров Иван", "8А"});
+    program.startTest();
+    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(program.frame1());
+    for (int i = 0; i < 4; ++i) {
+        QAccessibleInterface *option = QAccessible::queryAccessibleInterface(program.option(i));
+        ASSERT_NE(option, nullptr);
+        EXPECT_EQ(option->role(), QAccessible::RadioButton);
+        EXPECT_EQ(option->text(QAccessible::Name), program.option(i)->text());
+        EXPECT_TRUE(option->state().checkable);
+        EXPECT_FALSE(option->state().checked);
+        for (const auto &relation : option->relations(QAccessible::Label))
+            EXPECT_NE(relation.first, frame) << "option " << i;
+    }
+    program.choose(2);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(program.option(2))->state().checked);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, OptionCaption,

@@ -9,7 +9,10 @@
 #include "platform/twips.h"
 
 #include "log_bytes.h"
+#include "testing/keyboard.h"
 #include "testing/param_name.h"
+
+#include <QApplication>
 
 namespace biotest {
 namespace {
@@ -329,6 +332,24 @@ INSTANTIATE_TEST_SUITE_P(ClosingKeys, StrayKey,
     ::testing::Values(StrayKeyCase{"Space", Qt::Key_Space}, StrayKeyCase{"Return", Qt::Key_Return},
         StrayKeyCase{"Enter", Qt::Key_Enter}, StrayKeyCase{"Escape", Qt::Key_Escape}),
     kit::tests::ParamName());
+
+// The pupil answers by the last option and goes on; Tab from the next
+// question enters its options at the first one, not where the last answer was.
+TEST(OptionsByTab, EachQuestionIsEnteredAtItsFirstOption)
+{
+    TestProgram program;
+    program.startTest();
+    kit::tests::showActive(program.form1.get());
+    for (std::size_t question = 1; question <= 3; ++question) {
+        SCOPED_TRACE("question " + std::to_string(question));
+        ASSERT_EQ(program.form1->focusWidget(), program.label1()) << "the question holds the focus";
+        kit::tests::pressKey(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), program.option(0));
+        program.option(3)->setFocus(Qt::TabFocusReason);
+        program.choose(3);
+        program.pressNext();
+    }
+}
 
 } // namespace
 } // namespace biotest
