@@ -247,7 +247,14 @@ class Program:
     def labels(self):
         """(text, x, y, width, height) of every visible label, screen coordinates."""
         import pyatspi
-        return [(node.name, *extents(node)) for node in self.nodes(pyatspi.ROLE_LABEL)]
+        from gi.repository import GLib
+        found = []
+        for node in self.nodes(pyatspi.ROLE_LABEL):
+            try:
+                found.append((node.name, *extents(node)))
+            except GLib.GError:
+                pass  # gone since it was found: its dialog closed
+        return found
 
     def label_at(self, x, y, size=None):
         """Text of the label whose top-left corner is at screen point (x, y)
@@ -366,11 +373,20 @@ def descendants(node, *roles):
     found = []
 
     def walk(node):
-        for i in range(node.childCount):
-            child = node.getChildAtIndex(i)
-            if child is None:
+        from gi.repository import GLib
+        try:
+            count = node.childCount
+        except GLib.GError:
+            return  # gone while the tree was read: a dialog closing
+        for i in range(count):
+            try:
+                child = node.getChildAtIndex(i)
+                if child is None:
+                    continue
+                role = child.getRole()
+            except GLib.GError:
                 continue
-            if child.getRole() in roles:
+            if role in roles:
                 found.append(child)
             walk(child)
 
