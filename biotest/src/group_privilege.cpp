@@ -21,4 +21,29 @@ bool dropGroupPrivilege() noexcept
 #endif
 }
 
+namespace {
+
+// Whether the real user may write in the current folder: access() looks
+// with the real ids, not with the group the program was started with.
+bool userMayWriteHere() noexcept
+{
+#ifdef _WIN32
+    return false;
+#else
+    return ::access(".", W_OK) == 0;
+#endif
+}
+
+} // namespace
+
+std::optional<RunFiles> openRunFilesWithTheGroup()
+{
+    if (userMayWriteHere() && !dropGroupPrivilege())
+        return std::nullopt;
+    RunFiles files = RunFiles::open();
+    if (!dropGroupPrivilege())
+        return std::nullopt;
+    return files;
+}
+
 } // namespace biotest

@@ -60,6 +60,15 @@ public:
     bool isOpen() const noexcept;
     void close() noexcept;
 
+#ifdef _WIN32
+    // The open file's handle. Kept for the tests, which ask the system what
+    // rights it holds.
+    void *nativeHandle() const noexcept
+    {
+        return m_handle;
+    }
+#endif
+
 private:
 #ifdef _WIN32
     void *m_handle = nullptr;

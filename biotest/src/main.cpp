@@ -1,22 +1,22 @@
 #include "test_window.h"
 
 #include "biotest/group_privilege.h"
-#include "biotest/run_files.h"
 
 #include "platform/application.h"
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char *argv[])
 {
     // With the group the program may have been started with, and before
     // anything else starts: its two files, then the group given up.
-    biotest::RunFiles files = biotest::RunFiles::open();
-    if (!biotest::dropGroupPrivilege()) {
+    std::optional<biotest::RunFiles> files = biotest::openRunFilesWithTheGroup();
+    if (!files) {
         std::fputs("test: cannot give up the group it was started with\n", stderr);
         return 1;
     }
     kit::Application app(argc, argv);
-    biotest::TestWindow form1(std::move(files));
+    biotest::TestWindow form1(std::move(*files));
     return app.start(form1);
 }

@@ -2,12 +2,9 @@
 // folder the teacher chose for the computer and runs the program test there
 // in its own place, so that the desktop starts, tracks and ends the test
 // itself; when the setting or the folder cannot be used it says why in a
-// message box. It hands on the accessibility bus, which the set-group-id
-// test cannot find by itself (accessibility_bus.h).
+// message box.
 
 #include "biotest/test_folder.h"
-
-#include "accessibility_bus.h"
 
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -37,8 +34,6 @@ int main(int argc, char *argv[])
             biotest::enterTestFolder(KIT_TEST_SETTING_FILE, KIT_DEFAULT_TEST_FOLDER);
         !entered)
         return refuse(argc, argv, entered.message());
-
-    biotest::passOnTheAccessibilityBus(argc, argv);
 
     std::error_code error;
     const std::filesystem::path program =

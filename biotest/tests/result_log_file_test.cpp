@@ -17,6 +17,9 @@
 
 #ifdef _WIN32
 #include <windows.h>
+// After windows.h, which they build on.
+#include <aclapi.h>
+#include <winternl.h>
 #else
 #include <cerrno>
 #include <fcntl.h>
@@ -259,6 +262,76 @@ INSTANTIATE_TEST_SUITE_P(Holders, HeldLog,
         }
         return std::string();
     });
+#endif
+
+#ifdef _WIN32
+
+// --- the rights the log is opened with ---
+
+// The rights the system granted on a handle.
+ACCESS_MASK grantedAccess(HANDLE handle)
+{
+    struct BasicInformation
+    {
+        ULONG attributes;
+        ACCESS_MASK grantedAccess;
+        ULONG handleCount;
+        ULONG pointerCount;
+        ULONG reserved[10];
+    } information{};
+    ULONG got = 0;
+    EXPECT_EQ(NtQueryObject(handle, ObjectBasicInformation, &information, sizeof information, &got), 0);
+    return information.grantedAccess;
+}
+
+// Gives everyone the rights on the log that the pupils get: read, append,
+// read attributes, synchronise, read the permissions; no FILE_WRITE_DATA.
+// Wine stores such a list but does not refuse an open that asks for more,
+// so the test checks what the log's handle holds.
+constexpr DWORD kPupilsRights =
+    FILE_READ_DATA | FILE_APPEND_DATA | FILE_READ_ATTRIBUTES | SYNCHRONIZE | READ_CONTROL;
+
+bool grantOnlyPupilsRights(const fs::path &path)
+{
+    SID_IDENTIFIER_AUTHORITY world = SECURITY_WORLD_SID_AUTHORITY;
+    PSID everyone = nullptr;
+    if (!AllocateAndInitializeSid(&world, 1, SECURITY_WORLD_RID, 0, 0, 0, 0, 0, 0, 0, &everyone))
+        return false;
+    EXPLICIT_ACCESSW access{};
+    access.grfAccessPermissions = kPupilsRights;
+    access.grfAccessMode = SET_ACCESS;
+    access.grfInheritance = NO_INHERITANCE;
+    access.Trustee.TrusteeForm = TRUSTEE_IS_SID;
+    access.Trustee.TrusteeType = TRUSTEE_IS_WELL_KNOWN_GROUP;
+    access.Trustee.ptstrName = static_cast<LPWSTR>(everyone);
+    PACL acl = nullptr;
+    bool done = SetEntriesInAclW(1, &access, nullptr, &acl) == ERROR_SUCCESS
+        && SetNamedSecurityInfoW(const_cast<LPWSTR>(path.c_str()), SE_FILE_OBJECT,
+               DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, nullptr, nullptr, acl,
+               nullptr)
+            == ERROR_SUCCESS;
+    LocalFree(acl);
+    FreeSid(everyone);
+    return done;
+}
+
+TEST_F(ResultLogFileTest, IsOpenedWithThePupilsAppendRightsAloneAndAppendsUnderThem)
+{
+    const std::string earlier = logRecord("B6", " 52 ");
+    writeBytes(path(), earlier);
+    ASSERT_TRUE(grantOnlyPupilsRights(path()));
+
+    detail::LogFile log;
+    ASSERT_FALSE(log.open(path(), Clock::now()));
+    const ACCESS_MASK held = grantedAccess(static_cast<HANDLE>(log.nativeHandle()));
+    EXPECT_EQ(held & ~kPupilsRights, 0u)
+        << std::hex << "rights beyond the pupils': " << (held & ~kPupilsRights);
+    EXPECT_EQ(held & FILE_WRITE_DATA, 0u) << "an edit or a truncation would be allowed";
+    EXPECT_NE(held & FILE_APPEND_DATA, 0u);
+    ASSERT_FALSE(log.append("A5\r\n", Clock::now()));
+    EXPECT_EQ(readBytes(path()), earlier + "A5\r\n");
+}
+
 #endif
 
 // --- what the system's error codes say ---

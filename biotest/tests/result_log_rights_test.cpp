@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,20 @@ const tests::ChildRole openAsPupil("open-as-set-group-id-pupil", [](const Argume
     return 0;
 });
 
+// open-through-links-as-pupil FOLDER RESULT: in FOLDER, the pupil's own,
+// opens the files as the program's main() does and writes to RESULT what
+// the questions' open() says.
+const tests::ChildRole openThroughLinks("open-through-links-as-pupil", [](const Arguments &arguments) {
+    if (!becomeSetGroupIdPupil() || ::chdir(arguments.at(0).c_str()) != 0)
+        return 2;
+    std::optional<RunFiles> files = openRunFilesWithTheGroup();
+    if (!files)
+        return 3;
+    const Status questions = files->questions.open();
+    tests::writeBytes(arguments.at(1), questions ? "read" : questions.message());
+    return 0;
+});
+
 class SetGroupIdRun : public ::testing::Test
 {
 protected:
@@ -224,6 +239,22 @@ TEST_F(SetGroupIdRun, ThirtyTwoPupilsFinishingAtOnceAppendWholeRecords)
         log.erase(at, record.size());
     }
     EXPECT_EQ(log, "") << "bytes that are not one of the 32 records";
+}
+
+// A pupil who starts the program by hand in a folder of his own, with links
+// there to the kit's files, gets nothing through the group.
+TEST_F(SetGroupIdRun, GroupDoesNotReachThroughAFolderOfThePupilsOwn)
+{
+    makeLog("");
+    tests::TempFolder own;
+    ASSERT_EQ(::chown(own.path().c_str(), kPupil, kPupilGroup), 0);
+    fs::create_symlink(folder / "t1.txt", own / "t1.txt");
+    ASSERT_EQ(::chmod(results.path().c_str(), 0777), 0);
+
+    ChildProcess child(
+        "open-through-links-as-pupil", {own.path().u8string(), (results / "result").u8string()});
+    ASSERT_EQ(child.wait(), 0);
+    EXPECT_EQ(readBytes(results / "result"), "Файл вопросов «t1.txt» не удаётся открыть для чтения.");
 }
 
 TEST_F(SetGroupIdRun, MissingLogIsNotMadeWithTheGroupAlone)

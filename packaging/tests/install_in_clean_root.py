@@ -4,15 +4,17 @@ installs it and a pupil starts it.
 
 debootstrap makes a minimal Debian 12 root; `apt install ./<package>.deb`
 installs the kit and what it depends on into it, from the Debian mirror of
-this machine's apt sources. Then each program is started from its installed
+this machine's apt sources, over a result log an earlier version left open
+to all. Then each program is started from its installed
 desktop entry by an unprivileged pupil account, on the X display it is
 given (./kit check runs it under own_display.py), and its window is read
 back with xdotool and screenshots: the atlas, the labelling exercise, and
 the biology test answered to the end in its default folder by two pupils.
 The class's files are tried as the pupils and a teacher meet them: a pupil
 can neither read the questions nor change, empty or lock the results, and
-the test holds its group no longer once its window shows; a teacher's
-account in the kit's group reads the results and replaces the questions.
+the test holds its group no longer once its window shows, and a screen
+reader in the pupil's session still reads its windows; a teacher's account
+in the kit's group reads the results and replaces the questions.
 Last, the teacher's setting points the test at another folder, at one set
 up without a result log, and at one that does not exist.
 
@@ -250,6 +252,7 @@ def check_installation(root):
     kitx.expect(open(root.at(DEFAULT_FOLDER + "/t1.txt"), "rb").read(),
                 open(root.at("/usr/share/frogkit/t1.txt"), "rb").read(), "t1.txt of the default folder")
     for path, rights in ((DEFAULT_FOLDER, f"root:{GROUP} 2775"), (DEFAULT_FOLDER + "/t1.txt", f"root:{GROUP} 640"),
+                         # the earlier version's log, narrowed, its records kept
                          (DEFAULT_FOLDER + "/t2.txt", f"root:{GROUP} 660"),
                          ("/usr/lib/frogkit/test", f"root:{GROUP} 2755"),
                          ("/usr/lib/frogkit/start-test", "root:root 755")):
@@ -258,6 +261,17 @@ def check_installation(root):
 
 def rights_of(root, path):
     return root.run("stat", "-c", "%U:%G %a", path).strip()
+
+
+# The result log an earlier version of the kit left: root's, open to all.
+EARLIER_LOG = "Sidorov6v\r\nПроцент верных ответов\r\n 52 \r\n".encode("cp1251")
+
+
+def leave_an_earlier_log(root):
+    os.makedirs(root.at(DEFAULT_FOLDER))
+    with open(root.at(DEFAULT_FOLDER + "/t2.txt"), "wb") as earlier:
+        earlier.write(EARLIER_LOG)
+    os.chmod(root.at(DEFAULT_FOLDER + "/t2.txt"), 0o666)
 
 
 def add_accounts(root):
@@ -314,7 +328,7 @@ def check_programs(root, shots):
                         on_sign_in=lambda: check_group_dropped(root, program))
     finally:
         program.close()
-    kitx.expect(open(root.at(DEFAULT_FOLDER + "/t2.txt"), "rb").read(), record("Ivanov7b"),
+    kitx.expect(open(root.at(DEFAULT_FOLDER + "/t2.txt"), "rb").read(), EARLIER_LOG + record("Ivanov7b"),
                 "t2.txt of the default folder after the pupil's test")
 
 
@@ -386,9 +400,97 @@ def check_second_pupil(root, shots):
                         sign_in=("Petrov", "8a"))
     finally:
         program.close()
-    kitx.expect(open(root.at(DEFAULT_FOLDER + "/t2.txt"), "rb").read(), record("Ivanov7b") + record("Petrov8a"),
-                "t2.txt after two pupils' tests")
+    kitx.expect(open(root.at(DEFAULT_FOLDER + "/t2.txt"), "rb").read(),
+                EARLIER_LOG + record("Ivanov7b") + record("Petrov8a"), "t2.txt after two pupils' tests")
     kitx.expect(rights_of(root, DEFAULT_FOLDER + "/t2.txt"), f"root:{GROUP} 660", "t2.txt after the tests")
+
+
+# Reads the top-level names of the program with the given process id from
+# the accessibility bus named in AT_SPI_BUS_ADDRESS, as a screen reader does.
+TREE_READER = """
+import sys, time
+import pyatspi
+pid, deadline = int(sys.argv[1]), time.time() + 30
+seen = []
+while time.time() < deadline:
+    desktop = pyatspi.Registry.getDesktop(0)
+    seen = [desktop.getChildAtIndex(i) for i in range(desktop.childCount)]
+    for app in seen:
+        if app is not None and app.get_process_id() == pid and app.childCount:
+            print("\\n".join(app.getChildAtIndex(j).name for j in range(app.childCount)))
+            sys.exit(0)
+    time.sleep(0.5)
+sys.exit("applications in the tree: " + ", ".join(f"{app.name} ({app.get_process_id()})" for app in seen if app))
+"""
+
+
+def processes_in(root, exe=None):
+    """Ids of the processes running in the root (with exe, that program alone)."""
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            if os.readlink(f"/proc/{entry}/root") != root.path:
+                continue
+            if exe is None or os.readlink(f"/proc/{entry}/exe") == root.at(exe):
+                found.append(int(entry))
+        except OSError:
+            pass
+    return found
+
+
+def accessibility_bus(root):
+    """The address of the accessibility bus running in the root, from the
+    command line its launcher gave it, with the socket's path as seen from
+    outside the root; None while there is none."""
+    for pid in processes_in(root):
+        try:
+            words = open(f"/proc/{pid}/cmdline", "rb").read().decode().split("\0")
+        except OSError:
+            continue
+        if any(word.endswith("at-spi2/accessibility.conf") for word in words):
+            for word in words:
+                if word.startswith("--address="):
+                    return re.sub(r"path=([^,;]+)", lambda m: "path=" + root.at(m.group(1)),
+                                  word[len("--address="):])
+    return None
+
+
+def check_accessibility(root):
+    """The set-group-id test, started from its launcher in a pupil's own
+    desktop session (a session bus, and the accessibility bus it starts),
+    shows its windows to a screen reader: once the group is dropped, the
+    session bus's address is taken again."""
+    root.run("apt-get", "install", "-y", "-q", "--no-install-recommends", "dbus-daemon", "at-spi2-core")
+    # As a screen reader does when it starts: it turns accessibility on,
+    # which starts the accessibility bus.
+    session_script = ("dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus "
+                      "org.freedesktop.DBus.Properties.Set string:org.a11y.Status "
+                      "string:ScreenReaderEnabled variant:boolean:true >/dev/null "
+                      "&& exec /usr/lib/frogkit/start-test")
+    with open(root.program_output, "a") as output:
+        session = subprocess.Popen(root.command(["dbus-run-session", "--", "sh", "-c", session_script],
+                                                user=PUPIL), stdout=output, stderr=output)
+    try:
+        pid = kitx.wait_until(lambda: next(iter(processes_in(root, "/usr/lib/frogkit/test")), None),
+                              "the test in the pupil's session")
+        bus = kitx.wait_until(lambda: accessibility_bus(root), "the pupil's accessibility bus")
+        # Debian's own Python, which has python3-pyatspi.
+        python = "/usr/bin/python3" if os.path.exists("/usr/bin/python3") else sys.executable
+        read = subprocess.run([python, "-c", TREE_READER, str(pid)], capture_output=True, text=True,
+                              env=dict(os.environ, AT_SPI_BUS_ADDRESS=bus), timeout=60)
+        assert read.returncode == 0, f"the test is not in the accessibility tree of {bus}: {read.stderr}"
+        assert windows.WELCOME in read.stdout.splitlines(), f"the tree's windows of the test: {read.stdout}"
+        gids = open(f"/proc/{pid}/status").read().split("Gid:")[1].split()[:4]
+        kitx.expect(len(set(gids)), 1, "the groups of the test in the tree (its group dropped)")
+    finally:
+        for pid in processes_in(root):
+            try:
+                os.kill(pid, 9)
+            except ProcessLookupError:
+                pass
+        session.wait()
 
 
 def check_teacher(root, shots):
@@ -444,6 +546,34 @@ def check_setting(root, shots):
         kitx.expect(program.wait_exit(), 1, "exit code of the launcher without its folder")
     finally:
         program.close()
+    check_setting_files(root, shots, shared)
+
+
+def check_setting_files(root, shots, shared):
+    """Setting files a teacher's editor or a mistake can leave: one saved in
+    Windows-1251 names its folder right, and one that is no text file (here
+    a FIFO, which once held the launcher before any window) is refused at
+    once with a message."""
+    with open(root.at(SETTING_FILE), "wb") as setting:
+        setting.write(f"folder={shared}\r\n".encode("cp1251"))
+    program = InstalledProgram(root, "ru.frogkit.Test")
+    try:
+        program.window(windows.SIGN_IN)
+        kitx.expect(os.readlink(f"/proc/{program.process.pid}/cwd"), root.at(shared),
+                    "the test's folder after a setting saved in Windows-1251")
+    finally:
+        program.close()
+
+    os.remove(root.at(SETTING_FILE))
+    os.mkfifo(root.at(SETTING_FILE))
+    program = InstalledProgram(root, "ru.frogkit.Test")
+    try:
+        refusal = program.window(windows.TEST, active=True, timeout=10)
+        refusal.screenshot(os.path.join(shots, "setting-fifo.png"))
+        program.answer(windows.TEST, None)
+        kitx.expect(program.wait_exit(), 1, "exit code of the launcher with a FIFO for its setting")
+    finally:
+        program.close()
 
 
 def reason_to_skip():
@@ -464,6 +594,7 @@ def main(package, cache):
     try:
         root.create()
         log(f"root ready after {time.time() - started:.0f} s")
+        leave_an_earlier_log(root)
         root.install(package)
         log(f"package installed after {time.time() - started:.0f} s")
         check_installation(root)
@@ -471,6 +602,7 @@ def main(package, cache):
         check_programs(root, shots)
         check_class_files(root)
         check_second_pupil(root, shots)
+        check_accessibility(root)
         check_teacher(root, shots)
         check_setting(root, shots)
     finally:
