@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The teacher's account in the installed test folder: the folder root's
 // and set-group-id for the kit's group, t1.txt and t2.txt root's, readable
 // by that group alone. Saving the questions and reading the journal run in a

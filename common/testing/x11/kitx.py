@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the kit's real programs on an X display, as a pupil would.
 
 Starts a program in a folder of its own, finds its windows by caption, clicks,
@@ -245,7 +247,9 @@ class Program:
         return descendants(self.accessible(), *roles)
 
     def labels(self):
-        """(text, x, y, width, height) of every visible label, screen coordinates."""
+        """(text, x, y, width, height) of every visible label, screen coordinates.
+        A label whose window closes while it is read (a box the pupil has just
+        answered) is left out: it has gone."""
         import pyatspi
         from gi.repository import GLib
         found = []
@@ -253,7 +257,7 @@ class Program:
             try:
                 found.append((node.name, *extents(node)))
             except GLib.GError:
-                pass  # gone since it was found: its dialog closed
+                pass
         return found
 
     def label_at(self, x, y, size=None):
