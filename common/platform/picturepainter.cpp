@@ -200,16 +200,21 @@ constexpr double kBitmapEnlargementKept = 1.1;
 const QImage &sourceFor(const Picture &picture, const QSizeF &span)
 {
     constexpr double kSlack = 1e-6;
-    const auto covers = [&span](const QImage &image, double enlargement) {
-        return span.width() <= image.width() * enlargement + kSlack
-            && span.height() <= image.height() * enlargement + kSlack;
+    const auto covers = [&span](const QSize &size, double enlargement) {
+        return span.width() <= size.width() * enlargement + kSlack
+            && span.height() <= size.height() * enlargement + kSlack;
     };
-    if (picture.renders.isEmpty() || covers(picture.image, kBitmapEnlargementKept))
+    if (picture.renders.isEmpty() || covers(picture.image.size(), kBitmapEnlargementKept))
         return picture.image;
-    for (const QImage &render : picture.renders)
-        if (covers(render, 1.0))
-            return render;
-    return picture.renders.last();
+    const DeferredImage *chosen = &picture.renders.last();
+    for (const DeferredImage &render : picture.renders)
+        if (covers(render.size(), 1.0)) {
+            chosen = &render;
+            break;
+        }
+    // A render that cannot be decoded leaves the bitmap.
+    const QImage &image = chosen->image();
+    return image.isNull() ? picture.image : image;
 }
 
 } // namespace

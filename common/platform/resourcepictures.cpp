@@ -20,12 +20,13 @@ Picture fromResource(const QString &path, const QStringList &renderPaths, const 
     }
     picture->title = title;
     // A render that is missing only costs sharpness: the bitmap still shows.
+    // The renders are decoded when a screen first needs one.
     for (const QString &renderPath : renderPaths) {
-        std::optional<Picture> render = loadPicture(renderPath, &error);
-        if (render)
-            picture->renders.append(render->image);
+        DeferredImage render(renderPath);
+        if (render.size().isEmpty())
+            qWarning().noquote() << "drawing without" << renderPath;
         else
-            qWarning().noquote() << "drawing without" << renderPath << ":" << error;
+            picture->renders.append(render);
     }
     return *std::move(picture);
 }

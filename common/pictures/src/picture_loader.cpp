@@ -3,6 +3,7 @@
 #include "pictures/metafile.h"
 
 #include <QBuffer>
+#include <QDebug>
 #include <QFile>
 #include <QImageReader>
 
@@ -42,6 +43,49 @@ QImage toImage(const wmf::Bitmap &bitmap)
 }
 
 } // namespace
+
+struct DeferredImage::Shared
+{
+    QString path;
+    QSize size;
+    QImage image;
+    bool decoded = false;
+};
+
+DeferredImage::DeferredImage(const QString &path)
+    : m_shared(std::make_shared<Shared>())
+{
+    m_shared->path = path;
+    m_shared->size = QImageReader(path).size();
+}
+
+DeferredImage::DeferredImage(const QImage &image)
+    : m_shared(std::make_shared<Shared>())
+{
+    m_shared->size = image.size();
+    m_shared->image = image;
+    m_shared->decoded = true;
+}
+
+QSize DeferredImage::size() const
+{
+    return m_shared ? m_shared->size : QSize();
+}
+
+const QImage &DeferredImage::image() const
+{
+    static const QImage none;
+    if (!m_shared)
+        return none;
+    if (!m_shared->decoded) {
+        m_shared->decoded = true;
+        QImageReader reader(m_shared->path);
+        m_shared->image = reader.read();
+        if (m_shared->image.isNull())
+            qWarning().noquote() << "cannot read" << m_shared->path << ":" << reader.errorString();
+    }
+    return m_shared->image;
+}
 
 std::optional<DecodedPicture> decodeMetafile(const QByteArray &data, QString *error)
 {

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -165,5 +167,87 @@ INSTANTIATE_TEST_SUITE_P(Pictures, Jpeg,
         JpegPicture{
             "CreditsPicture", kit::kCreditsPicturePath, {223, 230}, kBaseline, {{1, 1}, {1, 1}, {1, 1}}, 1}),
     kit::tests::ParamName());
+
+// The renders a dense screen draws a picture from: each at its size, and
+// each the same drawing as the bitmap, so that a render left behind from an
+// earlier drawing (the SVG edited, the renders not made again) shows.
+struct Render
+{
+    const char *name;
+    QString bitmapPath;
+    QString renderPath;
+    QSize size;
+};
+
+void PrintTo(const Render &render, std::ostream *os)
+{
+    *os << render.name;
+}
+
+class PictureRender : public testing::TestWithParam<Render>
+{
+};
+
+// The mean difference of two images of one size, in levels of 255 per
+// channel.
+double meanDifference(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double total = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int column = 0; column < x.width(); ++column) {
+            const QRgb p = x.pixel(column, row);
+            const QRgb q = y.pixel(column, row);
+            total +=
+                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return total / (3.0 * x.width() * x.height());
+}
+
+TEST_P(PictureRender, IsTheBitmapsDrawingAtMorePixels)
+{
+    QString error;
+    const auto bitmap = kit::loadPicture(GetParam().bitmapPath, &error);
+    ASSERT_TRUE(bitmap) << error.toStdString();
+    const auto render = kit::loadPicture(GetParam().renderPath, &error);
+    ASSERT_TRUE(render) << error.toStdString();
+    EXPECT_EQ(render->image.size(), GetParam().size);
+
+    // Reduced to the bitmap's pixels, a render of the same drawing differs
+    // from it by 2 to 3 levels (palette, JPEG); one of the drawing before
+    // the anatomy picture was redrawn by 10, the photo mirrored by 30.
+    const QImage reduced =
+        render->image.scaled(bitmap->image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_LT(meanDifference(reduced, bitmap->image), 5.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, PictureRender,
+    testing::Values(
+        Render{"Anatomy2x", kit::kFrogAnatomyPicturePath, kit::kFrogAnatomyPictureRenderPaths[0], {960, 914}},
+        Render{
+            "Anatomy3x", kit::kFrogAnatomyPicturePath, kit::kFrogAnatomyPictureRenderPaths[1], {1440, 1371}},
+        Render{"Photo2x", kit::kFrogPhotoPath, kit::kFrogPhotoRenderPaths[0], {1010, 818}},
+        Render{"Photo3x", kit::kFrogPhotoPath, kit::kFrogPhotoRenderPaths[1], {1515, 1227}},
+        Render{"Credits2x", kit::kCreditsPicturePath, kit::kCreditsPictureRenderPaths[0], {290, 306}},
+        Render{"Credits3x", kit::kCreditsPicturePath, kit::kCreditsPictureRenderPaths[1], {435, 459}}),
+    kit::tests::ParamName());
+
+TEST(DeferredImage, KnowsItsSizeAndDecodesWhenAsked)
+{
+    const kit::DeferredImage render(kit::kFrogAnatomyPictureRenderPaths[1]);
+    EXPECT_EQ(render.size(), QSize(1440, 1371));
+    const kit::DeferredImage copy = render;
+    EXPECT_EQ(copy.image().size(), QSize(1440, 1371));
+    // The copy decoded it for both.
+    EXPECT_EQ(render.image().cacheKey(), copy.image().cacheKey());
+}
+
+TEST(DeferredImage, OfAMissingFileIsEmpty)
+{
+    const kit::DeferredImage render(QStringLiteral(":/pictures/no_such_render.png"));
+    EXPECT_TRUE(render.size().isEmpty());
+    EXPECT_TRUE(render.image().isNull());
+}
 
 } // namespace

@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(DrawStretched, DrawStretchedResampling,
         Resampling{"WidenedOddly", {0, 255}, 5, {0, 0, 128, 255, 255}},
         Resampling{"Narrowed", {0, 255, 255, 0}, 2, {128, 128}},
         Resampling{"NarrowedByAThird", {0, 90, 180}, 2, {30, 150}}),
-    [](const testing::TestParamInfo<Resampling> &info) { return std::string(info.param.name); });
+    kit::tests::ParamName());
 
 // At 125 % a rectangle that starts half way into a screen pixel still paints
 // it, with the colour of the picture's edge: no background shows beside it.
@@ -244,6 +244,17 @@ INSTANTIATE_TEST_SUITE_P(DrawStretched, DrawStretchedSource,
         // One axis beyond the 2x render is enough to need the 3x one.
         SourceCase{"TallerThanTwice", {8, 11}, 2.0, qRgb(0, 0, 255)}),
     kit::tests::ParamName());
+
+TEST(DrawStretched, ARenderThatCannotBeReadLeavesTheBitmap)
+{
+    kit::Picture picture = withRenders();
+    picture.renders = {kit::DeferredImage(QStringLiteral(":/no_such_render.png"))};
+    QImage target = canvas(10, 10, 3.0);
+    QPainter painter(&target);
+    kit::drawStretched(painter, picture, QRectF(0, 0, 10, 10));
+    painter.end();
+    EXPECT_EQ(target.pixel(29, 29), qRgb(255, 0, 0));
+}
 
 TEST(DrawStretched, APictureWithoutRendersIsEnlargedFromItsBitmap)
 {

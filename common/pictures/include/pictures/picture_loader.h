@@ -7,9 +7,11 @@
 #include <QImage>
 #include <QList>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace kit {
@@ -30,6 +32,27 @@ inline const QStringList kFrogPhotoRenderPaths{
 inline const QStringList kCreditsPictureRenderPaths{
     QStringLiteral(":/pictures/credits_picture_2x.jpg"), QStringLiteral(":/pictures/credits_picture_3x.jpg")};
 
+// An image that is read from its file the first time it is asked for, and
+// kept from then on (copies share it): the renders of a picture cost a
+// program on a screen that never draws them only a look at their headers.
+class DeferredImage
+{
+public:
+    DeferredImage() = default;
+    // Reads the size only. size() is empty when the file cannot be read.
+    explicit DeferredImage(const QString &path);
+    // An image already at hand.
+    DeferredImage(const QImage &image);
+
+    QSize size() const;
+    // Decoded on the first call; a null image if the file cannot be decoded.
+    const QImage &image() const;
+
+private:
+    struct Shared;
+    std::shared_ptr<Shared> m_shared;
+};
+
 struct DecodedPicture
 {
     // The bitmap; for the metafile an 8-bit indexed image with its colour table.
@@ -43,7 +66,7 @@ struct DecodedPicture
     QString title;
     // The drawing again at more pixels, smallest first, each laid over the
     // same placement as image; empty for a picture that has only its bitmap.
-    QList<QImage> renders = {};
+    QList<DeferredImage> renders = {};
 };
 
 // A metafile (recognised by its placeable key) or any image Qt reads,
