@@ -126,4 +126,9 @@ function(kit_add_tree_tests)
     add_test(NAME tree.sources_follow_clang_format
         COMMAND ${KIT_CLANG_FORMAT} --dry-run -Werror --style=file ${sources}
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    # `cmake --build build --target format` applies the layout to the same files.
+    add_custom_target(format
+        COMMAND ${KIT_CLANG_FORMAT} -i --style=file ${sources}
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+        VERBATIM)
 endfunction()

@@ -59,17 +59,11 @@ void expectShownWhole(kit::Label *label)
         << "«" << label->text().toStdString() << "» needs " << laidOut.width() << "x" << laidOut.height();
 }
 
-struct CaptionCase
+struct CaptionCase : kit::tests::NamedCase
 {
-    const char *name;
     const char *text;
     char accessKey; // the letter an "&" would make an access key of, or 0
 };
-
-void PrintTo(const CaptionCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 class OptionCaption : public ::testing::TestWithParam<CaptionCase>
 {

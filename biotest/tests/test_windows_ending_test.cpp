@@ -39,16 +39,10 @@ TEST(ExitCommand, BeforeTheResultEndsTheProgramAndWritesNoRecord)
     EXPECT_EQ(tests::readBytes(program.folder / "t2.txt"), "");
 }
 
-struct QuestionFileCase
+struct QuestionFileCase : kit::tests::NamedCase
 {
-    const char *name;
     std::optional<std::string> contents; // none: no t1.txt at all
 };
-
-void PrintTo(const QuestionFileCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 std::string withRightIndex(std::size_t question, const std::string &indexLine)
 {
@@ -93,17 +87,11 @@ INSTANTIATE_TEST_SUITE_P(BadFiles, RefusedQuestionFile,
 // A log that cannot be appended to is found at the start, before the
 // sign-in, and the program ends: no pupil works through a test whose result
 // would be lost.
-struct RefusedLogCase
+struct RefusedLogCase : kit::tests::NamedCase
 {
-    const char *name;
     void (*make)(const std::filesystem::path &log);
     const char *fix; // what the message tells the teacher to do
 };
-
-void PrintTo(const RefusedLogCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 class RefusedLog : public ::testing::TestWithParam<RefusedLogCase>
 {
@@ -142,19 +130,13 @@ INSTANTIATE_TEST_SUITE_P(Logs, RefusedLog,
             "удалите ссылку"}),
     kit::tests::ParamName());
 
-struct LockedLogCase
+struct LockedLogCase : kit::tests::NamedCase
 {
-    const char *name;
     QStringList signIn;
     int rightAnswers;
     const char *grade;
     QStringList shownEntries; // the name, the class and the percentage as the message gives them
 };
-
-void PrintTo(const LockedLogCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 class LockedLog : public ::testing::TestWithParam<LockedLogCase>
 {

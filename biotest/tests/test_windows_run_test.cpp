@@ -119,16 +119,10 @@ TEST(NextCommand, IsEnabledOnlyByClickingAnOption)
     EXPECT_FALSE(program.command2()->isEnabled());
 }
 
-struct AnswerCase
+struct AnswerCase : kit::tests::NamedCase
 {
-    const char *name;
     bool right;
 };
-
-void PrintTo(const AnswerCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 class AnswerClearing : public ::testing::TestWithParam<AnswerCase>
 {
@@ -214,9 +208,8 @@ TEST(LastQuestion, The26thNextPutsResultInItsPlace480TwipsHigher)
 
 enum class LastAnswer { None, Right, Wrong };
 
-struct ResultCase
+struct ResultCase : kit::tests::NamedCase
 {
-    const char *name;
     QStringList signIn;
     std::size_t lastRightOfFirst26; // questions 1 to this are answered right, the rest wrong
     LastAnswer last;
@@ -225,11 +218,6 @@ struct ResultCase
     std::string percentageLine;
     QString grade;
 };
-
-void PrintTo(const ResultCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 class ResultCommand : public ::testing::TestWithParam<ResultCase>
 {
@@ -290,16 +278,10 @@ INSTANTIATE_TEST_SUITE_P(Runs, ResultCommand,
             "\xCF\xE5\xF2\xF0\xEE\xE2 \xC8\xE2\xE0\xED", " 52 ", "Удовлетворительно"}),
     kit::tests::ParamName());
 
-struct StrayKeyCase
+struct StrayKeyCase : kit::tests::NamedCase
 {
-    const char *name;
     Qt::Key key;
 };
-
-void PrintTo(const StrayKeyCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 class StrayKey : public ::testing::TestWithParam<StrayKeyCase>
 {

@@ -63,9 +63,10 @@ public:
     // reads it: a text alone in its window, with nothing on it to press.
     Label *readByScreenReader();
 
-    // Both kept for the tests.
+    // isAutoDrag and isDragging are kept for the tests.
     bool isAutoDrag() const { return m_autoDrag; }
     bool isDragging() const { return m_drag != nullptr; }
+    // Whether lock() has been called.
     bool isLocked() const { return m_locked; }
     // The label picked up by keyboard and not yet dropped, if any; kept for the tests.
     static Label *carried();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace kit::tests {
@@ -17,5 +18,23 @@ struct ParamName
         return std::string(info.param.name);
     }
 };
+
+// A case of a parameterised test, named for ParamName and for the failure
+// messages, which print a case by its name. A case derives from it:
+//
+//     struct AnswerCase : kit::tests::NamedCase
+//     {
+//         bool right;
+//     };
+//     const AnswerCase kCases[] = {{"Right", true}, {"Wrong", false}};
+struct NamedCase
+{
+    const char *name;
+};
+
+inline std::ostream &operator<<(std::ostream &out, const NamedCase &namedCase)
+{
+    return out << namedCase.name;
+}
 
 } // namespace kit::tests

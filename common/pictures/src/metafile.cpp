@@ -151,11 +151,10 @@ bool readBlit(const std::uint8_t *params, std::size_t size, std::size_t offset, 
     return true;
 }
 
-bool read(const std::uint8_t *data, std::size_t size, Metafile &file, Failure &failure)
+bool readPlaceable(const std::uint8_t *data, std::size_t size, PlaceableHeader &p, Failure &failure)
 {
     if (size < kPlaceableBytes)
         return failure.fail("file of " + std::to_string(size) + " bytes is too short for a placeable header");
-    PlaceableHeader &p = file.placeable;
     p.key = u32(data);
     p.handle = u16(data + 4);
     p.left = s16(data + 6);
@@ -173,11 +172,17 @@ bool read(const std::uint8_t *data, std::size_t size, Metafile &file, Failure &f
             + hex(placeableChecksum(data), 4) + ")");
     if (p.right <= p.left || p.bottom <= p.top || p.unitsPerInch == 0)
         return failure.fail("placeable header gives an empty bounding box or zero units per inch");
+    return true;
+}
 
+// The metafile header after the placeable one; `end` is where the header
+// says the metafile ends, checked to lie inside the data.
+bool readHeader(
+    const std::uint8_t *data, std::size_t size, MetafileHeader &header, std::size_t &end, Failure &failure)
+{
     if (size < kPlaceableBytes + kHeaderBytes)
         return failure.fail("metafile header cut off: the file ends at byte " + std::to_string(size));
     const std::uint8_t *h = data + kPlaceableBytes;
-    MetafileHeader &header = file.header;
     header.type = u16(h);
     header.headerWords = u16(h + 2);
     header.version = u16(h + 4);
@@ -200,9 +205,49 @@ bool read(const std::uint8_t *data, std::size_t size, Metafile &file, Failure &f
     if (declared > size)
         return failure.fail("file is cut off: " + std::to_string(size) + " bytes, the header says "
             + std::to_string(declared));
-    const std::size_t end = static_cast<std::size_t>(declared);
+    end = static_cast<std::size_t>(declared);
+    return true;
+}
 
-    file.window = {p.left, p.top, p.right - p.left, p.bottom - p.top};
+// What one record with these parameters, at `offset`, sets in the file.
+bool readRecordParameters(std::uint16_t function, const std::uint8_t *params, std::size_t paramBytes,
+    std::size_t offset, Metafile &file, bool &blitSeen, Failure &failure)
+{
+    switch (function) {
+    case SetMapMode:
+        if (paramBytes < 2)
+            return failure.fail("map mode record without its mode" + at(offset));
+        file.mapMode = s16(params);
+        break;
+    case SetWindowOrg:
+        if (paramBytes < 4)
+            return failure.fail("window origin record without its point" + at(offset));
+        file.window.y = s16(params);
+        file.window.x = s16(params + 2);
+        break;
+    case SetWindowExt:
+        if (paramBytes < 4)
+            return failure.fail("window extent record without its size" + at(offset));
+        file.window.height = s16(params);
+        file.window.width = s16(params + 2);
+        break;
+    case DibStretchBlt:
+        if (blitSeen)
+            return failure.fail("a second bitmap record; the kit's metafiles hold one" + at(offset));
+        if (!readBlit(params, paramBytes, offset + kRecordHeaderBytes, file.blit, failure))
+            return false;
+        blitSeen = true;
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+// The records from after the headers up to the end record, which must come
+// before `end`.
+bool readRecords(const std::uint8_t *data, std::size_t end, Metafile &file, Failure &failure)
+{
     bool blitSeen = false;
     bool ended = false;
     std::size_t offset = kPlaceableBytes + kHeaderBytes;
@@ -219,43 +264,15 @@ bool read(const std::uint8_t *data, std::size_t size, Metafile &file, Failure &f
             return failure.fail(name + " of " + std::to_string(words) + " words runs "
                 + std::to_string(bytes - (end - offset)) + " bytes past the end of the metafile"
                 + at(offset));
-        if (words > header.largestRecordWords)
+        if (words > file.header.largestRecordWords)
             return failure.fail(name + " of " + std::to_string(words) + " words is larger than the "
-                + std::to_string(header.largestRecordWords) + " the header allows" + at(offset));
+                + std::to_string(file.header.largestRecordWords) + " the header allows" + at(offset));
 
-        const std::uint8_t *params = data + offset + kRecordHeaderBytes;
-        const std::size_t paramBytes = static_cast<std::size_t>(bytes) - kRecordHeaderBytes;
-        switch (function) {
-        case EndOfFile:
-            ended = true;
-            break;
-        case SetMapMode:
-            if (paramBytes < 2)
-                return failure.fail("map mode record without its mode" + at(offset));
-            file.mapMode = s16(params);
-            break;
-        case SetWindowOrg:
-            if (paramBytes < 4)
-                return failure.fail("window origin record without its point" + at(offset));
-            file.window.y = s16(params);
-            file.window.x = s16(params + 2);
-            break;
-        case SetWindowExt:
-            if (paramBytes < 4)
-                return failure.fail("window extent record without its size" + at(offset));
-            file.window.height = s16(params);
-            file.window.width = s16(params + 2);
-            break;
-        case DibStretchBlt:
-            if (blitSeen)
-                return failure.fail("a second bitmap record; the kit's metafiles hold one" + at(offset));
-            if (!readBlit(params, paramBytes, offset + kRecordHeaderBytes, file.blit, failure))
-                return false;
-            blitSeen = true;
-            break;
-        default:
-            break;
-        }
+        ended = function == EndOfFile;
+        if (!ended
+            && !readRecordParameters(function, data + offset + kRecordHeaderBytes,
+                static_cast<std::size_t>(bytes) - kRecordHeaderBytes, offset, file, blitSeen, failure))
+            return false;
         file.records.push_back({function, words, offset});
         offset += static_cast<std::size_t>(bytes);
         if (!ended && offset == end)
@@ -263,6 +280,19 @@ bool read(const std::uint8_t *data, std::size_t size, Metafile &file, Failure &f
     }
     if (!blitSeen)
         return failure.fail("metafile holds no bitmap (no DIBSTRETCHBLT record)");
+    return true;
+}
+
+bool read(const std::uint8_t *data, std::size_t size, Metafile &file, Failure &failure)
+{
+    std::size_t end = 0;
+    if (!readPlaceable(data, size, file.placeable, failure)
+        || !readHeader(data, size, file.header, end, failure))
+        return false;
+    const PlaceableHeader &p = file.placeable;
+    file.window = {p.left, p.top, p.right - p.left, p.bottom - p.top};
+    if (!readRecords(data, end, file, failure))
+        return false;
     if (file.window.width == 0 || file.window.height == 0)
         return failure.fail("metafile window has an empty extent");
     return true;

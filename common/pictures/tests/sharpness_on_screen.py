@@ -26,6 +26,7 @@ import subprocess
 import sys
 import xml.etree.ElementTree as ET
 
+import kit_windows
 import kitx
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -57,20 +58,21 @@ class Shown:
 
 SHOWN = [
     # Picture1's client area, 4875 x 5910 twips inside its border.
-    Shown("frog", "Внутреннее строение лягушки", "frog_anatomy_picture.svg", (308, 400),
+    Shown("frog", kit_windows.FROG, "frog_anatomy_picture.svg", (308, 400),
           (50, 10, 325, 394), [(50, 10, 325, 394)], ANATOMY_PLACEMENT),
     # Image1, 7200 x 6855 twips from the corner; the title above the first
     # box, and the legs below the lowest line, left of the name column.
-    Shown("organmatch", "ВНУТРЕННЕЕ СТРОЕНИЕ ЛЯГУШКИ", "frog_anatomy_picture.svg", (308, 400),
+    Shown("organmatch", kit_windows.ORGANMATCH, "frog_anatomy_picture.svg", (308, 400),
           (0, 0, 480, 457), [(0, 0, 300, 38), (0, 372, 448, 84)], ANATOMY_PLACEMENT, menu=True),
     # The welcome window's Image1, 7575 x 6135 twips at 720 from the top;
     # below «Начать тест».
-    Shown("test", "Проверь свои знания по биологии", "frog_photo.svg", (250, 184),
+    Shown("test", kit_windows.WELCOME, "frog_photo.svg", (250, 184),
           (0, 48, 505, 409), [(0, 130, 505, 305)]),
 ]
 
 # The client areas, for the exercise's menu bar above its own.
-CLIENT_HEIGHT = {"frog": 455, "organmatch": 456, "test": 435}
+CLIENT_HEIGHT = {"frog": kit_windows.FROG_SIZE[1], "organmatch": kit_windows.ORGANMATCH_SIZE[1],
+                 "test": kit_windows.WELCOME_SIZE[1]}
 
 
 def grey(image):

@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(DrawStretched, DrawStretchedResampling,
         Resampling{"WidenedOddly", {0, 255}, 5, {0, 0, 128, 255, 255}},
         Resampling{"Narrowed", {0, 255, 255, 0}, 2, {128, 128}},
         Resampling{"NarrowedByAThird", {0, 90, 180}, 2, {30, 150}}),
-    [](const testing::TestParamInfo<Resampling> &info) { return std::string(info.param.name); });
+    kit::tests::ParamName());
 
 // At 125 % a rectangle that starts half way into a screen pixel still paints
 // it, with the colour of the picture's edge: no background shows beside it.

@@ -44,19 +44,13 @@ double strongestContrast(const QImage &image, const QColor &background)
     return strongest;
 }
 
-struct ReadableCase
+struct ReadableCase : kit::tests::NamedCase
 {
-    const char *name;
     kit::ColorRef background;
     bool enabled;
     std::optional<kit::ColorRef> text; // none: the label's default text colour
     double minimum;
 };
-
-void PrintTo(const ReadableCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 class ReadableText : public ::testing::TestWithParam<ReadableCase>
 {
