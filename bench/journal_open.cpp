@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long the teacher's journal takes to open a result log of 45,000
 // records (ten years of a school) and to show one more record appended to
 // it, and how much memory the process then holds. The whole «Результаты» tab

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long QuestionFile::open takes, and how much memory the process needs,
 // for a question file of 27 questions alone, for the same file followed by
 // 200 MB of other content (which the test never uses), and for one whose

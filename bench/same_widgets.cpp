@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The second yardstick of bench/startup: the first window a pupil sees of one
 // program, rebuilt from plain Qt alone, with no code of the kit: the same
 // kinds of widgets at the same places (text, a framed picture, lines, a menu

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # GoogleTest for the kit's tests: the installed one, or, for a cross-build,
 # one built here from its sources (Debian's googletest package), since the
 # installed libraries are for the build machine.

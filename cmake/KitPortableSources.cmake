@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # kit_add_portability_test(<name> <target>...)
 #
 # A test that the sources of the named targets (the windows and the

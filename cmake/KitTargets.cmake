@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The kit's libraries and programs, each made by one helper that also
 # registers it everywhere the build must know of it:
 #

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The one version every build carries: the package's, the metainfo release
 # with its date, the programs' own and the Windows resource's all read it from
 # here. PROJECT_VERSION (the top CMakeLists.txt) is the release being

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The anatomy picture against the places the atlas and the labelling exercise
 // point at, through the organ maps that ./generate renders from the picture's
 // own SVG (one grey value per organ, 0 where no organ is drawn): one over the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Clicks on the atlas window and what the name line shows after each.
 
 #include "atlas_window_fixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The organs walked with the keyboard: each one takes the focus in reading
 // order and puts its name on the line as a click on it would.
 

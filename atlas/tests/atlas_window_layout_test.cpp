@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The atlas window as it opens: its size and colour, the picture box, the
 // name line, the hotspot labels over the picture and where the focus is.
 

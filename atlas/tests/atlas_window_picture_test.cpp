@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the atlas window draws: the picture over the whole client area of the
 // picture box with the hotspots unseen, and the name line's text.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The atlas window at a fractional display scale, which the environment sets
 // for the whole run: the picture box shows its border and the picture and
 // nothing of the window's green between them.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real frog program driven by the keyboard alone, as a pupil who cannot
 use a mouse meets it, read back as a screen reader gets it: Tab and the arrow
 keys walk all twenty organs in reading order, each focused organ is told by

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """frog walked by keyboard with Orca, as a blind pupil walks it, proven by
 what Orca says: the picture tells how to walk it as the window opens; Tab and
 the arrows reach every organ in reading order, each heard by its name and

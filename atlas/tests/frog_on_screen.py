@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real frog program on an X display, as a pupil meets it: the window as
 it opens, and clicks on the picture that name organs on the line below it."""
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where two hotspots overlap: the upper one owns the shared area up to its
 // edges, the lower one the rest of its rectangle; and no point lies in three.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Points of the picture and the name the atlas shows for each.
 
 #include "atlas/hotspot_map.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The order in which the keyboard walks the twenty regions.
 
 #include "atlas/hotspot_map.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The line reader over any bytes, handed over in pieces of any size: the
 // pieces must not change what is read, and the lines keep to their limits.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as the question file: open() must read or refuse them without a
 // crash, and what it hands out or says must keep to its limits.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any name and class, after any earlier log: the record must arrive whole,
 // as three lines after the earlier bytes, and change nothing before it.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The only place where the test core writes through the operating system
 // directly: appending to a shared file under a lock and flushing it to the
 // disk. The system's own part lies in locked_append_windows.cpp or

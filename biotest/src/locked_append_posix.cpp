@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Appending to the result log on POSIX systems: the file opened (or made)
 // ahead, then both kinds of exclusive lock, the bytes written at the end and
 // synced.

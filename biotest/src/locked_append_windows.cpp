@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Appending to the result log on Windows: the file opened ahead with the
 // append rights alone, an exclusive LockFileEx over the whole file, the bytes
 // written at its end in one call and flushed to the disk.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opening the question file (and, for the teacher's journal, the result log)
 // for reading: the only place where the test core reads a file through the
 // operating system directly.

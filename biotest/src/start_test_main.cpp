@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // start-test: the installed launcher of the biology test. It enters the
 // folder the teacher chose for the computer and runs the program test there
 // in its own place, so that the desktop starts, tracks and ends the test

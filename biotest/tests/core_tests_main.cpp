@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The core tests' main: GoogleTest, or one child role when a test started
 // this program as a copy of itself.
 #include "child_process.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a classroom folder may hold under the name of the question file:
 // each is read or refused at once, without blocking and with little memory,
 // however large it is.

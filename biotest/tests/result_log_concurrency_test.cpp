@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Several writers sharing one result log, as copies of the program do in a
 // classroom folder: every record must arrive whole, none lost or mixed, and
 // a writer that finds the log locked waits its turn. The other processes are

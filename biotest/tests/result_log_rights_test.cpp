@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Who may append to the result log, and who may make it: the log a copy of
 // the program makes in a shared folder, and the rights of a program started
 // set-group-id. The set-group-id cases need root, which lets a copy of this

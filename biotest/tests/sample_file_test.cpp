@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The question file shipped with the kit must open, and must be in the form
 // the test window shows well: Windows-1251 with CR LF, lettered options,
 // texts short enough for their labels.

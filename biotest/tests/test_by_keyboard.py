@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real test program driven by the keyboard alone, read back as a screen
 reader gets it: sign in, «Начать тест» with Space, each answer chosen with
 the arrow keys among the options (named as a group by the question, and

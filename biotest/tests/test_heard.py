@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The whole test taken by keyboard with Orca, as a blind pupil takes it,
 proven by what Orca says: the two sign-in boxes by their prompts; each question when the test window comes back, and
 again as the name of the options on Tab, which lands on the first option;

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real test program on an X display, as a pupil meets it: sign in with
 the keyboard, start the test, answer 27 questions with the mouse, accept
 every message box with Return, take the result and leave by "Выход"; then

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The question and its answers show whole and exactly as read: a long one
 // breaks into lines within its control, and an "&" is a character like any
 // other, not the mark of an access key.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the test program ends: by "Выход", by a window being closed, or at
 // once on a question file or a result log it cannot use; and what it says
 // when the result cannot be written.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two windows as they are laid out: each control as its window's table
 // gives it, the table's own rules (inside the client area, no overlap but the
 // intended ones, the font rule), the stacking and the tab order.

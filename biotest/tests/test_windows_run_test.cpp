@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A run of the test program from the start-up to the grade and the log
 // record, worked by clicks with the dialogs answered by a script.
 

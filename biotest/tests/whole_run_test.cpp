@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A whole test run without windows, in the order the test window drives it:
 // from the question file, through 27 answers, to the record in the log.
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: CC-BY-SA-4.0
 # kit_add_icon(<target> <icon>)
 #
 # Embeds the program's icon (frog, organmatch or test) at every size drawn in

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # kit_add_pictures(<target> <picture>...)
 #
 # Embeds the named pictures into <target> as Qt resources, so that a program

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // GoogleTest main for widget tests: one kit application for the whole binary,
 // on the offscreen platform unless the environment names another.
 #include "platform/application.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What each of the eight lines must satisfy: it stands at its row, joins its
 // row's box to a point of the picture that no label covers, and has a colour
 // of its own.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks: the key column, the never-reset error total and its limit.
 
 #include "board_state.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drops: what a drop changes, and that a refused one changes nothing.
 
 #include "board_state.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Rows outside 1..8: an assertion in debug builds; in release builds a locked,
 // empty row that refuses every drop.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The menu of the labelling window: the instruction and credits windows open
 // beside it, one copy each, and "ВЫХОД" ends the program with all of them.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "ПРОВЕРКА": the key in the name column and the result line, which only
 // ever adds to the count.
 

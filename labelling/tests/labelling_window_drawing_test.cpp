@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the labelling window draws: the picture over the image rectangle, the
 // transparent boxes and the opaque names over it, and the lines and boxes in
 // their drawing order, judged on pixels of the grabbed client area.

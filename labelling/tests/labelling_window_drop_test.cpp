@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dragging names and boxes in the labelling window: what a drop on a box
 // does to the two labels, and that a drop anywhere else changes nothing.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The labelling exercise by keyboard: a name picked up with Space or Enter
 // and dropped on a box goes through the same drop as a drag, Esc puts it
 // back, and a filled box can no longer be reached.

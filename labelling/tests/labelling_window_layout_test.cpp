@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The labelling window's design: its size, colours, menu, the controls'
 // places and settings, and their stacking.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real organmatch driven by the keyboard alone, read back as a screen
 reader gets it. A pupil tabs to each name, picks it up with Space, tabs to
 its box and drops it there with Space, presses «ПРОВЕРКА» and is told «ВЫ

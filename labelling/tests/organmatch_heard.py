@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """organmatch done by keyboard with Orca, as a blind pupil does it, proven by
 what Orca says: the instruction read as its window opens from the menu (F10)
 and closed with Esc; a name picked up, exchanged for another and put back;

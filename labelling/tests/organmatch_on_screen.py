@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real organmatch on an X display: a pupil drags three names onto boxes,
 presses «ПРОВЕРКА», reads the key and the result line, opens the instruction
 and credits windows from the menu and leaves with «ВЫХОД», which closes them

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real organmatch under a window manager (openbox), where windows have
 frames, stack and can be minimised:
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The result phrase: two blanks before the number, the suffix agreeing with
 // the whole count.
 

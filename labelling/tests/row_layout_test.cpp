@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the controls that show each board row must satisfy: one line per row,
 // the box on the left, the name in the column on the right.
 

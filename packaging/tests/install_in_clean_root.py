@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The kit's Debian package on a fresh Debian 12, as a school's administrator
 installs it and a pupil starts it.
 

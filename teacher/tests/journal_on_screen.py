@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The teacher's journal open on an X display while pupils finish the real
 test: two runs of the real program `test` in the journal's folder append two
 records, and the journal's table shows them as two new rows, marked as this

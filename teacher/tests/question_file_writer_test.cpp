@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saving the question file: the exact format, the test's own verdict, and
 // the replacement in one step with the old file kept as t1.bak.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saving the question file as the teacher's account does it in the
 // installed test folder: the folder root's and set-group-id for the kit's
 // group, t1.txt root's, readable by that group alone. The save runs in a

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The teacher's question editor on an X display: a question edited by
 keyboard, «Пройти тест» starting the real program `test` on the edited
 questions in a temporary folder of its own (the class's t1.txt and t2.txt

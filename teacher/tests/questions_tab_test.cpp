@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The «Вопросы» tab: the sample shown as the test reads it, the test's own
 // refusal and the warnings, editing through the controls, and saving.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The «Результаты» tab on a known result log with damaged records: the
 // table, the lines that form no record, the summaries, the chart, the live
 // updates and the CSV.

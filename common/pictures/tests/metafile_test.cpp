@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The metafile reader on the anatomy picture as shipped, and on damaged copies of it.
 #include "pictures/metafile.h"
 #include "testing/param_name.h"

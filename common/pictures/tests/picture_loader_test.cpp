@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Qt-side loader on the three embedded pictures, and the JPEG files' coding.
 #include "pictures/picture_loader.h"
 #include "testing/param_name.h"

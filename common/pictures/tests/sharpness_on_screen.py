@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """How sharp the real programs draw their pictures at each display scale.
 
 Each program is started at 100, 125, 150, 200 and 300 % (QT_SCALE_FACTOR),

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a pupil at the keyboard sees and what a screen reader is told: the
 // focus mark of a label and of a picture box, and pictures named by title.
 

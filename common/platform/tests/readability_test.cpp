@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Text drawn in the system's colours stays readable on the colours the
 // windows put behind it, measured as the WCAG contrast between the glyphs'
 // core and the background on the drawn pixels.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the scripts that drive the kit's programs know of their windows: the
 captions they find them by, the client areas' sizes, and the places they
 click or read, in pixels of the window's client area at 96 dots per inch

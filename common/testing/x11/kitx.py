@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the kit's real programs on an X display, as a pupil would.
 
 Starts a program in a folder of its own, finds its windows by caption, clicks,
@@ -245,9 +247,18 @@ class Program:
         return descendants(self.accessible(), *roles)
 
     def labels(self):
-        """(text, x, y, width, height) of every visible label, screen coordinates."""
+        """(text, x, y, width, height) of every visible label, screen coordinates.
+        A label whose window closes while it is read (a box the pupil has just
+        answered) is left out: it has gone."""
         import pyatspi
-        return [(node.name, *extents(node)) for node in self.nodes(pyatspi.ROLE_LABEL)]
+        from gi.repository import GLib
+        found = []
+        for node in self.nodes(pyatspi.ROLE_LABEL):
+            try:
+                found.append((node.name, *extents(node)))
+            except GLib.GError:
+                pass
+        return found
 
     def label_at(self, x, y, size=None):
         """Text of the label whose top-left corner is at screen point (x, y)

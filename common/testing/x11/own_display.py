@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs a command on an X display and a D-Bus session bus of its own.
 
 Each test that drives a real program gets a private Xvfb and session bus:

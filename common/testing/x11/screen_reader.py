@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Orca, the screen reader, run for one test, and what it says.
 
 A test that must prove what a blind pupil hears starts Orca on its own X

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FrogKit authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The text helpers over any bytes: conversions keep what they promise and the
 // number reader and the rounding never go astray.
 
