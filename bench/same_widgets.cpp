@@ -10,22 +10,34 @@
 // photograph's JPEG), drawn with QPainter::drawImage. So the bench's ratio
 // against it is what the kit's own code adds at start-up.
 //
+// For the teacher's program, a plain-Qt table window: a tab with the folder
+// line, the filters, a table of as many rows as the journal it is given holds
+// records, the summary table, a bar chart and the buttons.
+//
 //     same_widgets frog|organmatch|test
+//     same_widgets teacher JOURNAL_RECORDS
 #include <QApplication>
+#include <QComboBox>
 #include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QImage>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -170,6 +182,101 @@ void buildWelcome(QWidget &window)
     start->setPalette(olive);
 }
 
+// Bars of the grades' shares, as a chart of a class's results.
+class BarChart : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const int bars = 4;
+        const int width = this->width() / (2 * bars + 1);
+        for (int i = 0; i < bars; ++i) {
+            const int height = (i + 1) * (this->height() - 40) / (bars + 1);
+            painter.fillRect(QRect((2 * i + 1) * width, this->height() - 20 - height, width, height),
+                QColor::fromHsv(i * 60, 160, 200));
+            painter.drawText(QRect((2 * i + 1) * width, this->height() - 20, width, 20), Qt::AlignCenter,
+                QString::number(5 - i));
+        }
+    }
+};
+
+QTableWidget *table(QWidget *parent, const QStringList &headers, int rows)
+{
+    auto *table = new QTableWidget(rows, int(headers.size()), parent);
+    table->setHorizontalHeaderLabels(headers);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < table->columnCount(); ++column)
+            table->setItem(row, column,
+                new QTableWidgetItem(column == 1 ? QStringLiteral("Ученик %1 7А").arg(row + 1)
+                                                 : QString::number((row * 7 + column * 13) % 100)));
+    return table;
+}
+
+// The teacher's journal window.
+void buildTeacher(QWidget &window, int records)
+{
+    window.setWindowTitle(QStringLiteral("Учителю: результаты и вопросы теста"));
+    auto *tabs = new QTabWidget(&window);
+    auto *results = new QWidget(tabs);
+    tabs->addTab(results, QStringLiteral("&Результаты"));
+    (new QVBoxLayout(&window))->addWidget(tabs);
+
+    auto *folderRow = new QHBoxLayout;
+    folderRow->addWidget(new QLabel(QStringLiteral("&Папка теста:"), results));
+    auto *folder = new QLineEdit(QStringLiteral("/var/lib/frogkit/classroom"), results);
+    folder->setReadOnly(true);
+    folderRow->addWidget(folder, 1);
+    folderRow->addWidget(new QPushButton(QStringLiteral("Другая папка…"), results));
+
+    auto *filterRow = new QHBoxLayout;
+    filterRow->addWidget(new QLabel(QStringLiteral("&Класс:"), results));
+    auto *classes = new QComboBox(results);
+    classes->addItem(QStringLiteral("все классы"));
+    filterRow->addWidget(classes);
+    filterRow->addWidget(new QLabel(QStringLiteral("П&оиск по имени:"), results));
+    auto *search = new QLineEdit(results);
+    search->setClearButtonEnabled(true);
+    filterRow->addWidget(search, 1);
+
+    auto *left = new QVBoxLayout;
+    left->addLayout(filterRow);
+    left->addWidget(table(results,
+                        {QStringLiteral("№"), QStringLiteral("Ученик и класс"), QStringLiteral("Класс"),
+                            QStringLiteral("Процент"), QStringLiteral("Оценка"), QStringLiteral("Новые")},
+                        records),
+        1);
+    auto *right = new QVBoxLayout;
+    right->addWidget(new QLabel(QStringLiteral("&Итоги:"), results));
+    right->addWidget(
+        table(results,
+            {QStringLiteral("Класс"), QStringLiteral("Учеников"), QStringLiteral("Средний %"),
+                QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("2")},
+            2),
+        1);
+    right->addWidget(new BarChart(results), 1);
+    auto *middle = new QHBoxLayout;
+    middle->addLayout(left, 3);
+    middle->addLayout(right, 2);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (const char *caption : {"Сохранить в &CSV…", "П&ечать…", "Сохранить в &PDF…"})
+        buttons->addWidget(new QPushButton(QString::fromUtf8(caption), results));
+
+    auto *layout = new QVBoxLayout(results);
+    layout->addLayout(folderRow);
+    layout->addWidget(new QLabel(results));
+    layout->addLayout(middle, 1);
+    layout->addLayout(buttons);
+    window.resize(1000, 640);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -186,6 +293,8 @@ int main(int argc, char *argv[])
     QWidget window;
     if (std::strcmp(kind, "organmatch") == 0)
         buildLabelling(window);
+    else if (std::strcmp(kind, "teacher") == 0)
+        buildTeacher(window, argc > 2 ? std::atoi(argv[2]) : 0);
     else if (std::strcmp(kind, "test") == 0)
         buildWelcome(window);
     else

@@ -46,12 +46,13 @@ def check(program, folder):
         role, name = events.focus_after(STEP_KEYS[step % len(STEP_KEYS)])
         kitx.expect((role, name), ("label", stop), f"focus at step {step + 1}")
         kitx.expect(name_line(program, window), organs[step], f"name line at step {step + 1}")
+        kitx.expect_focus_mark(window, f"step {step + 1}")
         if step == 0:
             focused = window.screenshot(os.path.join(folder, "heart.png"))
             # The heart's region (2160, 1680, 375 x 615 twips) outlined in black and white dots.
             left, top = on_frog_picture(2160, 1680)
-            dots = {window.pixel(focused, left + i, top) for i in range(6)}
-            kitx.expect(dots, {(0, 0, 0), (255, 255, 255)}, "focus mark along the heart's top edge")
+            dots = {window.pixel(focused, left + i, top + row) for i in range(6) for row in (0, 1)}
+            kitx.expect(dots, {(0, 0, 0), (255, 255, 255)}, "focus mark two pixels wide along the heart's top edge")
 
     # The line announces each change of its text; a name repeated is no change.
     announced = [name for kind, _, name, _ in events.history if kind.endswith("accessible-name")]

@@ -31,6 +31,10 @@ def check(program, folder):
     r, g, b = window.pixel(opened, *on_picture(2300, 1950))
     assert r > g + 60 and r > b + 60, f"no red heart under its hotspot: {(r, g, b)}"
     kitx.expect(name_line(program, window), "", "name line at the start")
+    # The picture has the focus, as the window has the keyboard, but no key
+    # has been pressed.
+    kitx.give_keyboard_to(window)
+    kitx.expect_focus_mark(window, "at the start", shown=False)
 
     steps = [
         (FROG_HEART, "Сердце", "the heart"),
@@ -45,6 +49,7 @@ def check(program, folder):
     for (x, y), shown, where in steps:
         window.click(x, y)
         kitx.expect_soon(lambda: name_line(program, window), shown, f"after a click on {where}")
+        kitx.expect_focus_mark(window, f"after a click on {where}", shown=False)
 
     window.screenshot_when(os.path.join(folder, "named.png"),
                            lambda named: kitx.colour_count(named, NAME_LINE) > 1,

@@ -44,9 +44,11 @@ class Keys:
 
         self.events.take()
         self.focus = kitx.wait_until(focused, f"a focused control in «{caption}»")
+        kitx.expect_focus_mark(self.program.window(caption), f"{self.focus} in «{caption}»")
 
     def press(self, key_name):
         self.focus = self.events.focus_after(key_name)
+        kitx.expect_focus_mark(kitx.focused_window(), f"{key_name} onto {self.focus}")
 
     def tab_to(self, role, name=None):
         for _ in range(10):
@@ -90,6 +92,7 @@ def check(program, t1_path):
         answer(keys, options, right if number <= 20 else None if number == 27 else (right + 1) % 4)
         keys.tab_to("push button", "Далее" if number < 27 else "Результат")
         kitx.key("space")
+        kitx.expect_focus_mark(run.dialog(VERDICT), f"the verdict box of question {number}")
         run.accept(VERDICT, "Правильно" if number <= 20 else "Неправильно")
         if number < 27:
             keys.into(TEST)

@@ -85,6 +85,7 @@ def check(program, folder, shots, rights):
         return point[0], menu + point[1]
 
     shown = run.shot(test, "question")
+    kitx.expect_focus_mark(test, "after «Начать тест»", shown=False)
     kitx.expect(test.pixel(shown, *at(FRAME_MARGIN)), GREEN, "frame of question 1")
 
     # Questions 1 to 20 right, 21 to 26 wrong, none chosen for 27: 20 right, 74 per cent.
@@ -97,6 +98,9 @@ def check(program, folder, shots, rights):
             test.screenshot_when(os.path.join(shots, "under_verdict.png"),
                                  lambda under: test.pixel(under, *at(FRAME_MARGIN))
                                  == FIRST_FRAME_COLOUR, "the first frame colour under the verdict")
+        # The box's button has the focus, and the last key was pressed
+        # before the clicks.
+        kitx.expect_focus_mark(run.dialog(VERDICT), f"the verdict box of question {question}", shown=False)
         run.accept(VERDICT, "Правильно" if question <= 20 else "Неправильно",
                    "verdict" if question == 1 else None)
 

@@ -9,6 +9,7 @@
 #include "window_layout.h"
 
 #include "platform/colorref.h"
+#include "platform/contrast.h"
 #include "platform/image.h"
 #include "platform/twips.h"
 #include "testing/param_name.h"
@@ -101,7 +102,12 @@ TEST_P(TestWindowsControl, FollowsItsRow)
         EXPECT_EQ(control->palette().color(control->backgroundRole()), kit::toQColor(*row.background));
     }
     const QColor text = control->palette().color(QPalette::Active, control->foregroundRole());
-    if (row.text) {
+    if (row.text == kit::kSystemHighlight) {
+        // The highlight gives way where it would not read on the control's colour.
+        EXPECT_EQ(text,
+            kit::readableHighlight(kit::toQColor(*row.text),
+                control->palette().color(QPalette::Active, control->backgroundRole())));
+    } else if (row.text) {
         EXPECT_EQ(text, kit::toQColor(*row.text));
     } else if (qobject_cast<QAbstractButton *>(control)) {
         EXPECT_EQ(text, kit::toQColor(kit::kSystemButtonText)) << "a button keeps the system's button text";

@@ -9,6 +9,7 @@
 #include "biotest/frame_colour_sequence.h"
 
 #include "platform/colorref.h"
+#include "platform/contrast.h"
 #include "platform/twips.h"
 
 #include "log_bytes.h"
@@ -16,6 +17,8 @@
 #include "testing/param_name.h"
 
 #include <QApplication>
+#include <QStyleOptionGroupBox>
+#include <algorithm>
 
 namespace biotest {
 namespace {
@@ -183,6 +186,58 @@ TEST(FrameColour, ChangesBeforeEachVerdictInTheSameOrderEveryRun)
     const std::vector<QColor> secondRun = frameColoursAtVerdicts(presses);
     EXPECT_EQ(firstRun, expected);
     EXPECT_EQ(secondRun, firstRun);
+}
+
+// The caption «варианты ответа» over the frame's colour at each verdict box of
+// a whole run: the colour it is given, and the strongest contrast any pixel
+// of the drawn caption has with the frame.
+struct CaptionOnFrame
+{
+    QColor frame;
+    QColor caption;
+    double drawnContrast;
+};
+
+CaptionOnFrame captionOnFrame(const TestProgram &program)
+{
+    kit::Frame *frame = program.frame1();
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect caption =
+        frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+    const QImage drawn = frame->grab(caption).toImage();
+    const QColor background = frameColour(program);
+    double strongest = 1.0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            strongest = std::max(strongest, kit::contrastRatio(drawn.pixelColor(x, y), background));
+    return {background, frame->palette().color(QPalette::Active, frame->foregroundRole()), strongest};
+}
+
+TEST(FrameColour, TheCaptionReadsOnEveryColourOfARun)
+{
+    TestProgram program;
+    program.startTest();
+    std::vector<CaptionOnFrame> shown{captionOnFrame(program)};
+    program.dialogs.onMessage([&](const QString &) { shown.push_back(captionOnFrame(program)); });
+    program.answer(1, 26, 13);
+    ASSERT_EQ(shown.size(), 27u) << "question 1 and the 26 colours of «Далее»";
+
+    FrameColourSequence sequence;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const CaptionOnFrame &at = shown[i];
+        EXPECT_EQ(at.frame, i == 0 ? QColor(0, 192, 0) : kit::toQColor(sequence.next())) << "colour " << i;
+        EXPECT_GE(kit::contrastRatio(at.caption, at.frame), kit::kReadableContrast)
+            << "colour " << i << ": " << at.caption.name().toStdString() << " on "
+            << at.frame.name().toStdString();
+        EXPECT_GE(at.drawnContrast, kit::kReadableContrast) << "colour " << i << " as drawn";
+        if (kit::contrastRatio(kit::toQColor(kit::kSystemHighlight), at.frame) >= kit::kReadableContrast) {
+            EXPECT_EQ(at.caption, kit::toQColor(kit::kSystemHighlight))
+                << "colour " << i << " keeps the highlight";
+        }
+    }
 }
 
 TEST(LastQuestion, The26thNextPutsResultInItsPlace480TwipsHigher)

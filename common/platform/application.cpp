@@ -3,6 +3,7 @@
 
 #include "application.h"
 
+#include "focusmark.h"
 #include "fonts.h"
 #include "version.h"
 #include "window.h"
@@ -16,6 +17,7 @@
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QTranslator>
 
 #include <memory>
@@ -37,20 +39,21 @@ void installRussianTranslation(QApplication &app)
         app.installTranslator(translator);
 }
 
-// The classic style with the focus rectangle always drawn. Windows leaves it
-// out until the keyboard is first used, unless keyboard cues are switched on;
-// a pupil who works by keyboard has to see where the focus is from the start.
+// The classic style, with the kit's focus mark in place of the style's own
+// dotted rectangle: on every control, the toolkit's dialogs' buttons too, it
+// is the same mark, shown by the same rule (keyboardInUse).
 class ClassicStyle : public QProxyStyle
 {
 public:
     using QProxyStyle::QProxyStyle;
 
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-        QStyleHintReturn *returnData) const override
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+        const QWidget *widget) const override
     {
-        if (hint == SH_UnderlineShortcut)
-            return 1;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
+        if (element != PE_FrameFocusRect)
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (keyboardInUse())
+            drawFocusMark(*painter, option->rect);
     }
 };
 
@@ -133,6 +136,7 @@ Application::Application(int &argc, char **argv)
     setFont(defaultFont());
     installRussianTranslation(*this);
     installEventFilter(new IconAfterFirstPaint(this));
+    followKeyboardUse(*this);
 }
 
 bool Application::launch(Window &startupWindow)

@@ -4,12 +4,15 @@
 #pragma once
 
 #include "colorref.h"
+#include "contrast.h"
 #include "twips.h"
 
 #include <QFont>
 #include <QPalette>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 namespace kit {
 
@@ -36,10 +39,13 @@ public:
     }
 
     // The text colour while enabled; a disabled control keeps the greyed text
-    // of the palette's disabled group.
+    // of the palette's disabled group. Text in the system highlight colour is
+    // drawn in the readable highlight on the control's background
+    // (readableHighlight), now and whenever the background changes.
     Self *textColour(ColorRef colour)
     {
-        setActiveColour(self()->foregroundRole(), colour);
+        m_textColour = colour;
+        showTextColour();
         return self();
     }
 
@@ -58,20 +64,30 @@ public:
 protected:
     Self *self() { return static_cast<Self *>(this); }
 
-    void setActiveColour(QPalette::ColorRole role, ColorRef colour)
-    {
-        QPalette palette = self()->palette();
-        palette.setColor(QPalette::Active, role, toQColor(colour));
-        palette.setColor(QPalette::Inactive, role, toQColor(colour));
-        self()->setPalette(palette);
-    }
-
     void setAllColour(QPalette::ColorRole role, ColorRef colour)
     {
         QPalette palette = self()->palette();
         palette.setColor(role, toQColor(colour));
         self()->setPalette(palette);
+        if (role == self()->backgroundRole())
+            showTextColour();
     }
+
+private:
+    void showTextColour()
+    {
+        if (!m_textColour)
+            return;
+        QPalette palette = self()->palette();
+        QColor colour = toQColor(*m_textColour);
+        if (*m_textColour == kSystemHighlight)
+            colour = readableHighlight(colour, palette.color(QPalette::Active, self()->backgroundRole()));
+        palette.setColor(QPalette::Active, self()->foregroundRole(), colour);
+        palette.setColor(QPalette::Inactive, self()->foregroundRole(), colour);
+        self()->setPalette(palette);
+    }
+
+    std::optional<ColorRef> m_textColour;
 };
 
 } // namespace kit

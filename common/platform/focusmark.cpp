@@ -3,14 +3,58 @@
 
 #include "focusmark.h"
 
+#include <QApplication>
 #include <QBrush>
+#include <QEvent>
 #include <QRegion>
+#include <QWidget>
 
 namespace kit {
 
-void drawFocusMark(QPainter &painter, const QRect &rect, int thickness)
+namespace {
+
+constexpr int kThickness = 2;
+
+bool s_keyboardInUse = false;
+
+void setKeyboardInUse(bool inUse)
 {
-    const QRect inner = rect.adjusted(thickness, thickness, -thickness, -thickness);
+    if (inUse == s_keyboardInUse)
+        return;
+    s_keyboardInUse = inUse;
+    if (QWidget *focused = QApplication::focusWidget())
+        focused->update();
+}
+
+class KeyboardUse : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            setKeyboardInUse(true);
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::TouchBegin:
+            setKeyboardInUse(false);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void drawFocusMark(QPainter &painter, const QRect &rect)
+{
+    const QRect inner = rect.adjusted(kThickness, kThickness, -kThickness, -kThickness);
     const QRegion ring = inner.isValid() ? QRegion(rect).subtracted(QRegion(inner)) : QRegion(rect);
     painter.save();
     painter.setClipRegion(ring, Qt::IntersectClip);
@@ -19,6 +63,21 @@ void drawFocusMark(QPainter &painter, const QRect &rect, int thickness)
     painter.setBrushOrigin(rect.topLeft());
     painter.fillRect(rect, QBrush(Qt::black, Qt::Dense4Pattern));
     painter.restore();
+}
+
+bool keyboardInUse()
+{
+    return s_keyboardInUse;
+}
+
+bool showsFocusMark(const QWidget *widget)
+{
+    return s_keyboardInUse && widget->hasFocus();
+}
+
+void followKeyboardUse(QCoreApplication &app)
+{
+    app.installEventFilter(new KeyboardUse(&app));
 }
 
 } // namespace kit

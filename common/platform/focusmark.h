@@ -6,11 +6,28 @@
 #include <QPainter>
 #include <QRect>
 
+class QCoreApplication;
+class QWidget;
+
 namespace kit {
 
-// The classic focus rectangle: a dotted outline, here of black and white dots
-// side by side so that it stands out on any colour, a picture's included.
-// thickness: how many pixels wide the outline is, drawn inside rect.
-void drawFocusMark(QPainter &painter, const QRect &rect, int thickness = 1);
+// The focus mark: an outline two pixels wide, drawn inside rect, of black and
+// white dots side by side, so that it stands out on any colour, a picture's
+// included.
+void drawFocusMark(QPainter &painter, const QRect &rect);
+
+// Focus marks are shown once the keyboard is used and hidden again at a press
+// of a mouse button, in every window of the program alike: a pupil who works
+// with the mouse sees no outline around what the mouse chose, a pupil who
+// works with the keyboard sees one at every step.
+bool keyboardInUse();
+
+// Whether widget draws its focus mark now: it has the focus and the keyboard
+// is in use.
+bool showsFocusMark(const QWidget *widget);
+
+// Follows key presses and mouse presses in every window of app for
+// keyboardInUse, repainting the focused control when that changes.
+void followKeyboardUse(QCoreApplication &app);
 
 } // namespace kit

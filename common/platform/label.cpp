@@ -4,6 +4,7 @@
 #include "label.h"
 
 #include "announcement.h"
+#include "contrast.h"
 #include "focusmark.h"
 #include "hittest.h"
 #include "labeldrag.h"
@@ -85,6 +86,16 @@ Label *Label::align(Qt::Alignment alignment)
 Label *Label::autoDrag()
 {
     m_autoDrag = true;
+    // A locked label draws its greyed text on the button face, where the
+    // palette's grey is too pale to read: it is darkened just enough.
+    // Qt draws a label's text in its window-text role, or through a text
+    // document, when it keeps one, in its text role.
+    QPalette locked = palette();
+    const QColor greyed = readableShade(locked.color(QPalette::Disabled, QPalette::WindowText),
+        locked.color(QPalette::Disabled, QPalette::Button));
+    locked.setColor(QPalette::Disabled, QPalette::WindowText, greyed);
+    locked.setColor(QPalette::Disabled, QPalette::Text, greyed);
+    setPalette(locked);
     return focusable();
 }
 
@@ -252,15 +263,12 @@ void Label::paintEvent(QPaintEvent *event)
         drawLocked();
     else
         QLabel::paintEvent(event);
-    if (!hasFocus() || !m_focusMark)
+    if (!m_focusMark || !showsFocusMark(this))
         return;
+    // Inside the border, if there is one; on a transparent label the mark
+    // outlines the area of the picture it covers.
     QPainter painter(this);
-    // Inside a border the classic thin mark; alone, a bolder one, which on a
-    // transparent label outlines the area of the picture it covers.
-    if (frameWidth() > 0)
-        drawFocusMark(painter, contentsRect(), 1);
-    else
-        drawFocusMark(painter, rect(), 2);
+    drawFocusMark(painter, contentsRect());
 }
 
 // The button face, the border and the text as a disabled label draws them.

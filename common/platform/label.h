@@ -24,8 +24,9 @@ class LabelDrag;
 // cancels. A locked label (lock()) looks and acts to the mouse as a disabled
 // one: it draws its text in the disabled style over the button face, so that
 // a locked box, an empty one too, stands out from an open one, and clicks and
-// drops go through it; unlike a disabled label it keeps its place in the Tab
-// order, so that what it holds can be read.
+// drops go through it; its greyed text is darkened just enough to read there.
+// Unlike a disabled label it keeps its place in the Tab order, so that what
+// it holds can be read.
 //
 // The same drag by keyboard: Space or Enter on a label that holds a text picks
 // it up, shown in the highlight colours; Space or Enter on a drop target
@@ -39,8 +40,9 @@ class LabelDrag;
 // взято».
 //
 // A focusable label takes the focus from Tab (a click leaves the focus where
-// it was), steps on with the arrow keys as with Tab, and shows a focus mark
-// while it has the focus. Automatic drag makes a label focusable.
+// it was), steps on with the arrow keys as with Tab, and shows the focus mark
+// while it has the focus and the keyboard is in use (showsFocusMark).
+// Automatic drag makes a label focusable.
 class Label
     : public QLabel
     , public Fluent<Label>

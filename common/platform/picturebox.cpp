@@ -89,9 +89,9 @@ void PictureBox::paintEvent(QPaintEvent *event)
     }
     QFrame::paintEvent(event);
     // On the border, so that the picture stays whole.
-    if (hasFocus()) {
+    if (showsFocusMark(this)) {
         QPainter painter(this);
-        drawFocusMark(painter, rect(), lineWidth());
+        drawFocusMark(painter, rect());
     }
 }
 

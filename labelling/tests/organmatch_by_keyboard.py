@@ -36,7 +36,7 @@ class Pupil:
 
     def __init__(self, program):
         self.program = program
-        window = program.window(CAPTION)
+        window = self.window = program.window(CAPTION)
         self.events = kitx.Events("object:state-changed:focused", SHOWN)
         kitx.give_keyboard_to(window)
         self.events.wait("object:state-changed:focused", detail=1, name=CHECK)
@@ -48,6 +48,7 @@ class Pupil:
             if self.focus == name:
                 return
             _, self.focus = self.events.focus_after("Tab")
+            kitx.expect_focus_mark(self.window, f"Tab onto «{self.focus}»")
         raise AssertionError(f"Tab never reached «{name}»")
 
     def press(self, key_name, told):

@@ -78,6 +78,10 @@ def check(program, shots):
     kitx.expect(form1.pixel(start, 232, 144), (192, 0, 0), "Line1 where it reaches the heart")
     kitx.expect(form1.label_at(*RESULT_LINE), None, "the result line before a check")
     kitx.expect(form1.names()[4], "СЕРДЦЕ", "fifth name at the start")
+    # «ПРОВЕРКА» has the focus, as the window has the keyboard, but no key
+    # has been pressed.
+    kitx.give_keyboard_to(form1.window)
+    kitx.expect_focus_mark(form1.window, "at the start", shown=False)
 
     form1.drag_name_onto_box(5, 1)  # «СЕРДЦЕ», right
     form1.drag_name_onto_box(3, 2)  # «ПЕЧЕНЬ», right
@@ -88,20 +92,24 @@ def check(program, shots):
     assert names[1] == "" and names[2] == "" and names[4] == "", \
         f"the dragged names are not emptied: {names}"
     form1.window.screenshot(os.path.join(shots, "form1_dropped.png"))
+    kitx.expect_focus_mark(form1.window, "after the drags", shown=False)
 
     form1.window.click(*form1.point(*CHECK_BUTTON_CENTRE))
     kitx.expect_soon(lambda: form1.label_at(*RESULT_LINE), "ВЫ ДОПУСТИЛИ  6 ОШИБОК", "result line")
     kitx.expect(form1.names(), KEY, "name column after the check")
     form1.window.screenshot(os.path.join(shots, "form1_checked.png"))
+    kitx.expect_focus_mark(form1.window, "after «ПРОВЕРКА»", shown=False)
 
     program.choose_menu("О ПРОГРАММЕ")
     instruction = program.window("Инструкция")
     instruction.screenshot(os.path.join(shots, "form2.png"))
+    kitx.expect_focus_mark(instruction, "in the instruction window", shown=False)
     # No window manager places the new window: move it off Form1's menu.
     instruction.move(640, 0)
     program.choose_menu("ОБ АВТОРЕ")
     credits = program.window("Об авторе")
     credits.screenshot(os.path.join(shots, "form3.png"))
+    kitx.expect_focus_mark(credits, "in the credits window", shown=False)
     credits.move(640, 300)
 
     program.choose_menu("ВЫХОД")

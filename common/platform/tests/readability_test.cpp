@@ -6,12 +6,14 @@
 // core and the background on the drawn pixels.
 
 #include "platform/colorref.h"
+#include "platform/contrast.h"
 #include "platform/fonts.h"
 #include "platform/label.h"
 #include "platform/window.h"
 #include "testing/mouse.h"
 #include "testing/param_name.h"
 
+#include <QApplication>
 #include <QImage>
 #include <algorithm>
 #include <cmath>
@@ -86,5 +88,95 @@ INSTANTIATE_TEST_SUITE_P(SystemColours, ReadableText,
         ReadableCase{"DisabledOnPink", kPink, false, std::nullopt, 3.0},
         ReadableCase{"HighlightOnGreen", kGreen, true, kit::kSystemHighlight, 4.5}),
     kit::tests::ParamName());
+
+// A desktop whose highlight is a light blue, as Windows 10 and 11 have it.
+class DesktopHighlight : public ::testing::Test
+{
+protected:
+    explicit DesktopHighlight(QColor highlight = QColor(0x00, 0x78, 0xD7))
+    {
+        QPalette desktop = m_before;
+        desktop.setColor(QPalette::Highlight, highlight);
+        QApplication::setPalette(desktop);
+    }
+    ~DesktopHighlight() override { QApplication::setPalette(m_before); }
+
+    QColor shownText(const kit::Label *label) const
+    {
+        return label->palette().color(QPalette::Active, label->foregroundRole());
+    }
+
+private:
+    const QPalette m_before = QApplication::palette();
+};
+
+TEST_F(DesktopHighlight, QuestionTextOnGreenTakesTheClassicNavy)
+{
+    kit::Window window("Form1", "test", 3000, 600);
+    auto *label = (new kit::Label(window.client(), "Label1"))
+                      ->at(0, 0, 3000, 600)
+                      ->background(kGreen)
+                      ->textColour(kit::kSystemHighlight)
+                      ->withFont(kit::kitFont(12, true, true))
+                      ->caption("ПЕЧЕНЬ");
+    kit::tests::showAndWait(&window);
+
+    EXPECT_EQ(shownText(label), kit::toQColor(kit::kClassicHighlight));
+    EXPECT_GE(strongestContrast(label->grab().toImage(), kit::toQColor(kGreen)), kit::kReadableContrast);
+}
+
+class DarkerDesktopHighlight : public DesktopHighlight
+{
+protected:
+    DarkerDesktopHighlight()
+        : DesktopHighlight(QColor(0x00, 0x63, 0xB1))
+    {
+    }
+};
+
+// The desktop's own highlight stays wherever it reads, and the choice is
+// made again when the background changes.
+TEST_F(DarkerDesktopHighlight, IsKeptWhereItReadsAndGivesWayWhereItDoesNot)
+{
+    kit::Window window("Form1", "test", 3000, 600);
+    auto *label = (new kit::Label(window.client(), "Label1"))
+                      ->at(0, 0, 3000, 600)
+                      ->textColour(kit::kSystemHighlight)
+                      ->background(kWhite);
+    EXPECT_EQ(shownText(label), QColor(0x00, 0x63, 0xB1));
+    label->background(kGreen);
+    EXPECT_EQ(shownText(label), kit::toQColor(kit::kClassicHighlight));
+    label->background(kWhite);
+    EXPECT_EQ(shownText(label), QColor(0x00, 0x63, 0xB1));
+}
+
+// A name placed in a locked box reads on the box's button face, and the box
+// still looks locked: the button face behind greyed text, not the text
+// colour of an open box.
+TEST(LockedBox, ShowsItsNameReadablyAndStillLooksLocked)
+{
+    kit::Window window("Form1", "test", 3000, 600);
+    window.setBackgroundColour(kPink);
+    auto *box = (new kit::Label(window.client(), "Label1"))
+                    ->at(0, 0, 1905, 495)
+                    ->transparent()
+                    ->border()
+                    ->withFont(kit::kitFont(8.25))
+                    ->autoDrag()
+                    ->caption("ТОНКИЙ И ТОЛСТЫЙ КИШЕЧНИК");
+    box->lock(QString());
+    kit::tests::showAndWait(&window);
+    ASSERT_TRUE(box->isLocked());
+
+    const QColor fill = box->palette().color(QPalette::Disabled, QPalette::Button);
+    const QImage shown = box->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(box->width() / 2, box->height() - 3), fill)
+        << "the button face behind the text";
+    EXPECT_GE(strongestContrast(shown.copy(box->contentsRect()), fill), kit::kReadableContrast);
+    const QColor text = box->palette().color(QPalette::Disabled, QPalette::WindowText);
+    EXPECT_GE(kit::contrastRatio(text, fill), kit::kReadableContrast);
+    EXPECT_NE(text, box->palette().color(QPalette::Active, QPalette::WindowText))
+        << "greyed, not the open text";
+}
 
 } // namespace

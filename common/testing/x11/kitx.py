@@ -17,6 +17,7 @@ TIMEOUT seconds, the bound for a failure, never the pace of a passing run.
 import atexit
 import contextlib
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -404,6 +405,46 @@ def colour_count(path, rect):
     Debian's ImageMagick policy allows."""
     x, y, w, h = rect
     return int(run("convert", path, "-crop", f"{w}x{h}+{x}+{y}", "+repage", "-format", "%k", "info:"))
+
+
+def focus_marks(path):
+    """How many 2 x 2 squares of a screenshot are dotted as the kit's focus
+    mark is: black on one diagonal, white on the other. A shown focus mark
+    makes dozens, one along each pixel of its outline; a screen without one
+    makes none."""
+    ppm = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], check=True, capture_output=True).stdout
+    magic, width, height, _, pixels = ppm.split(maxsplit=4)
+    assert magic == b"P6", f"{path}: not read as a picture"
+    width, height = int(width), int(height)
+    stride = 3 * width
+    pairs = re.compile(b"(?=(\x00\x00\x00\xff\xff\xff|\xff\xff\xff\x00\x00\x00))", re.DOTALL)
+    squares = 0
+    for y in range(height - 1):
+        row = pixels[y * stride:(y + 1) * stride]
+        below = pixels[(y + 1) * stride:(y + 2) * stride]
+        for found in pairs.finditer(row):
+            x = found.start()
+            if x % 3 == 0 and below[x:x + 6] == row[x + 3:x + 6] + row[x:x + 3]:
+                squares += 1
+    return squares
+
+
+def expect_focus_mark(window, what, shown=True):
+    """The window shows a focus mark, or (shown=False) none, once its repaint
+    after the last key or click has reached the screen."""
+    def marks():
+        with tempfile.TemporaryDirectory(prefix="kitx-mark-") as folder:
+            return focus_marks(window.screenshot(os.path.join(folder, "shown.png")))
+
+    if shown:
+        wait_until(lambda: marks() >= 20, f"{what}: a focus mark on screen")
+    else:
+        wait_until(lambda: marks() == 0, f"{what}: no focus mark on screen")
+
+
+def focused_window():
+    """The window that has the keyboard."""
+    return Window(run("xdotool", "getwindowfocus").strip())
 
 
 def expect(actual, expected, what):
