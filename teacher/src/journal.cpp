@@ -5,6 +5,7 @@
 
 #include "read_only_file.h"
 
+#include <system_error>
 #include <utility>
 
 namespace teacher {
@@ -23,8 +24,14 @@ std::string openFailure(const std::filesystem::path &path, biotest::detail::Read
 {
     const std::string file = "Журнал результатов " + fileName(path);
     switch (problem) {
-    case biotest::detail::ReadOpenProblem::NotFound:
+    case biotest::detail::ReadOpenProblem::NotFound: {
+        // A folder that is not there is most often a network folder not mounted.
+        std::error_code error;
+        if (!std::filesystem::is_directory(path.parent_path(), error))
+            return "Папка теста " + fileName(path.parent_path())
+                + " недоступна: такой папки нет (или не подключена сетевая папка). Выберите другую папку.";
         return file + " ещё не создан: он появится, когда первый ученик закончит тест.";
+    }
     case biotest::detail::ReadOpenProblem::IsFolder:
         return file + " прочитать нельзя: это папка, а не файл.";
     case biotest::detail::ReadOpenProblem::NotRegularFile:
@@ -34,7 +41,14 @@ std::string openFailure(const std::filesystem::path &path, biotest::detail::Read
     case biotest::detail::ReadOpenProblem::Unreadable:
         break;
     }
+#ifdef _WIN32
     return file + " не удаётся открыть для чтения: нет права доступа.";
+#else
+    // In the installed folder the log is readable to the kit's group alone.
+    return file
+        + " не удаётся открыть для чтения: нет права доступа. Учётная запись учителя должна быть в группе "
+          "frogkit (команда «sudo adduser ИМЯ frogkit», затем войти в систему заново).";
+#endif
 }
 
 } // namespace

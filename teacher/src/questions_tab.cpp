@@ -11,6 +11,7 @@
 #include "biotest/question_file.h"
 
 #include "platform/dialogs.h"
+#include "platform/taborder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -181,14 +182,15 @@ QuestionsTab::QuestionsTab(QWidget *parent)
 
     // Tab goes as the eye reads: the list and its buttons, the question and
     // its options row by row, the warnings, then the commands.
-    QList<QWidget *> order = {m_questionList, addButton, removeButton, upButton, downButton, m_promptLine};
+    std::vector<QWidget *> order = {
+        m_questionList, addButton, removeButton, upButton, downButton, m_promptLine};
     for (std::size_t o = 0; o < 4; ++o)
-        order << m_rightChoices[o] << m_optionLines[o]
-              << findChild<QPushButton *>(QStringLiteral("optionUp%1").arg(o))
-              << findChild<QPushButton *>(QStringLiteral("optionDown%1").arg(o));
-    order << m_warningList << reloadButton << m_testButton << m_saveButton;
-    for (int i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+        order.insert(order.end(),
+            {m_rightChoices[o], m_optionLines[o],
+                findChild<QPushButton *>(QStringLiteral("optionUp%1").arg(o)),
+                findChild<QPushButton *>(QStringLiteral("optionDown%1").arg(o))});
+    order.insert(order.end(), {m_warningList, reloadButton, m_testButton, m_saveButton});
+    kit::setTabOrder(order);
 
     m_checkTimer.setSingleShot(true);
     m_checkTimer.setInterval(kCheckDelayMs);

@@ -11,6 +11,7 @@
 #include "teacher/csv_table.h"
 
 #include "platform/dialogs.h"
+#include "platform/taborder.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -242,10 +243,8 @@ ResultsTab::ResultsTab(QWidget *parent)
     layout->addLayout(buttons);
 
     // Tab goes as the eye reads, top to bottom, left to right.
-    const QList<QWidget *> order = {m_folderLine, chooseButton, m_classChoice, m_searchLine, m_table,
-        m_damageList, m_summaryTable, csvButton, printButton, pdfButton};
-    for (int i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    kit::setTabOrder({m_folderLine, chooseButton, m_classChoice, m_searchLine, m_table, m_damageList,
+        m_summaryTable, csvButton, printButton, pdfButton});
 
     m_timer.setInterval(kCheckIntervalMs);
     connect(&m_timer, &QTimer::timeout, this, &ResultsTab::refresh);

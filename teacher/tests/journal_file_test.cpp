@@ -136,6 +136,14 @@ const Rewrite kRewrites[] = {
 INSTANTIATE_TEST_SUITE_P(
     Changes, JournalRewriteTest, ::testing::ValuesIn(kRewrites), kit::tests::ParamName());
 
+TEST_F(JournalFileTest, AFolderThatIsNotThereIsToldAsSuch)
+{
+    teacher::Journal unmounted(folder / "сеть" / "t2.txt");
+    const teacher::JournalChange change = unmounted.refresh();
+    EXPECT_EQ(change.kind, Kind::Missing);
+    EXPECT_NE(change.message.find("не подключена сетевая папка"), std::string::npos) << change.message;
+}
+
 TEST_F(JournalFileTest, AFolderIsRefused)
 {
     std::filesystem::create_directory(log);

@@ -378,11 +378,20 @@ def descendants(node, *roles):
     found = []
 
     def walk(node):
-        for i in range(node.childCount):
-            child = node.getChildAtIndex(i)
-            if child is None:
+        from gi.repository import GLib
+        try:
+            count = node.childCount
+        except GLib.GError:
+            return  # gone while the tree was read: a dialog closing
+        for i in range(count):
+            try:
+                child = node.getChildAtIndex(i)
+                if child is None:
+                    continue
+                role = child.getRole()
+            except GLib.GError:
                 continue
-            if child.getRole() in roles:
+            if role in roles:
                 found.append(child)
             walk(child)
 

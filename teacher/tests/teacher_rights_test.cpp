@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The FrogKit authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Saving the question file as the teacher's account does it in the
-// installed test folder: the folder root's and set-group-id for the kit's
-// group, t1.txt root's, readable by that group alone. The save runs in a
-// child process that has taken another user, in the kit's group or not;
-// it needs root to do so.
+// The teacher's account in the installed test folder: the folder root's
+// and set-group-id for the kit's group, t1.txt and t2.txt root's, readable
+// by that group alone. Saving the questions and reading the journal run in a
+// child process that has taken another user, in the kit's group or not; it
+// needs root to do so.
 
+#include "teacher/journal.h"
 #include "teacher/question_file_writer.h"
 
 #include "temp_folder.h"
@@ -41,9 +42,10 @@ struct stat statOf(const fs::path &path)
     return status;
 }
 
-// Saves `set` as `path` in a child process of the teacher's user, a member
-// of the kit's group or not: 0 when saved, 1 when refused, other on a fault.
-int saveAsTeacher(const teacher::QuestionSet &set, const fs::path &path, bool inKitGroup)
+// Runs `action` in a child process of the teacher's user, a member of the
+// kit's group or not: 0 when it succeeded, 1 when it did not, other on a fault.
+template<class Action>
+int asTeacher(bool inKitGroup, Action action)
 {
     const pid_t child = ::fork();
     if (child == 0) {
@@ -51,15 +53,20 @@ int saveAsTeacher(const teacher::QuestionSet &set, const fs::path &path, bool in
         if (::setgroups(inKitGroup ? 1 : 0, groups) != 0 || ::setgid(kTeacherGroup) != 0
             || ::setuid(kTeacher) != 0)
             ::_exit(2);
-        ::umask(077); // a strict umask must not narrow or widen what the file had
-        ::_exit(teacher::saveQuestions(set, path) ? 0 : 1);
+        ::umask(077); // a strict umask must not narrow or widen what a file had
+        ::_exit(action() ? 0 : 1);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 3;
 }
 
-class TeacherSaveTest : public ::testing::Test
+int saveAsTeacher(const teacher::QuestionSet &set, const fs::path &path, bool inKitGroup)
+{
+    return asTeacher(inKitGroup, [&] { return bool(teacher::saveQuestions(set, path)); });
+}
+
+class TeacherAccountTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -84,7 +91,7 @@ protected:
 // The new file and the backup keep the group and the mode that keep the
 // answers from the pupils; the teacher cannot link the root's file, so the
 // backup is a copy.
-TEST_F(TeacherSaveTest, ATeacherInTheKitsGroupSavesKeepingModeAndGroup)
+TEST_F(TeacherAccountTest, ATeacherInTheKitsGroupSavesKeepingModeAndGroup)
 {
     ASSERT_EQ(saveAsTeacher(set, questions, true), 0);
     const struct stat saved = statOf(questions);
@@ -97,12 +104,36 @@ TEST_F(TeacherSaveTest, ATeacherInTheKitsGroupSavesKeepingModeAndGroup)
     EXPECT_NE(readBytes(questions), before);
 }
 
-TEST_F(TeacherSaveTest, AnAccountOutsideTheGroupIsRefusedAndNothingChanges)
+TEST_F(TeacherAccountTest, AnAccountOutsideTheGroupIsRefusedAndNothingChanges)
 {
     EXPECT_EQ(saveAsTeacher(set, questions, false), 1);
     EXPECT_EQ(readBytes(questions), before);
     EXPECT_FALSE(fs::exists(folder / "t1.bak"));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+// The journal reads t2.txt as a member of the group; outside it, it says
+// what the teacher's account lacks.
+TEST_F(TeacherAccountTest, TheJournalReadsTheLogInTheGroupAndNamesTheGroupOutsideIt)
+{
+    const fs::path log = folder / "t2.txt";
+    writeBytes(log,
+        "A7\xC1\r\n\xCF\xF0\xEE\xF6\xE5\xED\xF2 \xE2\xE5\xF0\xED\xFB\xF5 \xEE\xF2\xE2\xE5\xF2\xEE\xE2\r\n 85 "
+        "\r\n");
+    ASSERT_EQ(::chown(log.c_str(), 0, kKitGroup), 0);
+    ASSERT_EQ(::chmod(log.c_str(), 0660), 0);
+    const auto readsOneRecord = [&log] {
+        teacher::Journal journal(log);
+        return journal.refresh().kind == teacher::JournalChange::Kind::ReadWhole
+            && journal.contents().records().size() == 1;
+    };
+    EXPECT_EQ(asTeacher(true, readsOneRecord), 0);
+    const auto namesTheGroup = [&log] {
+        const teacher::JournalChange change = teacher::Journal(log).refresh();
+        return change.kind == teacher::JournalChange::Kind::Failed
+            && change.message.find("в группе frogkit") != std::string::npos;
+    };
+    EXPECT_EQ(asTeacher(false, namesTheGroup), 0);
 }
 
 } // namespace
