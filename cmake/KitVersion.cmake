@@ -18,6 +18,10 @@
 #                            one commit give the same bytes
 #   KIT_RELEASE_DATE         that day, YYYY-MM-DD (UTC)
 #   KIT_RELEASE_TIME_RFC2822 that time as a changelog writes it
+#   KIT_COMMIT               the commit's short name (empty without git)
+#
+# The version and the time are also written to kit-version and
+# kit-source-date-epoch in the build folder, for ./kit.
 #
 # A copy without git history (an exported tree) is given its version and
 # time: -DKIT_VERSION=... -DKIT_SOURCE_DATE_EPOCH=...
@@ -45,21 +49,21 @@ endfunction()
 set(KIT_VERSION "" CACHE STRING "The kit's version (empty: read from git)")
 set(KIT_SOURCE_DATE_EPOCH "" CACHE STRING "The time of every date in the build (empty: the commit's)")
 
-kit_git(kit_commit rev-parse --short=8 HEAD)
+kit_git(KIT_COMMIT rev-parse --short=8 HEAD)
 if(KIT_VERSION)
     string(REGEX MATCH "~git([0-9]+)\\." kit_match "${KIT_VERSION}")
     set(KIT_VERSION_BUILD 0)
     if(CMAKE_MATCH_1)
         set(KIT_VERSION_BUILD ${CMAKE_MATCH_1})
     endif()
-elseif(kit_commit)
+elseif(KIT_COMMIT)
     kit_git(kit_release_tag tag --points-at HEAD --list v${PROJECT_VERSION})
     if(kit_release_tag)
         set(KIT_VERSION ${PROJECT_VERSION})
         set(KIT_VERSION_BUILD 0)
     else()
         kit_git(KIT_VERSION_BUILD rev-list --count HEAD)
-        set(KIT_VERSION ${PROJECT_VERSION}~git${KIT_VERSION_BUILD}.${kit_commit})
+        set(KIT_VERSION ${PROJECT_VERSION}~git${KIT_VERSION_BUILD}.${KIT_COMMIT})
         kit_git(kit_shallow rev-parse --is-shallow-repository)
         if(kit_shallow STREQUAL "true")
             message(WARNING "A shallow clone counts only the commits it holds: its version "
@@ -90,4 +94,6 @@ string(TIMESTAMP KIT_RELEASE_DATE "%Y-%m-%d" UTC)
 string(TIMESTAMP KIT_RELEASE_TIME_RFC2822 "%a, %d %b %Y %H:%M:%S +0000" UTC)
 set(ENV{SOURCE_DATE_EPOCH} "${kit_saved_epoch}")
 
+file(WRITE ${PROJECT_BINARY_DIR}/kit-version "${KIT_VERSION}\n")
+file(WRITE ${PROJECT_BINARY_DIR}/kit-source-date-epoch "${KIT_SOURCE_DATE_EPOCH}\n")
 message(STATUS "Version ${KIT_VERSION} of ${KIT_RELEASE_DATE}")

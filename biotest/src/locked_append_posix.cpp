@@ -95,9 +95,10 @@ void shareWithTheFolderGroup(int fd, const std::filesystem::path &path)
         || ::fstat(fd, &file) != 0)
         return;
     // Either may be refused (a group the creator is not in); the file then
-    // stays as the system made it.
-    if (file.st_gid != folder.st_gid)
-        (void)::fchown(fd, static_cast<uid_t>(-1), folder.st_gid);
+    // stays as the system made it. (Tested rather than cast to void: with
+    // the fortified C library a discarded fchown result is a warning.)
+    if (file.st_gid != folder.st_gid && ::fchown(fd, static_cast<uid_t>(-1), folder.st_gid) != 0)
+        return;
     (void)::fchmod(fd, (file.st_mode & 07777) | S_IRGRP | S_IWGRP);
 }
 

@@ -30,7 +30,8 @@ CreditsWindow::CreditsWindow()
                         ->caption(QStringLiteral("«Строение лягушки»\n"
                                                  "Программа: команда «Строение лягушки»\n"
                                                  "Рисунки: художники команды\n"
-                                                 "Вопросы: учителя биологии команды"))
+                                                 "Вопросы: учителя биологии команды\n"
+                                                 "Свободная программа: GPL 3+, рисунки: CC BY-SA 4.0"))
                         ->readByScreenReader();
     credits->setFocus();
     closeOnEscape();

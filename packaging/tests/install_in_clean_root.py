@@ -4,10 +4,12 @@
 """The kit's Debian package on a fresh Debian 12, as a school's administrator
 installs it and a pupil starts it.
 
-debootstrap makes a minimal Debian 12 root; `apt install ./<package>.deb`
-installs the kit and what it depends on into it, from the Debian mirror of
-this machine's apt sources, over a result log an earlier version left open
-to all. Then each program is started from its installed
+debootstrap makes a minimal Debian 12 root; `apt install
+--no-install-recommends ./<package>.deb` installs the kit and what it
+depends on into it, from the Debian mirror of this machine's apt sources,
+over a result log an earlier version left open to all, and over the package
+of an older commit when one is given, which must keep the teacher's setting
+and the pupils' results. Then each program is started from its installed
 desktop entry by an unprivileged pupil account, on the X display it is
 given (./kit check runs it under own_display.py), and its window is read
 back with xdotool and screenshots: the atlas, the labelling exercise, and
@@ -17,16 +19,20 @@ can neither read the questions nor change, empty or lock the results, and
 the test holds its group no longer once its window shows, and a screen
 reader in the pupil's session still reads its windows; a teacher's account
 in the kit's group reads the results and replaces the questions.
-Last, the teacher's setting points the test at another folder, at one set
-up without a result log, and at one that does not exist.
+Then the teacher's setting points the test at another folder, at one set
+up without a result log, and at one that does not exist. Last, the package
+is purged: without an answer it keeps the test folder with the results, and
+says where it is; asked, it keeps them unless told to remove them; told
+beforehand, it removes them.
 
-usage: own_display.py install_in_clean_root.py <package.deb> <cache folder>
+usage: own_display.py install_in_clean_root.py [--upgrade-from <older.deb>] <package.deb> <cache folder>
 
 Needs root (chroot and mounts), debootstrap, the mirror, and the display,
 bus and PYTHONPATH (for kitx) that own_display.py gives it. The
 cache folder keeps the base root (made again after a week) and the packages
 apt downloads, so that a later run downloads nothing; the programs' output
-goes to programs.log there, and the screenshots to screenshots/.
+goes to programs.log there, and the screenshots to screenshots/: those the
+metainfo names are published with a release.
 """
 
 import glob
@@ -37,6 +43,7 @@ import shutil
 import subprocess
 import sys
 import time
+import xml.etree.ElementTree as ElementTree
 
 import kit_windows as windows
 import kitx
@@ -129,6 +136,7 @@ class Root:
         os.makedirs(os.path.join(self.archives, "partial"), exist_ok=True)
         sh("mount", "-t", "proc", "proc", self.at("proc"))
         sh("mount", "--bind", "/dev", self.at("dev"))
+        sh("mount", "--bind", "/dev/pts", self.at("dev/pts"))
         sh("mount", "--bind", self.archives, self.at("var/cache/apt/archives"))
         os.makedirs(self.at("tmp/.X11-unix"), exist_ok=True)
         sh("mount", "--bind", "/tmp/.X11-unix", self.at("tmp/.X11-unix"))
@@ -153,19 +161,39 @@ class Root:
         return done.stdout
 
     def install(self, package):
+        """Installs the package as an administrator would, without what its
+        dependencies only recommend, keeping a changed setting file."""
         shutil.copy(package, self.at("tmp"))
         deb = "./" + os.path.basename(package)
+        command = ["apt-get", "install", "-y", "-q", "--no-install-recommends",
+                   "-o", "Dpkg::Options::=--force-confold", deb]
         try:
-            self.run("apt", "install", "-y", "-q", deb, cwd="/tmp")
+            self.run(*command, cwd="/tmp")
         except subprocess.CalledProcessError:
             # The base root's package lists may be older than the mirror.
             self.run("apt-get", "update", "-q")
-            self.run("apt", "install", "-y", "-q", deb, cwd="/tmp")
+            self.run(*command, cwd="/tmp")
+        os.remove(self.at("tmp/" + os.path.basename(package)))
+
+    def installed_packages(self):
+        states = self.run("dpkg-query", "-W", "-f", "${db:Status-Status}\n").split()
+        return states.count("installed")
+
+    def status_of(self, package):
+        """dpkg's state of the package: installed, config-files, not-installed..."""
+        done = subprocess.run(self.command(["dpkg-query", "-W", "-f", "${db:Status-Status}", package]),
+                              capture_output=True, text=True)
+        return done.stdout.strip() or "not-installed"
 
     def cleanup(self):
-        for mount in ("tmp/.X11-unix", "var/cache/apt/archives", "dev", "proc"):
+        for mount in ("tmp/.X11-unix", "var/cache/apt/archives", "dev/pts", "dev", "proc"):
             subprocess.run(["umount", "--lazy", self.at(mount)], stderr=subprocess.DEVNULL)
         shutil.rmtree(self.path, ignore_errors=True)
+
+
+def package_version(package_file):
+    return subprocess.run(["dpkg-deb", "-f", package_file, "Version"], check=True, capture_output=True,
+                          text=True).stdout.strip()
 
 
 def desktop_entry(root, name):
@@ -315,6 +343,38 @@ def answer_the_test(program, rights, shots, sign_in=("Ivanov", "7b"), on_sign_in
     kitx.expect(program.wait_exit(), 0, "exit code of the test")
 
 
+# A result a pupil left with the older package, and a line the teacher added
+# to the setting file then: the upgrade must keep both.
+EARLIER_RESULT = "Петрова Анна7а\r\nПроцент верных ответов\r\n 85 \r\n".encode("cp1251")
+TEACHERS_LINE = "# кабинет биологии\n"
+
+
+def install_over_older(root, older, package):
+    """The older commit's package, used for a while, then this one over it."""
+    root.install(older)
+    kitx.expect(root.status_of("frogkit"), "installed", "the older package")
+    with open(root.at(DEFAULT_FOLDER + "/t2.txt"), "ab") as results:
+        results.write(EARLIER_RESULT)
+    results = open(root.at(DEFAULT_FOLDER + "/t2.txt"), "rb").read()
+    with open(root.at(SETTING_FILE), "a", encoding="utf-8") as setting:
+        setting.write(TEACHERS_LINE)
+    root.install(package)
+    kitx.expect(root.run("dpkg-query", "-W", "-f", "${Version}", "frogkit"), package_version(package),
+                f"the version installed over {package_version(older)}")
+    kitx.expect(open(root.at(DEFAULT_FOLDER + "/t2.txt"), "rb").read(), results, "t2.txt after the upgrade")
+    assert TEACHERS_LINE in open(root.at(SETTING_FILE), encoding="utf-8").read(), "the setting after the upgrade"
+
+
+def check_screenshots(root, shots, started):
+    """Every screenshot the metainfo names is one this run made."""
+    metainfo = ElementTree.parse(root.at("/usr/share/metainfo/ru.frogkit.FrogKit.metainfo.xml"))
+    images = [os.path.basename(image.text) for image in metainfo.iterfind("screenshots/screenshot/image")]
+    assert images, "the metainfo names no screenshot"
+    for image in images:
+        shot = os.path.join(shots, image)
+        assert os.path.exists(shot) and os.path.getmtime(shot) >= started, f"screenshot {image} not made"
+
+
 def check_programs(root, shots):
     for entry, caption, width in (("ru.frogkit.Frog", windows.FROG, windows.FROG_SIZE[0]),
                                   ("ru.frogkit.OrganMatch", windows.ORGANMATCH, windows.ORGANMATCH_SIZE[0])):
@@ -324,13 +384,14 @@ def check_programs(root, shots):
         finally:
             program.close()
 
+    earlier = open(root.at(DEFAULT_FOLDER + "/t2.txt"), "rb").read()
     program = InstalledProgram(root, "ru.frogkit.Test")
     try:
         answer_the_test(program, windows.right_options(root.at(DEFAULT_FOLDER + "/t1.txt")), shots,
                         on_sign_in=lambda: check_group_dropped(root, program))
     finally:
         program.close()
-    kitx.expect(open(root.at(DEFAULT_FOLDER + "/t2.txt"), "rb").read(), EARLIER_LOG + record("Ivanov7b"),
+    kitx.expect(open(root.at(DEFAULT_FOLDER + "/t2.txt"), "rb").read(), earlier + record("Ivanov7b"),
                 "t2.txt of the default folder after the pupil's test")
 
 
@@ -396,14 +457,15 @@ def check_class_files(root):
 def check_second_pupil(root, shots):
     """Another pupil's test appends after the first one's record, with the
     questions the teacher saved."""
+    earlier = open(root.at(DEFAULT_FOLDER + "/t2.txt"), "rb").read()
     program = InstalledProgram(root, "ru.frogkit.Test", user=OTHER_PUPILS[0])
     try:
         answer_the_test(program, windows.right_options(root.at(DEFAULT_FOLDER + "/t1.txt")), shots,
                         sign_in=("Petrov", "8a"))
     finally:
         program.close()
-    kitx.expect(open(root.at(DEFAULT_FOLDER + "/t2.txt"), "rb").read(),
-                EARLIER_LOG + record("Ivanov7b") + record("Petrov8a"), "t2.txt after two pupils' tests")
+    kitx.expect(open(root.at(DEFAULT_FOLDER + "/t2.txt"), "rb").read(), earlier + record("Petrov8a"),
+                "t2.txt after two pupils' tests")
     kitx.expect(rights_of(root, DEFAULT_FOLDER + "/t2.txt"), f"root:{GROUP} 660", "t2.txt after the tests")
 
 
@@ -578,6 +640,57 @@ def check_setting_files(root, shots, shared):
         program.close()
 
 
+PURGE_QUESTION = "frogkit/purge_results"
+
+
+def purge(root, answer=None):
+    """apt-get purge as an administrator runs it: with nobody to answer
+    (debconf's non-interactive front end), or typing the answer to the
+    question on debconf's plain text front end."""
+    command = ["apt-get", "purge", "-y", "-q", "frogkit"]
+    if answer is None:
+        done = subprocess.run(root.command(command), capture_output=True, text=True)
+    else:
+        command = ["env", "DEBIAN_FRONTEND=teletype", *command]
+        done = subprocess.run(root.command(command), input=answer + "\n", capture_output=True, text=True)
+    if done.returncode != 0:
+        log(done.stdout + done.stderr)
+        raise subprocess.CalledProcessError(done.returncode, command)
+    kitx.expect(root.status_of("frogkit"), "not-installed", "the package after the purge")
+    assert not os.path.lexists(root.at(SETTING_FILE)), "the setting file is left after the purge"
+    return done.stdout + done.stderr
+
+
+def check_purge(root, package):
+    """Purging keeps the pupils' results unless the administrator says to
+    remove them."""
+    # The setting checks leave a FIFO in the setting's place: a setting file
+    # goes back first.
+    os.remove(root.at(SETTING_FILE))
+    with open(root.at(SETTING_FILE), "w", encoding="utf-8") as setting:
+        setting.write(f"folder={DEFAULT_FOLDER}\n")
+    results = open(root.at(DEFAULT_FOLDER + "/t2.txt"), "rb").read()
+    said = purge(root)
+    kitx.expect(open(root.at(DEFAULT_FOLDER + "/t2.txt"), "rb").read(), results, "t2.txt after a purge unasked")
+    assert DEFAULT_FOLDER in said, f"the purge does not say where the results are:\n{said}"
+
+    root.install(package)
+    kitx.expect(open(root.at(DEFAULT_FOLDER + "/t2.txt"), "rb").read(), results, "t2.txt installed again")
+    said = purge(root, answer="no")
+    assert "Remove the biology test's folder" in said, f"the purge did not ask:\n{said}"
+    kitx.expect(open(root.at(DEFAULT_FOLDER + "/t2.txt"), "rb").read(), results, "t2.txt after «no»")
+
+    root.install(package)
+    purge(root, answer="yes")
+    assert not os.path.exists(root.at(DEFAULT_FOLDER)), "the folder is left after «yes»"
+
+    # Told beforehand, as a school's set-up scripts tell it.
+    root.install(package)
+    root.run("sh", "-c", f"echo 'frogkit {PURGE_QUESTION} boolean true' | debconf-set-selections")
+    purge(root)
+    assert not os.path.exists(root.at(DEFAULT_FOLDER)), "the folder is left when told to remove it"
+
+
 def reason_to_skip():
     if os.geteuid() != 0 or shutil.which("debootstrap") is None:
         return "needs root and debootstrap"
@@ -586,7 +699,7 @@ def reason_to_skip():
     return None
 
 
-def main(package, cache):
+def main(package, cache, older=None):
     kitx.require_display()
     os.makedirs(cache, exist_ok=True)
     shots = os.path.join(cache, "screenshots")
@@ -597,8 +710,15 @@ def main(package, cache):
         root.create()
         log(f"root ready after {time.time() - started:.0f} s")
         leave_an_earlier_log(root)
-        root.install(package)
-        log(f"package installed after {time.time() - started:.0f} s")
+        before = root.installed_packages()
+        if older:
+            install_over_older(root, older, package)
+            log(f"{package_version(package)} installed over {package_version(older)} "
+                f"after {time.time() - started:.0f} s")
+        else:
+            root.install(package)
+            log(f"package installed after {time.time() - started:.0f} s")
+        log(f"{root.installed_packages() - before} packages installed, the kit's dependencies included")
         check_installation(root)
         add_accounts(root)
         check_programs(root, shots)
@@ -606,7 +726,9 @@ def main(package, cache):
         check_second_pupil(root, shots)
         check_accessibility(root)
         check_teacher(root, shots)
+        check_screenshots(root, shots, started)
         check_setting(root, shots)
+        check_purge(root, package)
     finally:
         root.cleanup()
     log(f"ok after {time.time() - started:.0f} s")
@@ -614,7 +736,12 @@ def main(package, cache):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
+    arguments = sys.argv[1:]
+    older = None
+    if arguments[:1] == ["--upgrade-from"] and len(arguments) > 1:
+        older = os.path.abspath(arguments[1])
+        arguments = arguments[2:]
+    if len(arguments) != 2:
         sys.exit(__doc__)
     if os.environ.get("KIT_PRIVATE_MOUNTS") != "1":
         reason = reason_to_skip()
@@ -624,4 +751,4 @@ if __name__ == "__main__":
         # Mounts made in the root vanish with this process, whatever happens.
         os.execvpe("unshare", ["unshare", "--mount", "--propagation", "private", sys.executable,
                                *sys.argv], dict(os.environ, KIT_PRIVATE_MOUNTS="1"))
-    sys.exit(main(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])))
+    sys.exit(main(os.path.abspath(arguments[0]), os.path.abspath(arguments[1]), older))
