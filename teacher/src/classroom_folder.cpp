@@ -5,21 +5,17 @@
 
 #include "biotest/test_folder.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace teacher {
 
 std::filesystem::path classroomFolder(
     const std::filesystem::path &settingFile, const std::filesystem::path &defaultFolder)
 {
-    std::ifstream in(settingFile, std::ios::binary);
-    if (!in)
+    // Read as the test's launcher reads it: a FIFO, a device or a huge file
+    // under the setting's name cannot hold up the journal.
+    const biotest::FolderSettingRead setting = biotest::readFolderSetting(settingFile);
+    if (!setting.status || setting.folder.empty())
         return defaultFolder;
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::string named = biotest::folderSetting(text.str());
-    return named.empty() ? defaultFolder : std::filesystem::u8path(named);
+    return setting.folder;
 }
 
 } // namespace teacher

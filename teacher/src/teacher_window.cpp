@@ -34,10 +34,11 @@ std::filesystem::path fromQString(const QString &path)
 std::filesystem::path testFolder()
 {
 #ifdef _WIN32
-    // The installer writes the folder of the test's shortcut into a setting
-    // file of the launcher's form beside the programs.
+    // The installer's Start-menu entries start every program in the test
+    // folder, so without a setting beside the programs that is the current
+    // folder, as it is for the test itself.
     const std::filesystem::path programs = fromQString(QCoreApplication::applicationDirPath());
-    return classroomFolder(programs / "test.conf", programs);
+    return classroomFolder(programs / "test.conf", std::filesystem::current_path());
 #else
     return classroomFolder(KIT_TEST_SETTING_FILE, KIT_DEFAULT_TEST_FOLDER);
 #endif

@@ -9,9 +9,9 @@ namespace teacher {
 
 // The folder the computer's test works in: the one the test's setting file
 // names (the line "folder=", read by the test's own setting reader), or
-// `defaultFolder` when the file does not exist, cannot be read or names
-// none. On Linux the setting file is the launcher's; on Windows it is the
-// file of the same form that the installer writes beside the programs.
+// `defaultFolder` when the file does not exist, is refused by that reader
+// or names none. On Linux the setting file is the launcher's; on Windows a
+// file of the same form beside the programs may name the folder.
 std::filesystem::path classroomFolder(
     const std::filesystem::path &settingFile, const std::filesystem::path &defaultFolder);
 
