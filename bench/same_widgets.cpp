@@ -5,10 +5,12 @@
 // program, rebuilt from plain Qt alone, with no code of the kit: the same
 // kinds of widgets at the same places (text, a framed picture, lines, a menu
 // bar, a button, the sign-in box), Qt's classic Windows style, Qt's Russian
-// translations and the kit's fonts by name. Its pictures are plain files that
-// Qt decodes itself (a PNG of the anatomy picture's size and depth, the
-// photograph's JPEG), drawn with QPainter::drawImage. So the bench's ratio
-// against it is what the kit's own code adds at start-up.
+// translations and the kit's fonts by name. Its pictures are the files the
+// kit's windows draw at 100 %, decoded by Qt and drawn smoothly with
+// QPainter::drawImage: for the atlas, which keeps its bitmap, a PNG of that
+// bitmap's size and depth (its organ map); for the exercise and the welcome
+// window, which are drawn from the 2x renders, those renders. So the bench's
+// ratio against it is what the kit's own code adds at start-up.
 //
 // For the teacher's program, a plain-Qt table window: a tab with the folder
 // line, the filters, a table of as many rows as the journal it is given holds
@@ -79,6 +81,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(rect(), m_image);
         for (const auto &[line, colour] : m_lines) {
             painter.setPen(QPen(colour, 3));
@@ -139,7 +142,7 @@ void buildLabelling(QWidget &window)
     auto *client = new QWidget(&window);
     client->setFixedSize(582, 456);
     layout->addWidget(client);
-    auto *picture = new PictureView(client, QStringLiteral(":/frog_anatomy_mask.png"));
+    auto *picture = new PictureView(client, QStringLiteral(":/frog_anatomy_picture_2x.png"));
     picture->setGeometry(0, 0, 480, 457);
     const char *names[] = {"ЛЕГКИЕ", "ПОДЖЕЛУДОЧНАЯ ЖЕЛЕЗА", "ПЕЧЕНЬ", "МОЧЕВОЙ ПУЗЫРЬ", "СЕРДЦЕ", "ПОЧКИ",
         "ТОНКИЙ И ТОЛСТЫЙ КИШЕЧНИК", "ЖЕЛУДОК"};
@@ -165,7 +168,7 @@ void buildWelcome(QWidget &window)
     window.setWindowTitle(QStringLiteral("Проверь свои знания по биологии"));
     window.resize(509, 435);
     fill(&window, Qt::white);
-    auto *photo = new PictureView(&window, QStringLiteral(":/frog_photo.jpg"));
+    auto *photo = new PictureView(&window, QStringLiteral(":/frog_photo_2x.jpg"));
     photo->setGeometry(0, 48, 505, 409);
     QLabel *instruction = label(&window,
         QStringLiteral("По каждому вопросу выберите буквенные обозначения, после которых даны "

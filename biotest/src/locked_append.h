@@ -23,6 +23,7 @@ enum class AppendCause {
     HeldByOtherProgram, // open without sharing, or locked, by another program
     AccessDenied,
     NotCreatable, // missing, and this user may not create it in its folder
+    Replaced, // replaced under its name since it was opened, and the new one may not be opened
     DiskFull,
     FileTooLarge,
     Other,
@@ -57,6 +58,10 @@ public:
         const std::filesystem::path &path, std::chrono::steady_clock::time_point deadline);
 
     // Appends `bytes` to the open file as appendLocked() does, then closes it.
+    // A file no longer under its name (an editor saves by writing a new file
+    // and renaming it over the old one) is left: the bytes go to the file
+    // now under the name, opened anew, or, where that is not allowed, the
+    // append fails rather than write where nobody will look.
     std::optional<AppendFailure> append(std::string_view bytes,
         std::chrono::steady_clock::time_point deadline, const std::function<void()> &whileLocked = {});
 
@@ -73,6 +78,9 @@ public:
 #endif
 
 private:
+    bool stillUnderItsName() const;
+
+    std::filesystem::path m_path;
 #ifdef _WIN32
     void *m_handle = nullptr;
     bool m_canRead = false; // opened with the right to read (and so to lock)

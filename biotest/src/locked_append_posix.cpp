@@ -269,9 +269,23 @@ void LogFile::close() noexcept
     m_fd = -1;
 }
 
+bool LogFile::stillUnderItsName() const
+{
+    struct stat held
+    {
+    };
+    struct stat named
+    {
+    };
+    if (::fstat(m_fd, &held) != 0)
+        return true; // the append itself will say what is wrong
+    return ::lstat(m_path.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+}
+
 std::optional<AppendFailure> LogFile::open(const std::filesystem::path &path, Clock::time_point deadline)
 {
     close();
+    m_path = path;
     bool notCreatable = false;
     const int fd = openOrCreate(path, deadline, notCreatable);
     if (notCreatable)
@@ -299,6 +313,14 @@ std::optional<AppendFailure> LogFile::append(
 {
     if (m_fd < 0)
         return failure(AppendStep::Open, AppendCause::Other, EBADF);
+    if (!stillUnderItsName()) {
+        const std::filesystem::path path = m_path;
+        if (auto failed = open(path, deadline)) {
+            if (failed->cause == AppendCause::AccessDenied || failed->cause == AppendCause::NotCreatable)
+                failed->cause = AppendCause::Replaced;
+            return failed;
+        }
+    }
     const Descriptor file(m_fd); // closed, and so unlocked, however this ends
     m_fd = -1;
 

@@ -217,9 +217,28 @@ void LogFile::close() noexcept
     m_handle = nullptr;
 }
 
+bool LogFile::stillUnderItsName() const
+{
+    BY_HANDLE_FILE_INFORMATION held{};
+    if (GetFileInformationByHandle(static_cast<HANDLE>(m_handle), &held) == 0)
+        return true; // the append itself will say what is wrong
+    const Handle named(CreateFileW(m_path.c_str(), FILE_READ_ATTRIBUTES,
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+        FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!named.valid()) {
+        const DWORD error = GetLastError();
+        return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+    }
+    BY_HANDLE_FILE_INFORMATION now{};
+    return GetFileInformationByHandle(named.get(), &now) != 0
+        && now.dwVolumeSerialNumber == held.dwVolumeSerialNumber && now.nFileIndexHigh == held.nFileIndexHigh
+        && now.nFileIndexLow == held.nFileIndexLow;
+}
+
 std::optional<AppendFailure> LogFile::open(const std::filesystem::path &path, Clock::time_point deadline)
 {
     close();
+    m_path = path;
     Handle file;
     bool canRead = false;
     if (const auto failed = openFile(path, deadline, file, canRead))
@@ -235,6 +254,14 @@ std::optional<AppendFailure> LogFile::append(
 {
     if (m_handle == nullptr)
         return failure(AppendStep::Open, AppendCause::Other, ERROR_INVALID_HANDLE);
+    if (!stillUnderItsName()) {
+        const std::filesystem::path path = m_path;
+        if (auto failed = open(path, deadline)) {
+            if (failed->cause == AppendCause::AccessDenied || failed->cause == AppendCause::NotCreatable)
+                failed->cause = AppendCause::Replaced;
+            return failed;
+        }
+    }
     Handle file(static_cast<HANDLE>(m_handle)); // closed however this ends, after the lock
     m_handle = nullptr;
 

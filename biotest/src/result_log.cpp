@@ -61,6 +61,9 @@ std::string reasonOf(const detail::AppendFailure &failure)
         return "нет права записи";
     case detail::AppendCause::NotCreatable:
         return "такого файла нет, а создать его в этой папке нет права";
+    case detail::AppendCause::Replaced:
+        return "пока шёл тест, файл заменили другим (например, сохранили в редакторе), а открыть новый "
+               "файл нет права";
     case detail::AppendCause::DiskFull:
         return "на диске нет места";
     case detail::AppendCause::FileTooLarge:
@@ -107,6 +110,8 @@ std::string teachersFix(detail::AppendCause cause)
     case detail::AppendCause::AccessDenied:
         return "дайте ученикам право дописывать в этот файл (как — сказано в руководстве, раздел «Права на "
                "файлы теста»)";
+    case detail::AppendCause::Replaced:
+        return "не заменяйте и не сохраняйте t2.txt в редакторе, пока идут тесты: очищайте его";
     case detail::AppendCause::NotCreatable:
         return "создайте в папке пустой файл t2.txt, в который ученики могут дописывать (как — сказано в "
                "руководстве, раздел «Права на файлы теста»)";

@@ -18,9 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #ifndef _WIN32
@@ -163,6 +165,24 @@ const tests::ChildRole openThroughLinks("open-through-links-as-pupil", [](const 
     return 0;
 });
 
+// append-after-go-as-pupil FOLDER RESULTS: opens the files as the installed
+// test does and drops the group, makes RESULTS/ready, waits for RESULTS/go,
+// then appends and writes to RESULTS/result what append() said.
+const tests::ChildRole appendAfterGo("append-after-go-as-pupil", [](const Arguments &arguments) {
+    if (!becomeSetGroupIdPupil() || ::chdir(arguments.at(0).c_str()) != 0)
+        return 2;
+    std::optional<RunFiles> files = openRunFilesWithTheGroup();
+    if (!files || !files->logOpened)
+        return 3;
+    const fs::path results = fs::u8path(arguments.at(1));
+    tests::writeBytes(results / "ready", "");
+    for (int i = 0; i < 2000 && !fs::exists(results / "go"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const Status appended = files->log.append("Pupil", "7", 52);
+    tests::writeBytes(results / "result", appended ? "appended" : appended.message());
+    return 0;
+});
+
 class SetGroupIdRun : public ::testing::Test
 {
 protected:
@@ -258,6 +278,32 @@ TEST_F(SetGroupIdRun, GroupDoesNotReachThroughAFolderOfThePupilsOwn)
         "open-through-links-as-pupil", {own.path().u8string(), (results / "result").u8string()});
     ASSERT_EQ(child.wait(), 0);
     EXPECT_EQ(readBytes(results / "result"), "Файл вопросов «t1.txt» не удаётся открыть для чтения.");
+}
+
+// The teacher saves t2.txt in an editor while a pupil's test runs: the
+// pupil may not open the new file, so his record is refused with words,
+// not written into the old file that nobody will read.
+TEST_F(SetGroupIdRun, LogSavedByTheTeacherDuringTheTestIsNotWrittenBehind)
+{
+    const std::string earlier = logRecord("Earlier5", " 74 ");
+    makeLog(earlier);
+    ASSERT_EQ(::chmod(results.path().c_str(), 0777), 0);
+    ChildProcess child("append-after-go-as-pupil", {folder.path().u8string(), results.path().u8string()});
+    for (int i = 0; i < 2000 && !fs::exists(results / "ready"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(fs::exists(results / "ready"));
+
+    writeBytes(folder / "t2.new", earlier);
+    ASSERT_EQ(::chown((folder / "t2.new").c_str(), 0, kKitGroup), 0);
+    ASSERT_EQ(::chmod((folder / "t2.new").c_str(), 0660), 0);
+    fs::rename(folder / "t2.new", folder / "t2.txt");
+    writeBytes(results / "go", "");
+    ASSERT_EQ(child.wait(), 0);
+
+    EXPECT_EQ(readBytes(results / "result"),
+        "Не удалось записать результат в файл «t2.txt»: пока шёл тест, файл заменили другим (например, "
+        "сохранили в редакторе), а открыть новый файл нет права.");
+    EXPECT_EQ(readBytes(folder / "t2.txt"), earlier);
 }
 
 TEST_F(SetGroupIdRun, MissingLogIsNotMadeWithTheGroupAlone)

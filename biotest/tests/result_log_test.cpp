@@ -108,14 +108,46 @@ TEST_F(ResultLogTest, OpenedAtTheStartAMissingLogIsMadeEmptyAndTakesTheRecordLat
     ResultLog log(path());
     ASSERT_TRUE(log.open());
     EXPECT_EQ(readBytes(path()), "") << "made at once, before any record";
-    // Another program renames the log away while the test runs: the record
-    // goes to the file opened at the start, which keeps the earlier records.
-    std::filesystem::rename(path(), folder / "t2.old");
-
     ASSERT_TRUE(log.append("B", "6", 52));
-    EXPECT_EQ(readBytes(folder / "t2.old"), logRecord("B6", " 52 "));
-    EXPECT_FALSE(std::filesystem::exists(path()));
+    EXPECT_EQ(readBytes(path()), logRecord("B6", " 52 "));
 }
+
+// While the test runs, the log is saved by an editor (a new file renamed
+// over it) or moved away: the record goes to the file under the name, where
+// the teacher looks, not to the one opened at the start.
+struct ReplacementCase
+{
+    const char *name;
+    bool newFileInPlace; // else the log was moved away and nothing is in its place
+};
+
+class ResultLogReplaced
+    : public ResultLogTest
+    , public ::testing::WithParamInterface<ReplacementCase>
+{
+};
+
+TEST_P(ResultLogReplaced, RecordGoesToTheFileUnderTheName)
+{
+    const std::string earlier = logRecord("A5", " 100 ");
+    writeBytes(path(), earlier);
+    ResultLog log(path());
+    ASSERT_TRUE(log.open());
+
+    std::filesystem::rename(path(), folder / "t2.old");
+    if (GetParam().newFileInPlace) {
+        writeBytes(folder / "t2.new", earlier);
+        std::filesystem::rename(folder / "t2.new", path());
+    }
+    ASSERT_TRUE(log.append("B", "6", 52));
+
+    EXPECT_EQ(readBytes(path()), (GetParam().newFileInPlace ? earlier : "") + logRecord("B6", " 52 "));
+    EXPECT_EQ(readBytes(folder / "t2.old"), earlier);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, ResultLogReplaced,
+    ::testing::Values(ReplacementCase{"SavedByAnEditor", true}, ReplacementCase{"MovedAway", false}),
+    kit::tests::ParamName());
 
 struct OpeningCase
 {

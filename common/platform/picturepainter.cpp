@@ -128,7 +128,11 @@ int level(float sum)
 
 QImage resampled(const QImage &source, const QRect &pixels, const QRectF &span)
 {
-    const QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // An opaque 32-bit image (a decoded render) already holds its pixels as
+    // the premultiplied ones read below: it is read as it is, not copied.
+    const bool readable =
+        source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32_Premultiplied;
+    const QImage image = readable ? source : source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const auto columns = taps(pixels.left(), pixels.width(), span.left(), span.width(), image.width());
     const auto rows = taps(pixels.top(), pixels.height(), span.top(), span.height(), image.height());
 

@@ -233,12 +233,6 @@ class ScreenReader:
         self.mark()
         return heard
 
-    def expect_silent_about(self, phrase, what, settle=1.0):
-        """Fails when Orca speaks phrase within settle seconds after the last mark()."""
-        time.sleep(settle)
-        assert not any(_matches(phrase, p) for p in self.heard()), \
-            f"{what}: Orca said {self.heard()}"
-
     def close(self):
         for process in reversed(self.processes):
             if process.poll() is None:
