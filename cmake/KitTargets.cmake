@@ -65,10 +65,12 @@ endfunction()
 
 # A program with a window, built into the programs' folder (bin/ of the
 # build) and installed into the installation's. ICON and PICTURES embed its
-# icon and the pictures it shows. SYSTEM_SPECIFIC marks a program that is
-# built for one system alone and so may use that system's headers.
+# icon and the pictures it shows. ENTRY names its desktop entry
+# (packaging/<entry>.desktop.in), whose Russian name is the program's
+# wherever it is installed. SYSTEM_SPECIFIC marks a program that is built for
+# one system alone and so may use that system's headers.
 function(kit_add_program target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "SYSTEM_SPECIFIC" "OUTPUT_NAME;ICON" "SOURCES;PICTURES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "SYSTEM_SPECIFIC" "OUTPUT_NAME;ICON;ENTRY" "SOURCES;PICTURES")
     qt_add_executable(${target} ${arg_SOURCES})
     set_target_properties(${target} PROPERTIES
         WIN32_EXECUTABLE TRUE
@@ -80,14 +82,44 @@ function(kit_add_program target)
     if(arg_PICTURES)
         kit_add_pictures(${target} ${arg_PICTURES})
     endif()
+    if(arg_ENTRY)
+        set_target_properties(${target} PROPERTIES KIT_DESKTOP_ENTRY ${arg_ENTRY})
+    endif()
     if(arg_ICON)
         kit_add_icon(${target} ${arg_ICON})
+        if(COMMAND kit_add_windows_resources)
+            kit_add_windows_resources(${target} ${arg_ICON})
+        endif()
     endif()
     if(NOT arg_SYSTEM_SPECIFIC)
         set_property(GLOBAL APPEND PROPERTY KIT_WINDOWS_TARGETS ${target})
     endif()
     set_property(GLOBAL APPEND PROPERTY KIT_PROGRAMS ${target})
     kit_register_source_folder()
+    if(WIN32 AND KIT_BUILD_TESTS)
+        # Once the folder has given the program its libraries; a deferred
+        # call reads variables when it runs, so the values are written in.
+        cmake_language(EVAL CODE "cmake_language(DEFER CALL kit_add_program_probe ${target}
+            SOURCES ${arg_SOURCES} PICTURES ${arg_PICTURES})")
+    endif()
+endfunction()
+
+# <program>_probe: the program's test build for the tests under Wine, the
+# same sources and libraries with a transcript of the texts its labels show
+# (common/testing/transcript.cpp), which the tests read in place of the
+# accessibility tree that Wine does not give them.
+function(kit_add_program_probe target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;PICTURES")
+    qt_add_executable(${target}_probe ${arg_SOURCES} ${PROJECT_SOURCE_DIR}/common/testing/transcript.cpp)
+    set_target_properties(${target}_probe PROPERTIES WIN32_EXECUTABLE TRUE)
+    # The program's own libraries; Qt's plugins the probe is given by Qt.
+    get_target_property(libraries ${target} LINK_LIBRARIES)
+    list(FILTER libraries EXCLUDE REGEX "^\\$<")
+    target_link_libraries(${target}_probe PRIVATE ${libraries})
+    kit_warnings(${target}_probe)
+    if(arg_PICTURES)
+        kit_add_pictures(${target}_probe ${arg_PICTURES})
+    endif()
 endfunction()
 
 # A program that measures, kept in the build folder: built with Qt's tools
@@ -105,7 +137,8 @@ endfunction()
 
 # The tests of the whole tree, from what the helpers registered.
 function(kit_add_tree_tests)
-    if(NOT KIT_BUILD_TESTS OR NOT KIT_WITH_QT)
+    # They look at the sources, once, in the native build.
+    if(NOT KIT_BUILD_TESTS OR NOT KIT_WITH_QT OR CMAKE_CROSSCOMPILING)
         return()
     endif()
     get_property(windows GLOBAL PROPERTY KIT_WINDOWS_TARGETS)

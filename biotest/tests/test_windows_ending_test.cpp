@@ -121,17 +121,21 @@ TEST_P(RefusedLog, IsReportedBeforeTheSignInWithTheTeachersFix)
     EXPECT_EQ(program.form2(), nullptr) << "no welcome window is made";
 }
 
-INSTANTIATE_TEST_SUITE_P(Logs, RefusedLog,
-    ::testing::Values(RefusedLogCase{"Folder",
-                          [](const std::filesystem::path &log) { std::filesystem::create_directory(log); },
-                          "положите на его место обычный пустой файл t2.txt"},
-        RefusedLogCase{"LinkToAnotherFile",
-            [](const std::filesystem::path &log) {
-                tests::writeBytes(log.parent_path() / "other.txt", "");
-                std::filesystem::create_symlink("other.txt", log);
-            },
-            "удалите ссылку"}),
-    kit::tests::ParamName());
+const RefusedLogCase kRefusedLogs[] = {
+    {"Folder", [](const std::filesystem::path &log) { std::filesystem::create_directory(log); },
+        "положите на его место обычный пустой файл t2.txt"},
+// Windows lets only administrators make symbolic links (and Wine none).
+#ifndef _WIN32
+    {"LinkToAnotherFile",
+        [](const std::filesystem::path &log) {
+            tests::writeBytes(log.parent_path() / "other.txt", "");
+            std::filesystem::create_symlink("other.txt", log);
+        },
+        "удалите ссылку"},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Logs, RefusedLog, ::testing::ValuesIn(kRefusedLogs), kit::tests::ParamName());
 
 struct LockedLogCase : kit::tests::NamedCase
 {

@@ -31,8 +31,11 @@ namespace {
 void installRussianTranslation(QApplication &app)
 {
     auto *translator = new QTranslator(&app);
-    // Beside the program first (a Windows installation carries its own copy).
+    // Built in first (the Windows build carries its own copy), then beside
+    // the program, then the Qt installation's.
     if (translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QStringLiteral(":/translations"))
+        || translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
             QCoreApplication::applicationDirPath() + QStringLiteral("/translations"))
         || translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#ifdef KIT_IMPORT_OFFSCREEN_PLATFORM
+#include <QtPlugin>
+Q_IMPORT_PLUGIN(QOffscreenIntegrationPlugin)
+#endif
+
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

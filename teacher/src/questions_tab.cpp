@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -152,7 +153,10 @@ QuestionsTab::QuestionsTab(QWidget *parent)
     connect(m_testButton, &QPushButton::clicked, this, &QuestionsTab::takeTheTest);
     auto *reloadButton = new QPushButton(QStringLiteral("Прочитать з&аново"), this);
     reloadButton->setObjectName(QStringLiteral("reloadButton"));
-    connect(reloadButton, &QPushButton::clicked, this, &QuestionsTab::load);
+    connect(reloadButton, &QPushButton::clicked, this, [this] {
+        if (mayLeaveEdits())
+            load();
+    });
 
     auto *listButtons = new QHBoxLayout;
     listButtons->addWidget(addButton);
@@ -231,6 +235,7 @@ void QuestionsTab::load()
     LoadedQuestions loaded = loadQuestions(m_path);
     m_set = std::move(loaded.set);
     m_editable = loaded.editable;
+    m_unsaved = false;
     fillList();
     check();
     if (!m_editable)
@@ -291,7 +296,26 @@ void QuestionsTab::takeEdits()
 
 void QuestionsTab::changed()
 {
+    m_unsaved = true;
     m_checkTimer.start();
+}
+
+bool QuestionsTab::mayLeaveEdits()
+{
+    if (!m_unsaved)
+        return true;
+    QMessageBox box(QMessageBox::Question, kTitle,
+        QStringLiteral("Вопросы изменены и не сохранены. Сохранить их?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return save();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void QuestionsTab::check()
@@ -402,6 +426,7 @@ bool QuestionsTab::save()
         say(fromUtf8(saved.message()));
         return false;
     }
+    m_unsaved = false;
     m_verdictLabel->setText(m_verdictLabel->text() + QStringLiteral(" Сохранено; прежний файл — t1.bak."));
     return true;
 }

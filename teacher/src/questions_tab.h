@@ -41,6 +41,12 @@ public:
     bool save();
     void takeTheTest();
 
+    // Whether the questions were changed since they were read or saved.
+    bool hasUnsavedEdits() const { return m_unsaved; }
+    // Asks whether unsaved edits are to be saved: true once they are saved
+    // or may be dropped, false when the teacher cancels.
+    bool mayLeaveEdits();
+
     const QuestionSet &questions() const { return m_set; }
 
 protected:
@@ -64,6 +70,7 @@ private:
     QuestionSet m_set;
     bool m_editable = false;
     bool m_showing = false;
+    bool m_unsaved = false;
     // The file is read when the tab is first shown, not at the start.
     bool m_loadPending = false;
     QLabel *m_fileLabel;

@@ -8,6 +8,7 @@
 
 #include "teacher/classroom_folder.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QSettings>
 #include <QTabWidget>
@@ -64,6 +65,14 @@ void TeacherWindow::openFolder(const std::filesystem::path &folder)
 {
     m_results->openFolder(folder);
     m_questions->openFolder(folder);
+}
+
+void TeacherWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_questions->mayLeaveEdits())
+        event->accept();
+    else
+        event->ignore();
 }
 
 std::filesystem::path startFolder(const QStringList &arguments)

@@ -28,6 +28,10 @@ public:
     ResultsTab *resultsTab() const { return m_results; }
     QuestionsTab *questionsTab() const { return m_questions; }
 
+protected:
+    // Unsaved questions are offered for saving before the window closes.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     QTabWidget *m_tabs;
     ResultsTab *m_results;

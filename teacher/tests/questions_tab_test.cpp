@@ -139,6 +139,20 @@ TEST_F(QuestionsTabTest, EditsThroughTheControlsAreSaved)
     EXPECT_EQ(second.options[1], made.options[0]);
     EXPECT_EQ(second.rightIndex, 1); // the right answer moved with its text
     EXPECT_EQ(readBytes(folder / "t1.bak"), before);
+    EXPECT_FALSE(tab.hasUnsavedEdits());
+}
+
+// An edit marks the questions unsaved until they are saved, so that closing
+// the window offers to save them.
+TEST_F(QuestionsTabTest, AnEditStaysUnsavedUntilSaved)
+{
+    open(biotest::tests::joined(biotest::tests::linesOf(biotest::tests::madeUpRecords(27))));
+    EXPECT_FALSE(tab.hasUnsavedEdits());
+    EXPECT_TRUE(tab.mayLeaveEdits()); // nothing to ask
+    typeInto(child<QLineEdit>(QStringLiteral("optionLine1")), QStringLiteral("!"));
+    EXPECT_TRUE(tab.hasUnsavedEdits());
+    ASSERT_TRUE(tab.save());
+    EXPECT_FALSE(tab.hasUnsavedEdits());
 }
 
 TEST_F(QuestionsTabTest, AFileTheTestWouldRefuseIsNotSaved)

@@ -1,0 +1,65 @@
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What the Windows build adds to each program: lean static executables, the
+# program's icon and version in its resources, and Qt's Russian words built in.
+include(${CMAKE_CURRENT_LIST_DIR}/KitPrograms.cmake)
+
+# Every function and datum in a section of its own, and the sections no one
+# uses dropped at the link, which also leaves the symbols out: the static Qt
+# brings much that a program never calls.
+add_compile_options(-ffunction-sections -fdata-sections)
+add_link_options(-Wl,--gc-sections -s)
+
+# The four numbers of a Windows file version: the release's three and the
+# snapshot's count of commits (0 for the release).
+set(KIT_WINDOWS_VERSION_NUMBERS "")
+foreach(part MAJOR MINOR PATCH)
+    if("${PROJECT_VERSION_${part}}" STREQUAL "")
+        list(APPEND KIT_WINDOWS_VERSION_NUMBERS 0)
+    else()
+        list(APPEND KIT_WINDOWS_VERSION_NUMBERS ${PROJECT_VERSION_${part}})
+    endif()
+endforeach()
+list(APPEND KIT_WINDOWS_VERSION_NUMBERS ${KIT_VERSION_BUILD})
+
+# The icons are made with the distribution's Python, like the kit's other scripts.
+set(KIT_WINDOWS_PYTHON /usr/bin/python3 CACHE FILEPATH "Python 3, to make the programs' icons")
+
+# kit_add_windows_resources(<target> <icon>): the icon as the program file's
+# own (what Explorer and the Start menu show) and a version resource with the
+# kit's version and the program's Russian name.
+function(kit_add_windows_resources target icon)
+    kit_program_title(${target} KIT_RC_TITLE)
+    get_target_property(KIT_RC_NAME ${target} OUTPUT_NAME)
+    if(NOT KIT_RC_NAME)
+        set(KIT_RC_NAME ${target})
+    endif()
+    string(REPLACE ";" "," KIT_RC_VERSION_COMMAS "${KIT_WINDOWS_VERSION_NUMBERS}")
+
+    set(pngs "")
+    foreach(size IN LISTS KIT_ICON_SIZES)
+        list(APPEND pngs "${KIT_ICON_DIR}/png/${size}/${icon}.png")
+    endforeach()
+    set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_windows)
+    set(KIT_RC_ICON ${dir}/${icon}.ico)
+    add_custom_command(OUTPUT ${KIT_RC_ICON}
+        COMMAND ${KIT_WINDOWS_PYTHON} ${KIT_WINDOWS_DIR}/png-to-ico.py ${KIT_RC_ICON} ${pngs}
+        DEPENDS ${KIT_WINDOWS_DIR}/png-to-ico.py ${pngs}
+        VERBATIM)
+    configure_file(${KIT_WINDOWS_DIR}/program.rc.in ${dir}/${target}.rc @ONLY)
+    set_source_files_properties(${dir}/${target}.rc PROPERTIES OBJECT_DEPENDS ${KIT_RC_ICON})
+    target_sources(${target} PRIVATE ${dir}/${target}.rc)
+endfunction()
+set(KIT_WINDOWS_DIR ${CMAKE_CURRENT_LIST_DIR}/windows)
+
+# kit_add_qt_translation(<target>): Qt's own Russian words (dialog buttons,
+# context menus) as the resource :/translations/qtbase_ru.qm, since a copied
+# program has no Qt installation beside it to read them from.
+set(KIT_QT_TRANSLATIONS_DIR /usr/share/qt6/translations CACHE PATH "The host Qt's translations (qtbase_ru.qm)")
+function(kit_add_qt_translation target)
+    set(qm ${KIT_QT_TRANSLATIONS_DIR}/qtbase_ru.qm)
+    if(NOT EXISTS ${qm})
+        message(FATAL_ERROR "No ${qm} (Debian: the qt6-translations-l10n package)")
+    endif()
+    qt_add_resources(${target} kit_qt_translation PREFIX /translations BASE ${KIT_QT_TRANSLATIONS_DIR} FILES ${qm})
+endfunction()

@@ -1,0 +1,130 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The Windows installer under Wine, as an administrator deploys it to a
+classroom: a silent install into a fresh prefix with the test folder given
+(Cyrillic and blanks in its path), the Start-menu entries and the folder
+each starts in, the rights asked for on the test folder, a shortcut started
+as a pupil would, an install over it that keeps the teacher's files, and the
+uninstaller, which keeps the questions and the results.
+
+usage: installer_under_wine.py <installer> <sample t1.txt> <program.exe=Start-menu name>...
+"""
+
+import os
+import re
+import sys
+
+import kitx
+import shortcut
+import winex
+
+PROGRAM_FOLDER = "C:\\Program Files\\FrogKit"
+MENU_FOLDER = "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Строение лягушки"
+TEST_FOLDER = "C:\\Школа\\7 А класс"
+WELCOME = "Проверь свои знания по биологии"
+ADMINISTRATORS, SYSTEM, USERS = "*S-1-5-32-544", "*S-1-5-18", "*S-1-5-32-545"
+
+
+def icacls_calls(log):
+    """The command lines Wine's icacls (a stand-in that changes nothing) was
+    run with, as lists of arguments; Wine writes their bytes in ANSI."""
+    calls = []
+    for line in open(log, "rb").read().decode("latin-1").splitlines():
+        if "icacls" in line and "stub:" in line:
+            raw = re.sub(r"\\x([0-9a-f]{2})", lambda m: chr(int(m.group(1), 16)), line.split("stub:", 1)[1])
+            text = raw.encode("latin-1").decode("cp1251").replace("\\\\", "\\")
+            calls.append(re.findall(r'"([^"]*)"', text)[1:])
+    return calls
+
+
+def expect_rights(calls, path, *grants):
+    """Every grant asked for on path, in the order asked."""
+    asked = [arg for call in calls if call and call[0] == path for arg in call[1:]]
+    kitx.expect(asked, list(grants), f"icacls on {path}")
+
+
+def install(wine, installer, folder, log):
+    status = wine.run(installer, "/S", f"/TESTDIR={TEST_FOLDER}", debug="fixme+icacls", log=log)
+    kitx.expect(status, 0, "the installer's exit status")
+
+
+def check_installed(wine, programs, sample):
+    installed = sorted(os.listdir(wine.unix_path(PROGRAM_FOLDER)))
+    kitx.expect(installed, sorted([exe for exe, _ in programs] + ["guide.ru.txt", "uninstall.exe"]),
+                "the program folder")
+    kitx.expect(open(wine.unix_path(TEST_FOLDER + "\\t1.txt"), "rb").read(), sample, "the sample t1.txt")
+    kitx.expect(open(wine.unix_path(TEST_FOLDER + "\\t2.txt"), "rb").read(), b"", "the empty t2.txt")
+    entries = sorted(os.listdir(wine.unix_path(MENU_FOLDER)))
+    kitx.expect(entries, sorted([f"{name}.lnk" for _, name in programs]
+                                + ["Папка теста.lnk", "Руководство учителя.lnk"]), "the Start-menu entries")
+    for exe, name in programs:
+        link = shortcut.read(wine.unix_path(f"{MENU_FOLDER}\\{name}.lnk"))
+        kitx.expect(link["target"].lower(), f"{PROGRAM_FOLDER}\\{exe}".lower(), f"what «{name}» starts")
+        kitx.expect(link["working_dir"], TEST_FOLDER, f"where «{name}» starts")
+
+
+def check_rights(log):
+    calls = icacls_calls(log)
+    everything = [f"{ADMINISTRATORS}:{{}}F", f"{SYSTEM}:{{}}F"]
+    expect_rights(calls, TEST_FOLDER, "/inheritance:r", "/grant:r", *(g.format("(OI)(CI)") for g in everything),
+                  "/grant", f"{USERS}:(RX)")
+    expect_rights(calls, TEST_FOLDER + "\\t1.txt", "/inheritance:r", "/grant:r",
+                  *(g.format("") for g in everything), "/grant", f"{USERS}:(R)")
+    expect_rights(calls, TEST_FOLDER + "\\t2.txt", "/inheritance:r", "/grant:r",
+                  *(g.format("") for g in everything), "/grant", f"{USERS}:(RD,AD,RA,S)")
+
+
+def start_from_menu(wine, name):
+    """Starts a Start-menu entry as Explorer does; the folder its program runs in."""
+    wine.run("start", f"{MENU_FOLDER}\\{name}.lnk", timeout=60)
+    window = winex.window(WELCOME, timeout=60)
+    pid = kitx.run("xdotool", "getwindowpid", window.id).strip()
+    return os.path.realpath(f"/proc/{pid}/cwd")
+
+
+def uninstall(wine):
+    status = wine.run(wine.unix_path(PROGRAM_FOLDER + "\\uninstall.exe"), "/S")
+    kitx.expect(status, 0, "the uninstaller's exit status")
+    # The uninstaller runs on from a copy of itself, which removes the folder.
+    kitx.wait_until(lambda: not os.path.exists(wine.unix_path(PROGRAM_FOLDER)), "the program folder removed", 60)
+
+
+def main(installer, sample_path, *program_names):
+    winex.require_wine()
+    programs = [tuple(pair.split("=", 1)) for pair in program_names]
+    sample = open(sample_path, "rb").read()
+    locales = winex.russian_locale(os.environ["KIT_WINE_LOCALES"])
+    with kitx.temporary_folder("installer-") as folder:
+        prefix = winex.prepare(os.path.join(folder, "prefix"), windows_fonts=False)
+        with winex.Wine(prefix, locales) as wine:
+            log = os.path.join(folder, "install.log")
+            with open(log, "wb") as out:
+                install(wine, installer, folder, out)
+            check_installed(wine, programs, sample)
+            check_rights(log)
+
+            test = next(name for exe, name in programs if exe == "test.exe")
+            kitx.expect(start_from_menu(wine, test), os.path.realpath(wine.unix_path(TEST_FOLDER)),
+                        f"the folder «{test}» runs in")
+            wine.stop()
+
+            # A teacher's questions and the pupils' results stay through an
+            # install over the kit and through its removal.
+            questions, results = b"teacher's own\r\n", "Петров Иван8А\r\n".encode("cp1251")
+            with open(wine.unix_path(TEST_FOLDER + "\\t1.txt"), "wb") as f:
+                f.write(questions)
+            with open(wine.unix_path(TEST_FOLDER + "\\t2.txt"), "wb") as f:
+                f.write(results)
+            with open(os.path.join(folder, "again.log"), "wb") as out:
+                install(wine, installer, folder, out)
+            uninstall(wine)
+            kitx.expect(os.path.exists(wine.unix_path(MENU_FOLDER)), False, "the Start-menu folder after removal")
+            kitx.expect(open(wine.unix_path(TEST_FOLDER + "\\t1.txt"), "rb").read(), questions, "t1.txt")
+            kitx.expect(open(wine.unix_path(TEST_FOLDER + "\\t2.txt"), "rb").read(), results, "t2.txt")
+    print("ok")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
