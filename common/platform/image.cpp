@@ -19,6 +19,7 @@ Image::Image(QWidget *parent, const QString &name)
 Image *Image::picture(const Picture &picture)
 {
     m_picture = picture;
+    prepareStretched(m_picture, size(), devicePixelRatioF());
     update();
     setAccessibleName(picture.title);
     return this;

@@ -59,6 +59,7 @@ PictureBox::PictureBox(QWidget *parent, const QString &name)
 PictureBox *PictureBox::picture(const Picture &picture)
 {
     m_client->picture = picture;
+    prepareStretched(picture, contentsRect().size(), devicePixelRatioF());
     m_client->update();
     setAccessibleName(picture.title);
     return this;

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <list>
 #include <utility>
 #include <vector>
@@ -16,116 +15,106 @@ namespace kit {
 
 namespace {
 
-// The share of each source pixel in one output pixel along one axis.
-struct Tap
+// The source pixels each output pixel along one axis covers, weighted by the
+// length of the overlap: output i takes source[i * perOutput + j] by
+// weight[i * perOutput + j]. Every output has perOutput taps; the lists of
+// outputs that cover fewer pixels are filled up with taps of weight 0, which
+// add nothing, so that every output is worked out by the same steps.
+struct Taps
 {
-    int source;
-    float weight;
+    int perOutput = 1;
+    std::vector<int> source;
+    std::vector<float> weight;
 };
 
-// For output pixels first..first+count-1 of a device axis on which the
-// picture's sourceSize pixels span [start, start + length): the source
-// pixels each one covers, weighted by the length of the overlap. Output
-// pixels partly or wholly beyond the span take the nearest source pixels.
-std::vector<std::vector<Tap>> taps(int first, int count, double start, double length, int sourceSize)
+// The taps of output pixels first..first+count-1 of a device axis on which
+// the picture's sourceSize pixels span [start, start + length). Output pixels
+// partly or wholly beyond the span take the nearest source pixels.
+Taps taps(int first, int count, double start, double length, int sourceSize)
 {
     const double perOutput = sourceSize / length;
-    std::vector<std::vector<Tap>> all(static_cast<std::size_t>(count));
+    std::vector<std::vector<std::pair<int, float>>> lists(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         double from = (first + i - start) * perOutput;
         double to = (first + i + 1 - start) * perOutput;
         from = std::clamp(from, 0.0, double(sourceSize));
         to = std::clamp(to, 0.0, double(sourceSize));
-        std::vector<Tap> &out = all[static_cast<std::size_t>(i)];
-        if (to - from < 1e-9) {
-            out.push_back({std::clamp(static_cast<int>(from), 0, sourceSize - 1), 1.0f});
-            continue;
+        auto &list = lists[static_cast<std::size_t>(i)];
+        if (to - from >= 1e-9) {
+            for (int s = static_cast<int>(std::floor(from)); s < to && s < sourceSize; ++s) {
+                const double overlap = std::min(to, s + 1.0) - std::max(from, double(s));
+                if (overlap > 1e-9)
+                    list.emplace_back(s, static_cast<float>(overlap / (to - from)));
+            }
         }
-        for (int s = static_cast<int>(std::floor(from)); s < to && s < sourceSize; ++s) {
-            const double overlap = std::min(to, s + 1.0) - std::max(from, double(s));
-            if (overlap > 1e-9)
-                out.push_back({s, static_cast<float>(overlap / (to - from))});
-        }
+        // Beyond the span, or over too little of it to weigh: the nearest pixel.
+        if (list.empty())
+            list.emplace_back(std::clamp(static_cast<int>(from), 0, sourceSize - 1), 1.0f);
     }
+    Taps all;
+    for (const auto &list : lists)
+        all.perOutput = std::max(all.perOutput, static_cast<int>(list.size()));
+    all.source.reserve(lists.size() * static_cast<std::size_t>(all.perOutput));
+    all.weight.reserve(all.source.capacity());
+    for (const auto &list : lists)
+        for (int j = 0; j < all.perOutput; ++j) {
+            const bool covered = j < static_cast<int>(list.size());
+            all.source.push_back(covered ? list[std::size_t(j)].first : list.back().first);
+            all.weight.push_back(covered ? list[std::size_t(j)].second : 0.0f);
+        }
     return all;
 }
 
-// The source rows resampled across onto the device columns, made when an
-// output row first needs one. The rows an output row needs never lie above
-// those of the row before it, so only the few rows still ahead are kept, not
-// a copy of the whole picture.
-class RowsAcross
+// The four channels of a pixel as floats, in the order of its bytes in
+// memory, side by side so that the compiler can work on all four at once.
+// Each channel is worked out on its own, so the order does not matter as long
+// as the result is written back in the same order.
+struct Channels
 {
-public:
-    RowsAcross(const QImage &image, const std::vector<std::vector<Tap>> &columns)
-        : m_image(image)
-        , m_columns(columns)
-    {
-    }
-
-    // Forgets the rows above source row first.
-    void dropAbove(int first)
-    {
-        while (m_first < first && !m_rows.empty()) {
-            m_spare.push_back(std::move(m_rows.front()));
-            m_rows.pop_front();
-            ++m_first;
-        }
-        if (m_rows.empty())
-            m_first = std::max(m_first, first);
-    }
-
-    // Four floats (alpha, red, green, blue) per device column.
-    const float *row(int source)
-    {
-        while (m_first + static_cast<int>(m_rows.size()) <= source)
-            m_rows.push_back(across(m_first + static_cast<int>(m_rows.size())));
-        return m_rows[static_cast<std::size_t>(source - m_first)].data();
-    }
-
-private:
-    std::vector<float> across(int y)
-    {
-        std::vector<float> out;
-        if (!m_spare.empty()) {
-            out = std::move(m_spare.back());
-            m_spare.pop_back();
-        }
-        out.resize(m_columns.size() * 4);
-        const QRgb *line = reinterpret_cast<const QRgb *>(m_image.constScanLine(y));
-        float *pixel = out.data();
-        for (const std::vector<Tap> &column : m_columns) {
-            float a = 0, r = 0, g = 0, b = 0;
-            for (const Tap &tap : column) {
-                const QRgb p = line[tap.source];
-                a += tap.weight * qAlpha(p);
-                r += tap.weight * qRed(p);
-                g += tap.weight * qGreen(p);
-                b += tap.weight * qBlue(p);
-            }
-            pixel[0] = a;
-            pixel[1] = r;
-            pixel[2] = g;
-            pixel[3] = b;
-            pixel += 4;
-        }
-        return out;
-    }
-
-    const QImage &m_image;
-    const std::vector<std::vector<Tap>> &m_columns;
-    std::deque<std::vector<float>> m_rows;
-    std::vector<std::vector<float>> m_spare;
-    int m_first = 0;
+    float v[4];
 };
 
-// A channel's sum to the nearest level; sums are never negative, so adding a
-// half and cutting off rounds halves up, as std::lround would, without its call.
-int level(float sum)
+// One source row resampled across onto the device columns. With the tap
+// count known to the compiler, the loop over the taps unrolls.
+template<int KnownTaps>
+void resampleAcross(const Channels *row, const Taps &columns, int width, Channels *out)
 {
-    return std::min(static_cast<int>(sum + 0.5f), 255);
+    const int count = KnownTaps > 0 ? KnownTaps : columns.perOutput;
+    const int *source = columns.source.data();
+    const float *weight = columns.weight.data();
+    for (int x = 0; x < width; ++x, source += count, weight += count) {
+        Channels sum{{0, 0, 0, 0}};
+        for (int j = 0; j < count; ++j) {
+            const Channels &pixel = row[source[j]];
+            for (int c = 0; c < 4; ++c)
+                sum.v[c] += weight[j] * pixel.v[c];
+        }
+        out[x] = sum;
+    }
 }
 
+using AcrossFunction = void (*)(const Channels *, const Taps &, int, Channels *);
+
+AcrossFunction acrossFor(int taps)
+{
+    switch (taps) {
+    case 1:
+        return &resampleAcross<1>;
+    case 2:
+        return &resampleAcross<2>;
+    case 3:
+        return &resampleAcross<3>;
+    case 4:
+        return &resampleAcross<4>;
+    default:
+        return &resampleAcross<0>;
+    }
+}
+
+// Each device pixel is the area-weighted average of the source pixels under
+// it: across first, then down. The source rows resampled across are kept in
+// a ring of as many rows as one output row takes at most, since the rows an
+// output row needs never lie above those of the row before it.
 QImage resampled(const QImage &source, const QRect &pixels, const QRectF &span)
 {
     // An opaque 32-bit image (a decoded render) already holds its pixels as
@@ -133,34 +122,54 @@ QImage resampled(const QImage &source, const QRect &pixels, const QRectF &span)
     const bool readable =
         source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32_Premultiplied;
     const QImage image = readable ? source : source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const auto columns = taps(pixels.left(), pixels.width(), span.left(), span.width(), image.width());
-    const auto rows = taps(pixels.top(), pixels.height(), span.top(), span.height(), image.height());
-
-    // Across first, then down.
-    RowsAcross across(image, columns);
+    const Taps columns = taps(pixels.left(), pixels.width(), span.left(), span.width(), image.width());
+    const Taps rows = taps(pixels.top(), pixels.height(), span.top(), span.height(), image.height());
     const int width = pixels.width();
-    QImage result(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-    // The rows one output row takes, with their weights; a kept row stays
-    // where it is while more are made.
-    std::vector<std::pair<const float *, float>> inputs;
+    const int sourceWidth = image.width();
+    const int ringRows = rows.perOutput;
+    const AcrossFunction across = acrossFor(columns.perOutput);
+
+    std::vector<Channels> unpacked(static_cast<std::size_t>(sourceWidth));
+    std::vector<Channels> ring(static_cast<std::size_t>(ringRows) * static_cast<std::size_t>(width));
+    std::vector<int> ringHolds(static_cast<std::size_t>(ringRows), -1);
+    const auto rowAcross = [&](int y) -> const Channels * {
+        const std::size_t slot = static_cast<std::size_t>(y % ringRows);
+        Channels *out = ring.data() + slot * static_cast<std::size_t>(width);
+        if (ringHolds[slot] == y)
+            return out;
+        ringHolds[slot] = y;
+        const uchar *bytes = image.constScanLine(y);
+        for (int x = 0; x < sourceWidth; ++x, bytes += 4)
+            for (int c = 0; c < 4; ++c)
+                unpacked[std::size_t(x)].v[c] = bytes[c];
+        across(unpacked.data(), columns, width, out);
+        return out;
+    };
+
+    // Opaque in, opaque out: the window system then copies the pixels
+    // instead of blending them.
+    QImage result(
+        pixels.size(), source.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    std::vector<Channels> sum(static_cast<std::size_t>(width));
     for (int y = 0; y < pixels.height(); ++y) {
-        const std::vector<Tap> &down = rows[static_cast<std::size_t>(y)];
-        across.dropAbove(down.front().source);
-        inputs.clear();
-        for (const Tap &tap : down)
-            inputs.emplace_back(across.row(tap.source), tap.weight);
-        QRgb *line = reinterpret_cast<QRgb *>(result.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            float a = 0, r = 0, g = 0, b = 0;
-            for (const auto &[row, weight] : inputs) {
-                const float *in = row + static_cast<std::size_t>(x) * 4;
-                a += weight * in[0];
-                r += weight * in[1];
-                g += weight * in[2];
-                b += weight * in[3];
-            }
-            line[x] = qRgba(level(r), level(g), level(b), level(a));
+        std::fill(sum.begin(), sum.end(), Channels{{0, 0, 0, 0}});
+        for (int j = 0; j < ringRows; ++j) {
+            const std::size_t tap =
+                static_cast<std::size_t>(y) * static_cast<std::size_t>(ringRows) + std::size_t(j);
+            const float weight = rows.weight[tap];
+            if (weight == 0.0f)
+                continue;
+            const Channels *in = rowAcross(rows.source[tap]);
+            for (int x = 0; x < width; ++x)
+                for (int c = 0; c < 4; ++c)
+                    sum[std::size_t(x)].v[c] += weight * in[x].v[c];
         }
+        // Sums are never negative: adding a half and cutting off rounds to
+        // the nearest level.
+        uchar *bytes = result.scanLine(y);
+        for (int x = 0; x < width; ++x, bytes += 4)
+            for (int c = 0; c < 4; ++c)
+                bytes[c] = static_cast<uchar>(std::min(sum[std::size_t(x)].v[c] + 0.5f, 255.0f));
     }
     return result;
 }
@@ -200,11 +209,12 @@ std::pair<const QImage &, QRect> cachedResampled(
 // screen pixels, and keeps exactly that stretch of the bitmap.
 constexpr double kBitmapEnlargementKept = 1.1;
 
-// The image whose pixels are resampled onto a span of the device: the bitmap
-// while it is hardly enlarged; otherwise the smallest render that covers the
-// span without being enlarged (reduced by area, it stays as sharp as the
-// screen), or the largest render when none is large enough.
-const QImage &sourceFor(const Picture &picture, const QSizeF &span)
+// The render whose pixels are resampled onto a span of the device, or none
+// for the bitmap: the bitmap while it is hardly enlarged; otherwise the
+// smallest render that covers the span without being enlarged (reduced by
+// area, it stays as sharp as the screen), or the largest render when none is
+// large enough.
+const DeferredImage *renderFor(const Picture &picture, const QSizeF &span)
 {
     constexpr double kSlack = 1e-6;
     const auto covers = [&span](const QSize &size, double enlargement) {
@@ -212,15 +222,20 @@ const QImage &sourceFor(const Picture &picture, const QSizeF &span)
             && span.height() <= size.height() * enlargement + kSlack;
     };
     if (picture.renders.isEmpty() || covers(picture.image.size(), kBitmapEnlargementKept))
-        return picture.image;
-    const DeferredImage *chosen = &picture.renders.last();
+        return nullptr;
     for (const DeferredImage &render : picture.renders)
-        if (covers(render.size(), 1.0)) {
-            chosen = &render;
-            break;
-        }
+        if (covers(render.size(), 1.0))
+            return &render;
+    return &picture.renders.last();
+}
+
+const QImage &sourceFor(const Picture &picture, const QSizeF &span)
+{
+    const DeferredImage *render = renderFor(picture, span);
+    if (render == nullptr)
+        return picture.image;
     // A render that cannot be decoded leaves the bitmap.
-    const QImage &image = chosen->image();
+    const QImage &image = render->image();
     return image.isNull() ? picture.image : image;
 }
 
@@ -260,6 +275,13 @@ void drawStretched(QPainter &painter, const Picture &picture, const QRectF &targ
     painter.setTransform(painter.deviceTransform().inverted());
     painter.drawImage(QPointF(left, top), image, part);
     painter.restore();
+}
+
+void prepareStretched(const Picture &picture, const QSizeF &target, qreal devicePixelRatio)
+{
+    const QRectF shown = imageRectIn(picture, QRectF(QPointF(0, 0), target));
+    if (const DeferredImage *render = renderFor(picture, shown.size() * devicePixelRatio))
+        render->decodeAhead();
 }
 
 void drawUnscaled(QPainter &painter, const Picture &picture, const QPointF &topLeft)

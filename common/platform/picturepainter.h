@@ -28,6 +28,12 @@ using Picture = DecodedPicture;
 // from the smallest of its renders that is not enlarged.
 void drawStretched(QPainter &painter, const Picture &picture, const QRectF &target, const QRectF &cover = {});
 
+// Starts decoding, on a thread of its own, the render that drawStretched
+// would take to stretch the picture over a target of this logical size on a
+// screen of this pixel ratio: the first paint then finds it decoded, or
+// waits less. A picture drawn from its bitmap needs nothing.
+void prepareStretched(const Picture &picture, const QSizeF &target, qreal devicePixelRatio);
+
 // One bitmap pixel per logical pixel from the top-left corner, not tiled;
 // on a denser screen, from the renders as drawStretched does.
 void drawUnscaled(QPainter &painter, const Picture &picture, const QPointF &topLeft);

@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QImageReader>
+#include <QThread>
 
 #include <cstring>
 #include <string>
@@ -49,10 +50,28 @@ QImage toImage(const wmf::Bitmap &bitmap)
 
 struct DeferredImage::Shared
 {
+    ~Shared()
+    {
+        if (decoding)
+            decoding->wait();
+    }
+
+    // On whichever thread decodes it; the image and the error are read only
+    // once that thread has finished.
+    void decode()
+    {
+        QImageReader reader(path);
+        image = reader.read();
+        if (image.isNull())
+            error = reader.errorString();
+    }
+
     QString path;
     QSize size;
     QImage image;
+    QString error;
     bool decoded = false;
+    std::unique_ptr<QThread> decoding;
 };
 
 DeferredImage::DeferredImage(const QString &path)
@@ -82,12 +101,25 @@ const QImage &DeferredImage::image() const
         return none;
     if (!m_shared->decoded) {
         m_shared->decoded = true;
-        QImageReader reader(m_shared->path);
-        m_shared->image = reader.read();
+        if (m_shared->decoding) {
+            m_shared->decoding->wait();
+            m_shared->decoding.reset();
+        } else {
+            m_shared->decode();
+        }
         if (m_shared->image.isNull())
-            qWarning().noquote() << "cannot read" << m_shared->path << ":" << reader.errorString();
+            qWarning().noquote() << "cannot read" << m_shared->path << ":" << m_shared->error;
     }
     return m_shared->image;
+}
+
+void DeferredImage::decodeAhead() const
+{
+    if (!m_shared || m_shared->decoded || m_shared->decoding)
+        return;
+    Shared *shared = m_shared.get();
+    m_shared->decoding.reset(QThread::create([shared] { shared->decode(); }));
+    m_shared->decoding->start();
 }
 
 std::optional<DecodedPicture> decodeMetafile(const QByteArray &data, QString *error)

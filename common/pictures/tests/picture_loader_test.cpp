@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <ostream>
 #include <utility>
@@ -251,6 +250,22 @@ TEST(DeferredImage, OfAMissingFileIsEmpty)
     const kit::DeferredImage render(QStringLiteral(":/pictures/no_such_render.png"));
     EXPECT_TRUE(render.size().isEmpty());
     EXPECT_TRUE(render.image().isNull());
+    const kit::DeferredImage ahead(QStringLiteral(":/pictures/no_such_render.png"));
+    ahead.decodeAhead();
+    EXPECT_TRUE(ahead.image().isNull());
+}
+
+// Decoded ahead on its own thread, asked for by a copy before or after that
+// thread is done, it is the image a plain decode gives, decoded once.
+TEST(DeferredImage, DecodedAheadIsTheSameImage)
+{
+    const QImage direct(kit::kFrogPhotoRenderPaths[0]);
+    const kit::DeferredImage render(kit::kFrogPhotoRenderPaths[0]);
+    render.decodeAhead();
+    render.decodeAhead();
+    const kit::DeferredImage copy = render;
+    EXPECT_EQ(copy.image(), direct);
+    EXPECT_EQ(render.image().cacheKey(), copy.image().cacheKey());
 }
 
 } // namespace

@@ -66,6 +66,43 @@ TEST_P(KitFontSize, IsFixedInPixelsAsAt96Dpi)
 INSTANTIATE_TEST_SUITE_P(
     KitSizes, KitFontSize, ::testing::Values(FontCase{8.25, 11}, FontCase{12, 16}, FontCase{13.5, 18}));
 
+// Windows and Wine have "MS Sans Serif" as a bitmap face of a few sizes only;
+// here Wine's own is loaded into the program's font database. Drawn with it,
+// a text of 18 px would come out at 16 px.
+class KitFontOverABitmapFace : public ::testing::TestWithParam<FontCase>
+{
+protected:
+    void SetUp() override
+    {
+#ifdef Q_OS_WIN
+        const QString file = QStringLiteral("Z:/usr/share/wine/fonts/sserife.fon");
+#else
+        const QString file = QStringLiteral("/usr/share/wine/fonts/sserife.fon");
+#endif
+        m_font = QFontDatabase::addApplicationFont(file);
+        ASSERT_NE(m_font, -1) << "cannot load " << file.toStdString();
+        ASSERT_FALSE(QFontDatabase::isSmoothlyScalable(QStringLiteral("MS Sans Serif")));
+    }
+
+    void TearDown() override
+    {
+        QFontDatabase::removeApplicationFont(m_font);
+    }
+
+private:
+    int m_font = -1;
+};
+
+TEST_P(KitFontOverABitmapFace, TakesTheNextFamilyAtItsOwnSize)
+{
+    const QFontInfo info(kit::kitFont(GetParam().points));
+    EXPECT_NE(info.family(), "MS Sans Serif");
+    EXPECT_EQ(info.pixelSize(), GetParam().pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(KitSizes, KitFontOverABitmapFace,
+    ::testing::Values(FontCase{8.25, 11}, FontCase{12, 16}, FontCase{13.5, 18}));
+
 TEST(KitFont, FallsBackToASansWithCyrillic)
 {
     const QStringList preferred = kit::defaultFont().families();

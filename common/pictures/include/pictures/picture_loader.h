@@ -38,6 +38,7 @@ inline const QStringList kCreditsPictureRenderPaths{
 // An image that is read from its file the first time it is asked for, and
 // kept from then on (copies share it): the renders of a picture cost a
 // program on a screen that never draws them only a look at their headers.
+// Copies are used from one thread, the one that made the first.
 class DeferredImage
 {
 public:
@@ -48,8 +49,13 @@ public:
     DeferredImage(const QImage &image);
 
     QSize size() const;
-    // Decoded on the first call; a null image if the file cannot be decoded.
+    // Decoded on the first call, or waited for if decodeAhead() started it;
+    // a null image if the file cannot be decoded.
     const QImage &image() const;
+    // Starts decoding on a thread of its own, for an image that will be
+    // asked for soon: a window decodes the picture it will draw while it
+    // builds its controls. Does nothing once decoding has started.
+    void decodeAhead() const;
 
 private:
     struct Shared;
