@@ -128,6 +128,9 @@ Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     setApplicationVersion(QStringLiteral(KIT_VERSION));
+    // The menu bars are the windows' own, never the desktop's global menu:
+    // a menu bar then does not ask the session bus for one either.
+    setAttribute(Qt::AA_DontUseNativeMenuBar);
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     // The classic look. The kit's system colours (highlight, button face)
     // are read from the palette, so it is settled before any window is made.

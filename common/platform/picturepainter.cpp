@@ -111,6 +111,38 @@ AcrossFunction acrossFor(int taps)
     }
 }
 
+// Whether the span halves the image exactly, its pixels on the device's
+// own: a render drawn at the scale it was made for.
+bool halves(const QImage &image, const QRect &pixels, const QRectF &span)
+{
+    return span == QRectF(pixels) && 2 * pixels.width() == image.width()
+        && 2 * pixels.height() == image.height();
+}
+
+// Each device pixel the mean of the two by two pixels under it, to the
+// nearest level, halves up. Worked out on two channels at once in the
+// halves of a 32-bit word; the general path's float sums of such a halving
+// are exact quarters, so both give the same levels.
+QImage halved(const QImage &image, QImage::Format format)
+{
+    QImage result(image.width() / 2, image.height() / 2, format);
+    constexpr quint32 kEvenBytes = 0x00FF00FF;
+    constexpr quint32 kHalf = 0x00020002;
+    for (int y = 0; y < result.height(); ++y) {
+        const auto *upper = reinterpret_cast<const quint32 *>(image.constScanLine(2 * y));
+        const auto *lower = reinterpret_cast<const quint32 *>(image.constScanLine(2 * y + 1));
+        auto *out = reinterpret_cast<quint32 *>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x, upper += 2, lower += 2) {
+            const quint32 even = (upper[0] & kEvenBytes) + (upper[1] & kEvenBytes) + (lower[0] & kEvenBytes)
+                + (lower[1] & kEvenBytes) + kHalf;
+            const quint32 odd = ((upper[0] >> 8) & kEvenBytes) + ((upper[1] >> 8) & kEvenBytes)
+                + ((lower[0] >> 8) & kEvenBytes) + ((lower[1] >> 8) & kEvenBytes) + kHalf;
+            out[x] = ((even >> 2) & kEvenBytes) | (((odd >> 2) & kEvenBytes) << 8);
+        }
+    }
+    return result;
+}
+
 // Each device pixel is the area-weighted average of the source pixels under
 // it: across first, then down. The source rows resampled across are kept in
 // a ring of as many rows as one output row takes at most, since the rows an
@@ -122,6 +154,12 @@ QImage resampled(const QImage &source, const QRect &pixels, const QRectF &span)
     const bool readable =
         source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32_Premultiplied;
     const QImage image = readable ? source : source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Opaque in, opaque out: the window system then copies the pixels
+    // instead of blending them.
+    const QImage::Format format =
+        source.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    if (halves(image, pixels, span))
+        return halved(image, format);
     const Taps columns = taps(pixels.left(), pixels.width(), span.left(), span.width(), image.width());
     const Taps rows = taps(pixels.top(), pixels.height(), span.top(), span.height(), image.height());
     const int width = pixels.width();
@@ -146,10 +184,7 @@ QImage resampled(const QImage &source, const QRect &pixels, const QRectF &span)
         return out;
     };
 
-    // Opaque in, opaque out: the window system then copies the pixels
-    // instead of blending them.
-    QImage result(
-        pixels.size(), source.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    QImage result(pixels.size(), format);
     std::vector<Channels> sum(static_cast<std::size_t>(width));
     for (int y = 0; y < pixels.height(); ++y) {
         std::fill(sum.begin(), sum.end(), Channels{{0, 0, 0, 0}});

@@ -22,15 +22,10 @@ Picture fromResource(const QString &path, const QStringList &renderPaths, const 
         return missing;
     }
     picture->title = title;
-    // A render that is missing only costs sharpness: the bitmap still shows.
-    // The renders are decoded when a screen first needs one.
-    for (const QString &renderPath : renderPaths) {
-        DeferredImage render(renderPath);
-        if (render.size().isEmpty())
-            qWarning().noquote() << "drawing without" << renderPath;
-        else
-            picture->renders.append(render);
-    }
+    // The renders are looked at only when a screen first needs one: a render
+    // that is missing then only costs sharpness, and the bitmap still shows.
+    for (const QString &renderPath : renderPaths)
+        picture->renders.append(DeferredImage(renderPath));
     return *std::move(picture);
 }
 

@@ -67,7 +67,7 @@ struct DeferredImage::Shared
     }
 
     QString path;
-    QSize size;
+    std::optional<QSize> size;
     QImage image;
     QString error;
     bool decoded = false;
@@ -78,7 +78,6 @@ DeferredImage::DeferredImage(const QString &path)
     : m_shared(std::make_shared<Shared>())
 {
     m_shared->path = path;
-    m_shared->size = QImageReader(path).size();
 }
 
 DeferredImage::DeferredImage(const QImage &image)
@@ -91,7 +90,11 @@ DeferredImage::DeferredImage(const QImage &image)
 
 QSize DeferredImage::size() const
 {
-    return m_shared ? m_shared->size : QSize();
+    if (!m_shared)
+        return {};
+    if (!m_shared->size)
+        m_shared->size = QImageReader(m_shared->path).size();
+    return *m_shared->size;
 }
 
 const QImage &DeferredImage::image() const

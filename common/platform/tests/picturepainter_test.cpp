@@ -292,6 +292,55 @@ TEST(DrawStretched, AReducedRenderIsAveragedByArea)
     EXPECT_NEAR(qRed(middle), 128, 2);
 }
 
+// A render drawn at the scale it was made for is halved exactly: each
+// device pixel is the mean of the two by two under it, to the nearest level,
+// halves up, channel by channel, the same as the area average gives.
+struct HalvingCase
+{
+    const char *name;
+    QRgb pixels[4];
+    QRgb mean;
+};
+
+class DrawStretchedHalving : public testing::TestWithParam<HalvingCase>
+{
+};
+
+TEST_P(DrawStretchedHalving, TakesTheMeanOfEachTwoByTwo)
+{
+    const HalvingCase &c = GetParam();
+    // The two by two block at the lower right, on a render of 4 x 4.
+    QImage render(4, 4, QImage::Format_RGB32);
+    render.fill(qRgb(9, 9, 9));
+    render.setPixel(2, 2, c.pixels[0]);
+    render.setPixel(3, 2, c.pixels[1]);
+    render.setPixel(2, 3, c.pixels[2]);
+    render.setPixel(3, 3, c.pixels[3]);
+    kit::Picture picture{QImage(1, 1, QImage::Format_RGB32), {0, 0, 1, 1}, {}};
+    picture.renders = {render};
+    QImage target = canvas(2, 2);
+    QPainter painter(&target);
+    kit::drawStretched(painter, picture, QRectF(0, 0, 2, 2));
+    painter.end();
+    EXPECT_EQ(target.pixel(1, 1), c.mean);
+    EXPECT_EQ(target.pixel(0, 0), qRgb(9, 9, 9));
+}
+
+INSTANTIATE_TEST_SUITE_P(DrawStretched, DrawStretchedHalving,
+    testing::Values(
+        HalvingCase{"Even", {qRgb(0, 0, 0), qRgb(4, 8, 12), qRgb(0, 0, 0), qRgb(4, 8, 12)}, qRgb(2, 4, 6)},
+        // 1 + 1 + 0 + 0 is half a level above 0: up.
+        HalvingCase{"HalfUp", {qRgb(1, 0, 0), qRgb(1, 0, 0), qRgb(0, 0, 0), qRgb(0, 0, 0)}, qRgb(1, 0, 0)},
+        // A quarter above: down; three quarters: up.
+        HalvingCase{"Quarters", {qRgb(1, 3, 0), qRgb(0, 0, 0), qRgb(0, 0, 0), qRgb(0, 0, 0)}, qRgb(0, 1, 0)},
+        HalvingCase{"White",
+            {qRgb(255, 255, 255), qRgb(255, 255, 255), qRgb(255, 255, 255), qRgb(254, 255, 0)},
+            qRgb(255, 255, 191)},
+        // Channels do not spill into one another.
+        HalvingCase{"Apart", {qRgb(255, 0, 255), qRgb(255, 0, 255), qRgb(255, 0, 255), qRgb(255, 1, 255)},
+            qRgb(255, 0, 255)}),
+    kit::tests::ParamName());
+
 TEST(DrawUnscaled, DrawsFromTheRendersOnADenserScreen)
 {
     QImage target = canvas(12, 12, 2.0);

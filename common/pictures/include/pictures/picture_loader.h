@@ -43,7 +43,8 @@ class DeferredImage
 {
 public:
     DeferredImage() = default;
-    // Reads the size only. size() is empty when the file cannot be read.
+    // Reads nothing yet; size() reads the file's header when first asked,
+    // and is empty when the file cannot be read.
     explicit DeferredImage(const QString &path);
     // An image already at hand.
     DeferredImage(const QImage &image);
