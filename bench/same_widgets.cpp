@@ -13,8 +13,9 @@
 // ratio against it is what the kit's own code adds at start-up.
 //
 // For the teacher's program, a plain-Qt table window: a tab with the folder
-// line, the filters, a table of as many rows as the journal it is given holds
-// records, the summary table, a bar chart and the buttons.
+// line, the status line, the filters, a sorted table of as many rows as the
+// journal it is given holds records, at the journal's row height, the summary
+// table, a bar chart and the buttons.
 //
 //     same_widgets frog|organmatch|test
 //     same_widgets teacher JOURNAL_RECORDS
@@ -249,11 +250,16 @@ void buildTeacher(QWidget &window, int records)
 
     auto *left = new QVBoxLayout;
     left->addLayout(filterRow);
-    left->addWidget(table(results,
-                        {QStringLiteral("№"), QStringLiteral("Ученик и класс"), QStringLiteral("Класс"),
-                            QStringLiteral("Процент"), QStringLiteral("Оценка"), QStringLiteral("Новые")},
-                        records),
-        1);
+    QTableWidget *journal = table(results,
+        {QStringLiteral("№"), QStringLiteral("Ученик и класс"), QStringLiteral("Класс"),
+            QStringLiteral("Процент"), QStringLiteral("Оценка"), QStringLiteral("Новые")},
+        records);
+    // Rows as close as the journal's, sorted by number with the header's
+    // sort mark, like the journal.
+    journal->verticalHeader()->setDefaultSectionSize(journal->fontMetrics().height() + 6);
+    journal->setSortingEnabled(true);
+    journal->sortByColumn(0, Qt::AscendingOrder);
+    left->addWidget(journal, 1);
     auto *right = new QVBoxLayout;
     right->addWidget(new QLabel(QStringLiteral("&Итоги:"), results));
     right->addWidget(
@@ -274,7 +280,13 @@ void buildTeacher(QWidget &window, int records)
 
     auto *layout = new QVBoxLayout(results);
     layout->addLayout(folderRow);
-    layout->addWidget(new QLabel(results));
+    // The status line, word-wrapped and selectable like the journal's.
+    auto *status = new QLabel(
+        QStringLiteral("Записей в журнале: %1, за этот урок: 0. (обновлено в 08:30:00)").arg(records),
+        results);
+    status->setWordWrap(true);
+    status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(status);
     layout->addLayout(middle, 1);
     layout->addLayout(buttons);
     window.resize(1000, 640);
