@@ -10,6 +10,17 @@
 
 namespace biotest::detail {
 
+std::optional<AppendFailure> LogFile::reopenIfReplaced(Clock::time_point deadline)
+{
+    if (stillUnderItsName())
+        return std::nullopt;
+    const std::filesystem::path path = m_path; // a copy: open() sets m_path from its argument
+    std::optional<AppendFailure> failed = open(path, deadline);
+    if (failed && (failed->cause == AppendCause::AccessDenied || failed->cause == AppendCause::NotCreatable))
+        failed->cause = AppendCause::Replaced;
+    return failed;
+}
+
 std::optional<AppendFailure> appendLocked(const std::filesystem::path &path, std::string_view bytes,
     std::chrono::milliseconds patience, const std::function<void()> &whileLocked)
 {

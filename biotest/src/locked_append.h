@@ -79,6 +79,9 @@ public:
 
 private:
     bool stillUnderItsName() const;
+    // Opens the file now under the name when the open one was replaced; a
+    // new file the pupil may not open or create is told as the log replaced.
+    std::optional<AppendFailure> reopenIfReplaced(std::chrono::steady_clock::time_point deadline);
 
     std::filesystem::path m_path;
 #ifdef _WIN32

@@ -313,14 +313,8 @@ std::optional<AppendFailure> LogFile::append(
 {
     if (m_fd < 0)
         return failure(AppendStep::Open, AppendCause::Other, EBADF);
-    if (!stillUnderItsName()) {
-        const std::filesystem::path path = m_path;
-        if (auto failed = open(path, deadline)) {
-            if (failed->cause == AppendCause::AccessDenied || failed->cause == AppendCause::NotCreatable)
-                failed->cause = AppendCause::Replaced;
-            return failed;
-        }
-    }
+    if (auto failed = reopenIfReplaced(deadline))
+        return failed;
     const Descriptor file(m_fd); // closed, and so unlocked, however this ends
     m_fd = -1;
 

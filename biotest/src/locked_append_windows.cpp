@@ -254,14 +254,8 @@ std::optional<AppendFailure> LogFile::append(
 {
     if (m_handle == nullptr)
         return failure(AppendStep::Open, AppendCause::Other, ERROR_INVALID_HANDLE);
-    if (!stillUnderItsName()) {
-        const std::filesystem::path path = m_path;
-        if (auto failed = open(path, deadline)) {
-            if (failed->cause == AppendCause::AccessDenied || failed->cause == AppendCause::NotCreatable)
-                failed->cause = AppendCause::Replaced;
-            return failed;
-        }
-    }
+    if (auto failed = reopenIfReplaced(deadline))
+        return failed;
     Handle file(static_cast<HANDLE>(m_handle)); // closed however this ends, after the lock
     m_handle = nullptr;
 
