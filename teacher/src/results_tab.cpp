@@ -394,10 +394,8 @@ void ResultsTab::chooseFolder()
 {
     const QString folder =
         QFileDialog::getExistingDirectory(this, QStringLiteral("Папка теста"), m_folderLine->text());
-    if (folder.isEmpty())
-        return;
-    openFolder(std::filesystem::u8path(folder.toStdString()));
-    Q_EMIT folderChosen(folder);
+    if (!folder.isEmpty())
+        Q_EMIT folderChosen(folder);
 }
 
 void ResultsTab::saveCsv()

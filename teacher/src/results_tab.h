@@ -51,6 +51,8 @@ public:
     bool writePdf(const QString &fileName) const;
 
 Q_SIGNALS:
+    // The teacher chose another test folder with «Другая папка…»; the window
+    // opens it, on both tabs.
     void folderChosen(const QString &folder);
 
 private:

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace teacher {
@@ -49,28 +50,60 @@ std::filesystem::path testFolder()
 TeacherWindow::TeacherWindow()
     : m_tabs(new QTabWidget(this))
     , m_results(new ResultsTab(m_tabs))
-    , m_questions(new QuestionsTab(m_tabs))
+    , m_questionsPage(new QWidget(m_tabs))
 {
     setObjectName(QStringLiteral("teacherWindow"));
     setWindowTitle(QStringLiteral("Учителю: результаты и вопросы теста"));
     m_tabs->addTab(m_results, QStringLiteral("&Результаты"));
-    m_tabs->addTab(m_questions, QStringLiteral("В&опросы"));
+    m_tabs->addTab(m_questionsPage, QStringLiteral("В&опросы"));
+    auto *questionsLayout = new QVBoxLayout(m_questionsPage);
+    questionsLayout->setContentsMargins(0, 0, 0, 0);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
     resize(1000, 640);
-    connect(m_results, &ResultsTab::folderChosen, this,
-        [this](const QString &folder) { rememberFolder(folder); });
+    connect(m_results, &ResultsTab::folderChosen, this, &TeacherWindow::openChosenFolder);
 }
 
 void TeacherWindow::openFolder(const std::filesystem::path &folder)
 {
+    m_folder = folder;
     m_results->openFolder(folder);
-    m_questions->openFolder(folder);
+    if (m_questions)
+        m_questions->openFolder(folder);
+}
+
+void TeacherWindow::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    // The editor's thirty-odd controls are built just after the journal is
+    // first on the screen, not before: the window opens on the journal.
+    if (!m_questionsTabQueued) {
+        m_questionsTabQueued = true;
+        QTimer::singleShot(0, this, &TeacherWindow::buildQuestionsTab);
+    }
+}
+
+void TeacherWindow::buildQuestionsTab()
+{
+    m_questions = new QuestionsTab(m_questionsPage);
+    m_questionsPage->layout()->addWidget(m_questions);
+    if (!m_folder.empty())
+        m_questions->openFolder(m_folder);
+}
+
+void TeacherWindow::openChosenFolder(const QString &folder)
+{
+    // Both tabs go to the new folder or neither: the questions edited in
+    // this one are offered for saving first, and stay if the teacher cancels.
+    if (m_questions && !m_questions->mayLeaveEdits())
+        return;
+    openFolder(fromQString(folder));
+    rememberFolder(folder);
 }
 
 void TeacherWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_questions->mayLeaveEdits())
+    if (!m_questions || m_questions->mayLeaveEdits())
         event->accept();
     else
         event->ignore();

@@ -26,16 +26,25 @@ public:
     void openFolder(const std::filesystem::path &folder);
 
     ResultsTab *resultsTab() const { return m_results; }
+    // Null until the window has first been painted.
     QuestionsTab *questionsTab() const { return m_questions; }
 
 protected:
     // Unsaved questions are offered for saving before the window closes.
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    void buildQuestionsTab();
+    void openChosenFolder(const QString &folder);
+
+    std::filesystem::path m_folder;
     QTabWidget *m_tabs;
     ResultsTab *m_results;
-    QuestionsTab *m_questions;
+    // The «Вопросы» page, empty until the editor is built into it.
+    QWidget *m_questionsPage;
+    QuestionsTab *m_questions = nullptr;
+    bool m_questionsTabQueued = false;
 };
 
 // The folder to open at start: the one named on the command line, else the
