@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The FrogKit authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "leading_lines.h"
+#include "biotest/leading_lines.h"
 
 #include "text/cp1251.h"
 #include "text/lines.h"
@@ -10,7 +10,7 @@
 
 #include <string_view>
 
-namespace biotest::detail {
+namespace biotest {
 
 namespace {
 
@@ -214,4 +214,4 @@ LeadingLines readLeadingLines(const ByteReader &read, std::size_t count)
     return std::move(lines).result();
 }
 
-} // namespace biotest::detail
+} // namespace biotest

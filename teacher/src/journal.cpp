@@ -3,7 +3,7 @@
 
 #include "teacher/journal.h"
 
-#include "read_only_file.h"
+#include "biotest/read_only_file.h"
 
 #include <system_error>
 #include <utility>
@@ -20,11 +20,11 @@ std::string fileName(const std::filesystem::path &path)
     return "«" + path.u8string() + "»";
 }
 
-std::string openFailure(const std::filesystem::path &path, biotest::detail::ReadOpenProblem problem)
+std::string openFailure(const std::filesystem::path &path, biotest::ReadOpenProblem problem)
 {
     const std::string file = "Журнал результатов " + fileName(path);
     switch (problem) {
-    case biotest::detail::ReadOpenProblem::NotFound: {
+    case biotest::ReadOpenProblem::NotFound: {
         // A folder that is not there is most often a network folder not mounted.
         std::error_code error;
         if (!std::filesystem::is_directory(path.parent_path(), error))
@@ -32,13 +32,13 @@ std::string openFailure(const std::filesystem::path &path, biotest::detail::Read
                 + " недоступна: такой папки нет (или не подключена сетевая папка). Выберите другую папку.";
         return file + " ещё не создан: он появится, когда первый ученик закончит тест.";
     }
-    case biotest::detail::ReadOpenProblem::IsFolder:
+    case biotest::ReadOpenProblem::IsFolder:
         return file + " прочитать нельзя: это папка, а не файл.";
-    case biotest::detail::ReadOpenProblem::NotRegularFile:
+    case biotest::ReadOpenProblem::NotRegularFile:
         return file + " прочитать нельзя: это не обычный файл, а устройство, канал или ссылка на них.";
-    case biotest::detail::ReadOpenProblem::LinkLoop:
+    case biotest::ReadOpenProblem::LinkLoop:
         return file + " не удаётся открыть: его путь ведёт по кругу символических ссылок.";
-    case biotest::detail::ReadOpenProblem::Unreadable:
+    case biotest::ReadOpenProblem::Unreadable:
         break;
     }
 #ifdef _WIN32
@@ -68,9 +68,9 @@ JournalChange Journal::readFromStart(std::string message)
 
 JournalChange Journal::refresh()
 {
-    biotest::detail::ReadOnlyFile file;
+    biotest::ReadOnlyFile file;
     if (const auto problem = file.open(m_path)) {
-        const bool missing = *problem == biotest::detail::ReadOpenProblem::NotFound;
+        const bool missing = *problem == biotest::ReadOpenProblem::NotFound;
         if (m_seenFile) {
             // What was shown came from a file that is gone or unreadable now.
             m_parser = JournalParser();

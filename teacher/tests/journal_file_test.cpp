@@ -3,8 +3,8 @@
 
 #include "teacher/journal.h"
 
+#include "biotest/read_only_file.h"
 #include "biotest/result_log.h"
-#include "read_only_file.h"
 
 #include "temp_folder.h"
 #include "testing/param_name.h"
@@ -179,7 +179,7 @@ TEST_F(JournalFileTest, AFifoIsRefusedWithoutBlocking)
 TEST_F(JournalFileTest, ThePupilsTestAppendsWhileTheLogIsOpenForReading)
 {
     writeBytes(log, record("a", 50));
-    biotest::detail::ReadOnlyFile reading;
+    biotest::ReadOnlyFile reading;
     ASSERT_FALSE(reading.open(log).has_value());
     const biotest::Status appended =
         biotest::ResultLog(log, std::chrono::milliseconds(0)).append("b", "7Б", 93);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace biotest::detail {
+namespace biotest {
 
 // The most characters of a line that are used. A question or an option
 // shows in a box a few lines high, and a line many times that long is a sign
@@ -54,4 +54,4 @@ using ByteReader = std::function<std::optional<std::size_t>(char *buffer, std::s
 // is dropped.
 LeadingLines readLeadingLines(const ByteReader &read, std::size_t count);
 
-} // namespace biotest::detail
+} // namespace biotest
