@@ -11,6 +11,8 @@
 
 #include "results_tab.h"
 
+#include "biotest/result_record.h"
+
 #include "platform/application.h"
 
 #include <QAbstractItemModel>
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -30,16 +33,14 @@ namespace {
 
 constexpr int kRecords = 45000;
 
-// "Фамилия Имя" and a class in Windows-1251, like the test writes them.
+// "Фамилия Имя" and a class, written as the test writes them.
 std::string record(int n)
 {
-    static const char *const names[] = {"\xC8\xE2\xE0\xED\xEE\xE2 \xCF\xB8\xF2\xF0", // Иванов Пётр
-        "\xCF\xE5\xF2\xF0\xEE\xE2\xE0 \xC0\xED\xED\xE0", // Петрова Анна
-        "\xD1\xE8\xE4\xEE\xF0\xEE\xE2 \xC8\xEB\xFC\xFF"}; // Сидоров Илья
-    const std::string schoolClass = std::to_string(5 + n % 7) + static_cast<char>('\xC0' + n % 4);
-    return std::string(names[n % 3]) + " " + std::to_string(n) + schoolClass
-        + "\r\n\xCF\xF0\xEE\xF6\xE5\xED\xF2 \xE2\xE5\xF0\xED\xFB\xF5 \xEE\xF2\xE2\xE5\xF2\xEE\xE2\r\n "
-        + std::to_string(n * 37 % 101) + " \r\n";
+    static const char *const names[] = {"Иванов Пётр", "Петрова Анна", "Сидоров Илья"};
+    static const char *const letters[] = {"А", "Б", "В", "Г"};
+    const std::string schoolClass = std::to_string(5 + n % 7) + letters[n % 4];
+    return biotest::resultRecordBytes(std::string(names[n % 3]) + " " + std::to_string(n), schoolClass,
+        static_cast<std::uint8_t>(n * 37 % 101));
 }
 
 double millisecondsSince(std::chrono::steady_clock::time_point start)

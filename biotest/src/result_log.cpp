@@ -5,42 +5,14 @@
 
 #include "locked_append_parts.h"
 
-#include "text/cp1251.h"
-#include "text/number_text.h"
+#include "biotest/result_record.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
 namespace biotest {
 
 namespace {
-
-constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::string_view kPercentageCaption = "Процент верных ответов";
-
-// A line break typed into a sign-in entry would split the record.
-std::string onOneLine(std::string_view text)
-{
-    std::string line(text);
-    std::replace(line.begin(), line.end(), '\r', ' ');
-    std::replace(line.begin(), line.end(), '\n', ' ');
-    return line;
-}
-
-std::string recordText(std::string_view studentName, std::string_view className, std::uint8_t percentage)
-{
-    std::string record;
-    record += onOneLine(studentName);
-    record += onOneLine(className);
-    record += kLineEnd;
-    record += kPercentageCaption;
-    record += kLineEnd;
-    record += kit::text::withSignPosition(percentage);
-    record += ' ';
-    record += kLineEnd;
-    return record;
-}
 
 std::string reasonOf(const detail::AppendFailure &failure)
 {
@@ -159,7 +131,7 @@ Status ResultLog::append(std::string_view studentName, std::string_view classNam
         if (const auto failure = m_file->open(m_path, deadline))
             return Status::failure(messageFor(m_path, *failure));
     }
-    const std::string bytes = kit::text::utf8ToCp1251(recordText(studentName, className, percentage));
+    const std::string bytes = resultRecordBytes(studentName, className, percentage);
     if (const auto failure = m_file->append(bytes, deadline))
         return Status::failure(messageFor(m_path, *failure));
     return Status::success();

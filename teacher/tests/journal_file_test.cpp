@@ -6,6 +6,7 @@
 #include "biotest/read_only_file.h"
 #include "biotest/result_log.h"
 
+#include "log_bytes.h"
 #include "temp_folder.h"
 #include "testing/param_name.h"
 
@@ -24,12 +25,9 @@ using biotest::tests::TempFolder;
 using biotest::tests::writeBytes;
 using Kind = teacher::JournalChange::Kind;
 
-const std::string kPercent =
-    "\xCF\xF0\xEE\xF6\xE5\xED\xF2 \xE2\xE5\xF0\xED\xFB\xF5 \xEE\xF2\xE2\xE5\xF2\xEE\xE2";
-
 std::string record(const std::string &name, int percentage)
 {
-    return name + "\r\n" + kPercent + "\r\n " + std::to_string(percentage) + " \r\n";
+    return biotest::tests::logRecord(name, " " + std::to_string(percentage) + " ");
 }
 
 void append(const std::filesystem::path &path, const std::string &bytes)

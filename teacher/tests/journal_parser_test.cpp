@@ -3,6 +3,7 @@
 
 #include "teacher/journal_parser.h"
 
+#include "log_bytes.h"
 #include "testing/param_name.h"
 
 #include <gtest/gtest.h>
@@ -64,12 +65,11 @@ std::string parsed(std::string_view bytes)
     return described(parser);
 }
 
-constexpr const char *kPercent =
-    "\xCF\xF0\xEE\xF6\xE5\xED\xF2 \xE2\xE5\xF0\xED\xFB\xF5 \xEE\xF2\xE2\xE5\xF2\xEE\xE2"; // Windows-1251
+const std::string &kPercent = biotest::tests::kPercentageCaption1251;
 
 std::string record(const std::string &nameCp1251, const std::string &percentage)
 {
-    return nameCp1251 + "\r\n" + kPercent + "\r\n" + percentage + "\r\n";
+    return biotest::tests::logRecord(nameCp1251, percentage);
 }
 
 struct JournalCase
