@@ -11,6 +11,7 @@
 #include "biotest/question_file.h"
 
 #include "platform/dialogs.h"
+#include "platform/fromutf8.h"
 #include "platform/taborder.h"
 
 #include <QCoreApplication>
@@ -35,11 +36,6 @@ namespace {
 // Edits are checked by the test's reader once typing pauses this long.
 constexpr int kCheckDelayMs = 300;
 
-QString fromUtf8(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
 std::string toUtf8(const QString &text)
 {
     // A line of the file ends where a line end is: one pasted in becomes a blank.
@@ -50,7 +46,7 @@ std::string toUtf8(const QString &text)
 
 QString listText(std::size_t index, const EditedQuestion &question)
 {
-    return QStringLiteral("%1. %2").arg(index + 1).arg(fromUtf8(question.prompt));
+    return QStringLiteral("%1. %2").arg(index + 1).arg(kit::fromUtf8(question.prompt));
 }
 
 const QString kTitle = QStringLiteral("Вопросы теста");
@@ -215,7 +211,7 @@ QuestionsTab::~QuestionsTab()
 void QuestionsTab::openFolder(const std::filesystem::path &folder)
 {
     m_path = folder / "t1.txt";
-    m_fileLabel->setText(QStringLiteral("Файл вопросов: ") + fromUtf8(m_path.u8string()));
+    m_fileLabel->setText(QStringLiteral("Файл вопросов: ") + kit::fromUtf8(m_path.u8string()));
     m_loadPending = !isVisible();
     if (!m_loadPending)
         load();
@@ -240,7 +236,7 @@ void QuestionsTab::load()
     check();
     if (!m_editable)
         say(QStringLiteral("Этот файл нельзя править здесь, не потеряв его часть: ")
-            + fromUtf8(loaded.verdict.message()));
+            + kit::fromUtf8(loaded.verdict.message()));
 }
 
 void QuestionsTab::fillList()
@@ -260,12 +256,12 @@ void QuestionsTab::showQuestion(int index)
     m_showing = true;
     m_promptLine->setEnabled(valid && m_editable);
     m_promptLine->setText(
-        valid ? fromUtf8(m_set.questions[static_cast<std::size_t>(index)].prompt) : QString());
+        valid ? kit::fromUtf8(m_set.questions[static_cast<std::size_t>(index)].prompt) : QString());
     for (std::size_t o = 0; o < 4; ++o) {
         m_optionLines[o]->setEnabled(valid && m_editable);
         m_rightChoices[o]->setEnabled(valid && m_editable);
         m_optionLines[o]->setText(
-            valid ? fromUtf8(m_set.questions[static_cast<std::size_t>(index)].options[o]) : QString());
+            valid ? kit::fromUtf8(m_set.questions[static_cast<std::size_t>(index)].options[o]) : QString());
     }
     // No choice is marked when the line names none (the test refuses it).
     const std::optional<std::size_t> right =
@@ -327,13 +323,14 @@ void QuestionsTab::check()
         m_verdictLabel->setStyleSheet(QStringLiteral("color: #1b5e20;"));
     } else {
         m_verdictLabel->setText(
-            QStringLiteral("Тест откажется начинать: ") + fromUtf8(verdict.status.message()));
+            QStringLiteral("Тест откажется начинать: ") + kit::fromUtf8(verdict.status.message()));
         m_verdictLabel->setStyleSheet(QStringLiteral("color: #a31f1f;"));
     }
     m_warningList->clear();
     for (const QuestionWarning &warning : questionWarnings(m_set)) {
         auto *item = new QListWidgetItem(
-            QStringLiteral("Строка %1: %2").arg(warning.line).arg(fromUtf8(warning.message)), m_warningList);
+            QStringLiteral("Строка %1: %2").arg(warning.line).arg(kit::fromUtf8(warning.message)),
+            m_warningList);
         item->setData(Qt::UserRole, static_cast<int>(warning.question));
     }
     warnOfTextsThatDoNotFit();
@@ -354,10 +351,10 @@ void QuestionsTab::warnOfTextsThatDoNotFit()
     for (std::size_t q = 0; q < asked; ++q) {
         const EditedQuestion &question = m_set.questions[q];
         const std::size_t first = q * biotest::QuestionFile::kLinesPerRecord + 1;
-        if (!m_fit->questionFits(fromUtf8(question.prompt)))
+        if (!m_fit->questionFits(kit::fromUtf8(question.prompt)))
             warn(q + 1, first, QStringLiteral("Вопрос %1").arg(q + 1));
         for (std::size_t o = 0; o < question.options.size(); ++o)
-            if (!m_fit->optionFits(fromUtf8(question.options[o])))
+            if (!m_fit->optionFits(kit::fromUtf8(question.options[o])))
                 warn(q + 1, first + 1 + o, QStringLiteral("Вопрос %1: вариант %2").arg(q + 1).arg(o + 1));
     }
 }
@@ -423,7 +420,7 @@ bool QuestionsTab::save()
     const biotest::Status saved = saveQuestions(m_set, m_path);
     check();
     if (!saved) {
-        say(fromUtf8(saved.message()));
+        say(kit::fromUtf8(saved.message()));
         return false;
     }
     m_unsaved = false;
@@ -435,7 +432,7 @@ void QuestionsTab::takeTheTest()
 {
     const QuestionVerdict verdict = testVerdict(m_set, m_path);
     if (!verdict.status) {
-        say(fromUtf8(verdict.status.message()));
+        say(kit::fromUtf8(verdict.status.message()));
         return;
     }
     if (m_test.state() != QProcess::NotRunning) {

@@ -11,6 +11,7 @@
 #include "teacher/csv_table.h"
 
 #include "platform/dialogs.h"
+#include "platform/fromutf8.h"
 #include "platform/taborder.h"
 
 #include <QComboBox>
@@ -48,11 +49,6 @@ constexpr int kCheckIntervalMs = 1000;
 
 const QString kAllClasses = QStringLiteral("все классы");
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString gradeColumnTitle(std::size_t grade)
 {
     return GradeChart::shortGradeName(grade);
@@ -60,7 +56,7 @@ QString gradeColumnTitle(std::size_t grade)
 
 QString pathText(const std::filesystem::path &path)
 {
-    return fromUtf8(path.u8string());
+    return kit::fromUtf8(path.u8string());
 }
 
 QString damageText(const DamagedLines &damage)
@@ -81,7 +77,7 @@ QString damageText(const DamagedLines &damage)
     }
     QStringList quoted;
     for (const std::string &line : damage.excerpt)
-        quoted << QStringLiteral("«") + fromUtf8(line) + QStringLiteral("»");
+        quoted << QStringLiteral("«") + kit::fromUtf8(line) + QStringLiteral("»");
     return lines + QStringLiteral(" — ") + quoted.join(QStringLiteral(", "));
 }
 
@@ -89,7 +85,7 @@ QString summaryName(const ClassSummary &summary)
 {
     switch (summary.scope) {
     case ClassSummary::Scope::OneClass:
-        return fromUtf8(summary.schoolClass);
+        return kit::fromUtf8(summary.schoolClass);
     case ClassSummary::Scope::WithoutClass:
         return QStringLiteral("без класса");
     case ClassSummary::Scope::All:
@@ -312,14 +308,14 @@ void ResultsTab::showChange(const JournalChange &change)
     switch (change.kind) {
     case JournalChange::Kind::Missing:
     case JournalChange::Kind::Failed:
-        status = fromUtf8(change.message);
+        status = kit::fromUtf8(change.message);
         break;
     case JournalChange::Kind::ReadWhole:
     case JournalChange::Kind::Appended:
     case JournalChange::Kind::Unchanged:
         status = QStringLiteral("Записей в журнале: %1, за этот урок: %2.").arg(records).arg(lesson);
         if (!change.message.empty())
-            status = fromUtf8(change.message) + QStringLiteral(" ") + status;
+            status = kit::fromUtf8(change.message) + QStringLiteral(" ") + status;
         break;
     }
     m_statusLabel->setText(status
@@ -339,7 +335,7 @@ void ResultsTab::updateClassChoice()
     m_classChoice->clear();
     m_classChoice->addItem(kAllClasses, QString());
     for (const std::string &schoolClass : classes)
-        m_classChoice->addItem(fromUtf8(schoolClass), fromUtf8(schoolClass));
+        m_classChoice->addItem(kit::fromUtf8(schoolClass), kit::fromUtf8(schoolClass));
     m_classChoice->setCurrentIndex(std::max(0, m_classChoice->findData(chosen)));
     m_filter->setSchoolClass(m_classChoice->currentData().toString());
 }
@@ -362,7 +358,7 @@ void ResultsTab::updateSummaries()
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             m_summaryTable->setItem(row, column, item);
         }
-        if (summary.scope == ClassSummary::Scope::OneClass && fromUtf8(summary.schoolClass) == chosen)
+        if (summary.scope == ClassSummary::Scope::OneClass && kit::fromUtf8(summary.schoolClass) == chosen)
             shown = &summary;
     }
     m_chart->setSummary(*shown,
