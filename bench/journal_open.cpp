@@ -63,7 +63,8 @@ int main(int argc, char *argv[])
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
 
     QTemporaryDir folder;
-    const std::filesystem::path log = std::filesystem::u8path(folder.path().toStdString()) / "t2.txt";
+    const std::filesystem::path testFolder = std::filesystem::u8path(folder.path().toStdString());
+    const std::filesystem::path log = testFolder / "t2.txt";
     {
         std::ofstream out(log, std::ios::binary);
         for (int n = 0; n < kRecords; ++n)
@@ -74,12 +75,12 @@ int main(int argc, char *argv[])
     std::vector<double> opens;
     std::vector<double> appends;
     for (int round = 0; round < rounds; ++round) {
-        teacher::ResultsTab tab;
+        teacher::ResultsTab tab(testFolder);
         tab.resize(1000, 600);
         tab.show();
         QCoreApplication::processEvents();
         auto start = std::chrono::steady_clock::now();
-        tab.openFolder(log.parent_path());
+        tab.openFolder();
         tab.repaint();
         opens.push_back(millisecondsSince(start));
 

@@ -49,7 +49,7 @@ std::filesystem::path testFolder()
 
 TeacherWindow::TeacherWindow()
     : m_tabs(new QTabWidget(this))
-    , m_results(new ResultsTab(m_tabs))
+    , m_results(new ResultsTab(m_folder, m_tabs))
     , m_questionsPage(new QWidget(m_tabs))
 {
     setObjectName(QStringLiteral("teacherWindow"));
@@ -67,9 +67,9 @@ TeacherWindow::TeacherWindow()
 void TeacherWindow::openFolder(const std::filesystem::path &folder)
 {
     m_folder = folder;
-    m_results->openFolder(folder);
+    m_results->openFolder();
     if (m_questions)
-        m_questions->openFolder(folder);
+        m_questions->openFolder();
 }
 
 void TeacherWindow::paintEvent(QPaintEvent *event)
@@ -85,10 +85,10 @@ void TeacherWindow::paintEvent(QPaintEvent *event)
 
 void TeacherWindow::buildQuestionsTab()
 {
-    m_questions = new QuestionsTab(m_questionsPage);
+    m_questions = new QuestionsTab(m_folder, m_questionsPage);
     m_questionsPage->layout()->addWidget(m_questions);
     if (!m_folder.empty())
-        m_questions->openFolder(m_folder);
+        m_questions->openFolder();
 }
 
 void TeacherWindow::openChosenFolder(const QString &folder)

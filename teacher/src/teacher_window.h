@@ -38,6 +38,7 @@ private:
     void buildQuestionsTab();
     void openChosenFolder(const QString &folder);
 
+    // The test folder both tabs show, handed to them when they are made.
     std::filesystem::path m_folder;
     QTabWidget *m_tabs;
     ResultsTab *m_results;

@@ -45,7 +45,7 @@ protected:
     void open(const std::string &bytes)
     {
         writeBytes(file, bytes);
-        tab.openFolder(folder.path());
+        tab.openFolder();
         tab.show();
     }
 
@@ -71,7 +71,7 @@ protected:
     TempFolder folder;
     std::filesystem::path file = folder / "t1.txt";
     kit::tests::ScriptedDialogs dialogs;
-    teacher::QuestionsTab tab;
+    teacher::QuestionsTab tab{folder.path()};
 };
 
 TEST_F(QuestionsTabTest, ShowsTheSampleAsTheTestReadsIt)

@@ -81,7 +81,7 @@ protected:
     {
         std::ofstream(log, std::ios::binary) << knownLog();
         tab.resize(1000, 600);
-        tab.openFolder(folder.path());
+        tab.openFolder();
         tab.show();
     }
 
@@ -119,7 +119,7 @@ protected:
 
     TempFolder folder;
     std::filesystem::path log = folder / "t2.txt";
-    teacher::ResultsTab tab;
+    teacher::ResultsTab tab{folder.path()};
 };
 
 TEST_F(ResultsTabTest, ShowsEveryRecordInFileOrderWithClassAndGrade)
