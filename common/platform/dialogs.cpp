@@ -105,4 +105,22 @@ QString inputBox(const QString &prompt, const QString &title)
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
+UnsavedChanges askAboutUnsavedChanges(const QString &prompt, const QString &title, QWidget *parent)
+{
+    if (answerer)
+        return answerer->unsavedChangesAsked(prompt, title);
+    QMessageBox box(QMessageBox::Question, title, prompt,
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return UnsavedChanges::Save;
+    case QMessageBox::Discard:
+        return UnsavedChanges::Discard;
+    default:
+        return UnsavedChanges::Cancel;
+    }
+}
+
 } // namespace kit

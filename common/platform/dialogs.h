@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace kit {
 
 // Modal message box: the information icon, one «ОК» button, the prompt and
@@ -16,6 +18,13 @@ void messageBox(int prompt, const QString &title);
 // when cancelled.
 QString inputBox(const QString &prompt, const QString &title);
 
+// What to do with changes not yet saved.
+enum class UnsavedChanges { Save, Discard, Cancel };
+
+// Modal question over `parent` whether changes not yet saved are to be
+// saved: «Сохранить» (the default), «Отклонить» and «Отмена».
+UnsavedChanges askAboutUnsavedChanges(const QString &prompt, const QString &title, QWidget *parent);
+
 // Stands in for the person at the screen, so that tests can answer the
 // dialogs. While one is installed no dialog is shown.
 class DialogAnswerer
@@ -25,6 +34,7 @@ public:
     virtual void messageShown(const QString &prompt, const QString &title) = 0;
     // The text typed, or an empty text for «Отмена».
     virtual QString inputAsked(const QString &prompt, const QString &title) = 0;
+    virtual UnsavedChanges unsavedChangesAsked(const QString &prompt, const QString &title) = 0;
 };
 
 // Installs an answerer (nullptr: the real dialogs again).

@@ -20,6 +20,11 @@ void ScriptedDialogs::typeInputs(const QStringList &answers)
     m_inputs.insert(m_inputs.end(), answers.begin(), answers.end());
 }
 
+void ScriptedDialogs::answerUnsavedChanges(std::initializer_list<kit::UnsavedChanges> answers)
+{
+    m_unsavedAnswers.insert(m_unsavedAnswers.end(), answers.begin(), answers.end());
+}
+
 void ScriptedDialogs::onMessage(std::function<void(const QString &)> action)
 {
     m_onMessage = std::move(action);
@@ -48,6 +53,16 @@ QString ScriptedDialogs::inputAsked(const QString &prompt, const QString &title)
         return QString();
     QString answer = m_inputs.front();
     m_inputs.pop_front();
+    return answer;
+}
+
+kit::UnsavedChanges ScriptedDialogs::unsavedChangesAsked(const QString &prompt, const QString &title)
+{
+    m_shown.push_back({Shown::UnsavedChanges, prompt, title});
+    if (m_unsavedAnswers.empty())
+        return kit::UnsavedChanges::Cancel;
+    const kit::UnsavedChanges answer = m_unsavedAnswers.front();
+    m_unsavedAnswers.pop_front();
     return answer;
 }
 

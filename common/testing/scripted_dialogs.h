@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 
 namespace kit::tests {
 
@@ -19,7 +20,7 @@ class ScriptedDialogs : public kit::DialogAnswerer
 public:
     struct Shown
     {
-        enum Kind { Message, Input } kind;
+        enum Kind { Message, Input, UnsavedChanges } kind;
         QString prompt;
         QString title;
     };
@@ -29,6 +30,9 @@ public:
 
     // Answers for the coming input boxes, in order; an empty text is Cancel.
     void typeInputs(const QStringList &answers);
+    // Answers for the coming questions about unsaved changes, in order;
+    // past them the answer is «Отмена», which loses nothing.
+    void answerUnsavedChanges(std::initializer_list<kit::UnsavedChanges> answers);
     // Runs while a message box stands, before it is closed.
     void onMessage(std::function<void(const QString &prompt)> action);
 
@@ -38,10 +42,12 @@ public:
 
     void messageShown(const QString &prompt, const QString &title) override;
     QString inputAsked(const QString &prompt, const QString &title) override;
+    kit::UnsavedChanges unsavedChangesAsked(const QString &prompt, const QString &title) override;
 
 private:
     std::vector<Shown> m_shown;
     std::deque<QString> m_inputs;
+    std::deque<kit::UnsavedChanges> m_unsavedAnswers;
     std::function<void(const QString &)> m_onMessage;
 };
 

@@ -5,11 +5,15 @@
 
 #include "platform/application.h"
 
+#include <QSettings>
+
 int main(int argc, char *argv[])
 {
     kit::Application app(argc, argv);
-    teacher::TeacherWindow window;
-    window.openFolder(teacher::startFolder(app.arguments()));
+    // The teacher's own settings: the folder chosen last.
+    QSettings settings(QStringLiteral("frogkit"), QStringLiteral("teacher"));
+    teacher::TeacherWindow window(settings);
+    window.openFolder(teacher::startFolder(app.arguments(), settings));
     window.show();
     return app.exec();
 }

@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -305,18 +304,16 @@ bool QuestionsTab::mayLeaveEdits()
 {
     if (!m_unsaved)
         return true;
-    QMessageBox box(QMessageBox::Question, kTitle,
-        QStringLiteral("Вопросы изменены и не сохранены. Сохранить их?"),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box.setDefaultButton(QMessageBox::Save);
-    switch (box.exec()) {
-    case QMessageBox::Save:
+    switch (kit::askAboutUnsavedChanges(
+        QStringLiteral("Вопросы изменены и не сохранены. Сохранить их?"), kTitle, this)) {
+    case kit::UnsavedChanges::Save:
         return save();
-    case QMessageBox::Discard:
+    case kit::UnsavedChanges::Discard:
         return true;
-    default:
+    case kit::UnsavedChanges::Cancel:
         return false;
     }
+    return false;
 }
 
 void QuestionsTab::check()

@@ -21,11 +21,6 @@ namespace {
 
 const QString kFolderKey = QStringLiteral("folder");
 
-QSettings settings()
-{
-    return QSettings(QStringLiteral("frogkit"), QStringLiteral("teacher"));
-}
-
 std::filesystem::path fromQString(const QString &path)
 {
     return std::filesystem::u8path(path.toStdString());
@@ -47,8 +42,9 @@ std::filesystem::path testFolder()
 
 } // namespace
 
-TeacherWindow::TeacherWindow()
-    : m_tabs(new QTabWidget(this))
+TeacherWindow::TeacherWindow(QSettings &settings)
+    : m_settings(settings)
+    , m_tabs(new QTabWidget(this))
     , m_results(new ResultsTab(m_folder, m_tabs))
     , m_questionsPage(new QWidget(m_tabs))
 {
@@ -98,7 +94,7 @@ void TeacherWindow::openChosenFolder(const QString &folder)
     if (m_questions && !m_questions->mayLeaveEdits())
         return;
     openFolder(fromQString(folder));
-    rememberFolder(folder);
+    m_settings.setValue(kFolderKey, folder);
 }
 
 void TeacherWindow::closeEvent(QCloseEvent *event)
@@ -109,19 +105,14 @@ void TeacherWindow::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
-std::filesystem::path startFolder(const QStringList &arguments)
+std::filesystem::path startFolder(const QStringList &arguments, const QSettings &settings)
 {
     if (arguments.size() > 1)
         return fromQString(arguments.at(1));
-    const QString remembered = settings().value(kFolderKey).toString();
+    const QString remembered = settings.value(kFolderKey).toString();
     if (!remembered.isEmpty())
         return fromQString(remembered);
     return testFolder();
-}
-
-void rememberFolder(const QString &folder)
-{
-    settings().setValue(kFolderKey, folder);
 }
 
 } // namespace teacher

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+class QSettings;
 class QTabWidget;
 
 namespace teacher {
@@ -20,7 +21,9 @@ class TeacherWindow : public QWidget
 {
     Q_OBJECT
 public:
-    TeacherWindow();
+    // The folder the teacher chooses is remembered in `settings` for the
+    // next start.
+    explicit TeacherWindow(QSettings &settings);
 
     // Opens the folder's t2.txt (and t1.txt).
     void openFolder(const std::filesystem::path &folder);
@@ -38,6 +41,7 @@ private:
     void buildQuestionsTab();
     void openChosenFolder(const QString &folder);
 
+    QSettings &m_settings;
     // The test folder both tabs show, handed to them when they are made.
     std::filesystem::path m_folder;
     QTabWidget *m_tabs;
@@ -50,9 +54,6 @@ private:
 
 // The folder to open at start: the one named on the command line, else the
 // one the teacher chose last time, else the test's own folder on this computer.
-std::filesystem::path startFolder(const QStringList &arguments);
-
-// Remembers the teacher's choice for the next start.
-void rememberFolder(const QString &folder);
+std::filesystem::path startFolder(const QStringList &arguments, const QSettings &settings);
 
 } // namespace teacher

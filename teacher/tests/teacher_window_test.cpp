@@ -11,21 +11,17 @@
 #include "temp_folder.h"
 #include "testing/param_name.h"
 #include "testing/qt_printers.h"
+#include "testing/scripted_dialogs.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
-
-#include <optional>
 
 namespace {
 
@@ -38,30 +34,21 @@ QString pathText(const std::filesystem::path &path)
     return QString::fromStdString(path.u8string());
 }
 
-// The folder the teacher's program remembers, put back as it was.
-class RememberedFolderKept
+// The teacher's settings, in a file of the test's own: nothing a person
+// or another test keeps is read or changed.
+class OwnSettings
 {
 public:
-    RememberedFolderKept()
+    OwnSettings()
+        : m_settings(pathText(m_folder / "teacher.ini"), QSettings::IniFormat)
     {
-        const QVariant value = settings().value(kKey);
-        if (value.isValid())
-            m_before = value.toString();
     }
-    ~RememberedFolderKept()
-    {
-        QSettings restored = settings();
-        if (m_before)
-            restored.setValue(kKey, *m_before);
-        else
-            restored.remove(kKey);
-    }
-    QString now() const { return settings().value(kKey).toString(); }
+    QSettings &store() { return m_settings; }
+    QString rememberedFolder() const { return m_settings.value(QStringLiteral("folder")).toString(); }
 
 private:
-    static QSettings settings() { return QSettings(QStringLiteral("frogkit"), QStringLiteral("teacher")); }
-    const QString kKey = QStringLiteral("folder");
-    std::optional<QString> m_before;
+    TempFolder m_folder;
+    QSettings m_settings;
 };
 
 class TeacherWindowTest : public ::testing::Test
@@ -97,10 +84,10 @@ protected:
     QString questionFile() const { return child<QLabel>(QStringLiteral("questionFileLabel"))->text(); }
     void showQuestions() const { child<QTabWidget>(QString())->setCurrentIndex(1); }
 
-    RememberedFolderKept remembered;
+    OwnSettings settings;
     TempFolder first;
     TempFolder second;
-    teacher::TeacherWindow window;
+    teacher::TeacherWindow window{settings.store()};
 };
 
 TEST_F(TeacherWindowTest, TheEditorIsBuiltAfterTheFirstPaintAndReadsTheOpenFolder)
@@ -117,7 +104,7 @@ TEST_F(TeacherWindowTest, TheEditorIsBuiltAfterTheFirstPaintAndReadsTheOpenFolde
 
 struct LeavingEdits : kit::tests::NamedCase
 {
-    QMessageBox::StandardButton answer;
+    kit::UnsavedChanges answer;
     bool moves;
     bool firstFileSaved;
 };
@@ -142,28 +129,39 @@ TEST_P(FolderChosenWithEdits, BothTabsMoveOrNeither)
     ASSERT_TRUE(window.questionsTab()->hasUnsavedEdits());
     const std::string firstBytes = readBytes(first / "t1.txt");
 
-    QString asked;
-    QTimer::singleShot(0, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            asked = box->text();
-            box->button(c.answer)->click();
-        }
-    });
+    kit::tests::ScriptedDialogs dialogs;
+    dialogs.answerUnsavedChanges({c.answer});
     Q_EMIT window.resultsTab()->folderChosen(pathText(second.path()));
 
-    EXPECT_EQ(asked, QStringLiteral("Вопросы изменены и не сохранены. Сохранить их?"));
+    ASSERT_FALSE(dialogs.shown().empty());
+    EXPECT_EQ(dialogs.shown().front().kind, kit::tests::ScriptedDialogs::Shown::UnsavedChanges);
+    EXPECT_EQ(
+        dialogs.shown().front().prompt, QStringLiteral("Вопросы изменены и не сохранены. Сохранить их?"));
     const TempFolder &expected = c.moves ? second : first;
     EXPECT_EQ(resultsFolder(), pathText(expected.path()));
     EXPECT_TRUE(questionFile().endsWith(pathText(expected / "t1.txt"))) << questionFile().toStdString();
     EXPECT_EQ(prompt->text() == edited, !c.moves);
     EXPECT_EQ(readBytes(first / "t1.txt") != firstBytes, c.firstFileSaved);
-    EXPECT_EQ(remembered.now() == pathText(second.path()), c.moves);
+    EXPECT_EQ(settings.rememberedFolder() == pathText(second.path()), c.moves);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, FolderChosenWithEdits,
-    ::testing::Values(LeavingEdits{{"Save"}, QMessageBox::Save, true, true},
-        LeavingEdits{{"Discard"}, QMessageBox::Discard, true, false},
-        LeavingEdits{{"Cancel"}, QMessageBox::Cancel, false, false}),
+    ::testing::Values(LeavingEdits{{"Save"}, kit::UnsavedChanges::Save, true, true},
+        LeavingEdits{{"Discard"}, kit::UnsavedChanges::Discard, true, false},
+        LeavingEdits{{"Cancel"}, kit::UnsavedChanges::Cancel, false, false}),
     kit::tests::ParamName());
+
+// The folder opened at start: the one named on the command line before the
+// one remembered, and the remembered one before the computer's test folder.
+TEST(StartFolder, TheCommandLineBeforeTheRememberedFolder)
+{
+    OwnSettings settings;
+    TempFolder named;
+    TempFolder remembered;
+    const QString program = QStringLiteral("teacher");
+    settings.store().setValue(QStringLiteral("folder"), pathText(remembered.path()));
+    EXPECT_EQ(teacher::startFolder({program}, settings.store()), remembered.path());
+    EXPECT_EQ(teacher::startFolder({program, pathText(named.path())}, settings.store()), named.path());
+}
 
 } // namespace

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "platform/dialogs.h"
+#include "testing/param_name.h"
 #include "testing/scripted_dialogs.h"
 
 #include <QApplication>
@@ -96,6 +97,60 @@ TEST(RealDialogs, TheInputBoxGivesTheTypedTextOrNothingWhenCancelled)
         dialog->reject();
     });
     EXPECT_EQ(kit::inputBox("Введите класс", "Регистрация"), "");
+}
+
+struct UnsavedCase : kit::tests::NamedCase
+{
+    QMessageBox::StandardButton pressed;
+    kit::UnsavedChanges answer;
+};
+
+class RealUnsavedChangesBox : public ::testing::TestWithParam<UnsavedCase>
+{
+};
+
+// The question about unsaved changes: three Russian buttons, saving by
+// default, and the button pressed is the answer.
+TEST_P(RealUnsavedChangesBox, AnswersWithTheButtonPressed)
+{
+    const UnsavedCase c = GetParam();
+    QWidget owner;
+    bool inspected = false;
+    whenShown<QMessageBox>([&](QMessageBox *box) {
+        EXPECT_EQ(box->parentWidget(), &owner);
+        EXPECT_EQ(box->icon(), QMessageBox::Question);
+        EXPECT_EQ(box->windowTitle(), "Вопросы теста");
+        EXPECT_EQ(box->text(), "Сохранить?");
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        QStringList texts;
+        for (QMessageBox::StandardButton b : {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel})
+            texts << box->button(b)->text().remove('&');
+        EXPECT_EQ(texts, (QStringList{"Сохранить", "Отклонить", "Отмена"}));
+        EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Save));
+        inspected = true;
+        box->button(c.pressed)->click();
+    });
+    EXPECT_EQ(kit::askAboutUnsavedChanges("Сохранить?", "Вопросы теста", &owner), c.answer);
+    EXPECT_TRUE(inspected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pressed, RealUnsavedChangesBox,
+    ::testing::Values(UnsavedCase{{"Save"}, QMessageBox::Save, kit::UnsavedChanges::Save},
+        UnsavedCase{{"Discard"}, QMessageBox::Discard, kit::UnsavedChanges::Discard},
+        UnsavedCase{{"Cancel"}, QMessageBox::Cancel, kit::UnsavedChanges::Cancel}),
+    kit::tests::ParamName());
+
+TEST(ScriptedDialogs, UnansweredQuestionsAboutUnsavedChangesCancel)
+{
+    kit::tests::ScriptedDialogs dialogs;
+    dialogs.answerUnsavedChanges({kit::UnsavedChanges::Discard});
+    EXPECT_EQ(
+        kit::askAboutUnsavedChanges("Сохранить?", "Вопросы теста", nullptr), kit::UnsavedChanges::Discard);
+    EXPECT_EQ(
+        kit::askAboutUnsavedChanges("Сохранить?", "Вопросы теста", nullptr), kit::UnsavedChanges::Cancel);
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[0].kind, kit::tests::ScriptedDialogs::Shown::UnsavedChanges);
+    EXPECT_EQ(dialogs.shown()[0].title, "Вопросы теста");
 }
 
 } // namespace
