@@ -12,6 +12,12 @@
 
 namespace biotest {
 
+bool isForeignControl(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte <= 0x08 || (byte >= 0x0E && byte <= 0x1F && byte != 0x1A);
+}
+
 namespace {
 
 constexpr std::size_t kChunkSize = 64 * 1024;
@@ -20,14 +26,6 @@ constexpr std::size_t kChunkSize = 64 * 1024;
 // kMaxLineCharacters characters (UTF-8 needs at most four bytes per
 // character), so a line with more bytes is cut.
 constexpr std::size_t kMaxLineBytes = 4 * kMaxLineCharacters;
-
-// Control characters that no text file holds; tab, the line ends, vertical
-// tab, form feed and the end-of-file mark of old editors pass.
-bool isForeignControl(char c)
-{
-    const auto byte = static_cast<unsigned char>(c);
-    return byte <= 0x08 || (byte >= 0x0E && byte <= 0x1F && byte != 0x1A);
-}
 
 // The bytes of a line cut at an arbitrary byte, less a UTF-8 sequence that
 // the cut left incomplete.

@@ -6,6 +6,7 @@
 #include "teacher/school_class.h"
 
 #include "biotest/grading.h"
+#include "biotest/leading_lines.h"
 #include "biotest/result_record.h"
 
 #include "text/cp1251.h"
@@ -20,14 +21,6 @@ namespace {
 // Damaged lines quoted in an excerpt, and the characters shown of each.
 constexpr std::size_t kExcerptLines = 3;
 constexpr std::size_t kExcerptCharacters = 40;
-
-// Control characters that no text file holds; tab, vertical tab, form feed
-// and the end-of-file mark of old editors pass, as they do for the test.
-bool isForeignControl(char c)
-{
-    const auto byte = static_cast<unsigned char>(c);
-    return byte <= 0x08 || (byte >= 0x0E && byte <= 0x1F && byte != 0x1A);
-}
 
 // UTF-8 when the bytes are, Windows-1251 otherwise. A line cut at
 // kMaxLineBytes may end inside a UTF-8 sequence, which is then left out.
@@ -72,7 +65,7 @@ void JournalParser::take(std::string_view bytes)
         case kit::text::LineSplitter::Step::Skipped:
             break;
         case kit::text::LineSplitter::Step::Content:
-            if (isForeignControl(c))
+            if (biotest::isForeignControl(c))
                 m_lineNotText = true;
             if (m_line.size() < kMaxLineBytes)
                 m_line += c;

@@ -36,6 +36,11 @@ struct LeadingLines
     std::vector<std::size_t> cutLines;
 };
 
+// Whether a byte is a control character that no text file holds; tab, the
+// line ends, vertical tab, form feed and the end-of-file mark of old editors
+// pass.
+bool isForeignControl(char c);
+
 // Reads up to `size` bytes into `buffer`: the number read, 0 at the end, no
 // value when reading fails.
 using ByteReader = std::function<std::optional<std::size_t>(char *buffer, std::size_t size)>;
