@@ -125,7 +125,7 @@ ResultsTab::ResultsTab(const std::filesystem::path &folder, QWidget *parent)
     , m_filter(new JournalFilter(this))
     , m_folderLine(lineEdit(this, "folderLine"))
     , m_chooseButton(button(this, "chooseFolderButton", QStringLiteral("Другая папка…")))
-    , m_statusLabel(new QLabel(this))
+    , m_statusLabel(label(this, "statusLabel"))
     , m_classChoice(new QComboBox(this))
     , m_searchLine(lineEdit(this, "searchLine"))
     , m_table(new QTableView(this))
@@ -161,7 +161,6 @@ void ResultsTab::setUpFolderAndStatus()
 {
     m_folderLine->setReadOnly(true);
     connect(m_chooseButton, &QPushButton::clicked, this, &ResultsTab::chooseFolder);
-    m_statusLabel->setObjectName(QStringLiteral("statusLabel"));
     m_statusLabel->setWordWrap(true);
     m_statusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 }
@@ -361,12 +360,11 @@ void ResultsTab::updateSummaries()
     for (int row = 0; row < m_model->rowCount(); ++row)
         records.push_back(&m_model->record(row));
     m_summaries = summarize(records);
-    const std::vector<ClassSummary> &summaries = m_summaries;
-    m_summaryTable->setRowCount(static_cast<int>(summaries.size()));
+    m_summaryTable->setRowCount(static_cast<int>(m_summaries.size()));
     const QString chosen = m_classChoice->currentData().toString();
-    const ClassSummary *shown = &summaries.back();
-    for (int row = 0; row < static_cast<int>(summaries.size()); ++row) {
-        const ClassSummary &summary = summaries[static_cast<std::size_t>(row)];
+    const ClassSummary *shown = &m_summaries.back();
+    for (int row = 0; row < static_cast<int>(m_summaries.size()); ++row) {
+        const ClassSummary &summary = m_summaries[static_cast<std::size_t>(row)];
         const QStringList cells = summaryCells(summary);
         for (int column = 0; column < cells.size(); ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
