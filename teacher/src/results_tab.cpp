@@ -264,11 +264,16 @@ void ResultsTab::layOut()
 
 ResultsTab::~ResultsTab() = default;
 
+std::filesystem::path ResultsTab::logFile() const
+{
+    return m_folder / "t2.txt";
+}
+
 void ResultsTab::openFolder()
 {
     m_filter->setSourceModel(nullptr);
     m_model.reset();
-    m_journal = std::make_unique<Journal>(m_folder / "t2.txt");
+    m_journal = std::make_unique<Journal>(logFile());
     m_model = std::make_unique<JournalModel>(*m_journal);
     m_filter->setSourceModel(m_model.get());
     // Widths from the longest text each column holds, not from measuring
@@ -290,8 +295,8 @@ void ResultsTab::openFolder()
 void ResultsTab::watch()
 {
     // A watch on the file ends when the file is replaced; it is set again.
-    const QString file = pathText(m_journal->path());
-    const QString folder = pathText(m_journal->path().parent_path());
+    const QString file = pathText(logFile());
+    const QString folder = pathText(m_folder);
     if (!m_watcher.files().contains(file))
         m_watcher.addPath(file);
     if (!m_watcher.directories().contains(folder))

@@ -66,6 +66,7 @@ private:
     void setUpDamageList();
     void setUpSummaryTable();
     void layOut();
+    std::filesystem::path logFile() const;
     void chooseFolder();
     void saveCsv();
     void print();

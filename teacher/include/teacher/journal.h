@@ -54,7 +54,6 @@ public:
 
     JournalChange refresh();
 
-    const std::filesystem::path &path() const noexcept { return m_path; }
     const JournalParser &contents() const noexcept { return m_parser; }
     // The records that were in the file at the first successful read; those
     // after them came in while the journal was open.
