@@ -109,10 +109,10 @@ void TeacherWindow::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
-std::filesystem::path startFolder(const QStringList &arguments)
+std::filesystem::path startFolder(const QString &given)
 {
-    if (arguments.size() > 1)
-        return fromQString(arguments.at(1));
+    if (!given.isEmpty())
+        return fromQString(given);
     const QString remembered = settings().value(kFolderKey).toString();
     if (!remembered.isEmpty())
         return fromQString(remembered);

@@ -47,9 +47,10 @@ private:
     bool m_questionsTabQueued = false;
 };
 
-// The folder to open at start: the one named on the command line, else the
-// one the teacher chose last time, else the test's own folder on this computer.
-std::filesystem::path startFolder(const QStringList &arguments);
+// The folder to open at start: the one named on the command line (empty when
+// none was), else the one the teacher chose last time, else the test's own
+// folder on this computer.
+std::filesystem::path startFolder(const QString &given);
 
 // Remembers the teacher's choice for the next start.
 void rememberFolder(const QString &folder);
