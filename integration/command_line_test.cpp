@@ -26,22 +26,30 @@ struct Finished
 {
     int status = -1;
     QString out;
+    // The program's error output, or why it did not run to its end.
     QString err;
 };
 
 // The program run to its end in a folder of its own (test opens its files in
-// the folder it is started in), on the offscreen platform.
+// the folder it is started in). On Linux it runs on the offscreen platform; a
+// Windows program carries the windows platform alone (the test binaries add
+// the offscreen one to theirs), which needs no display to start.
 Finished runProgram(const ProgramCase &program, const QStringList &arguments)
 {
     const QTemporaryDir folder;
     QProcess process;
     process.setWorkingDirectory(folder.path());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+#ifdef Q_OS_WIN
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+#else
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+#endif
     process.setProcessEnvironment(environment);
     process.start(QString::fromUtf8(program.path), arguments);
     Finished run;
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
+        run.err = process.errorString();
         process.kill();
         process.waitForFinished();
         return run;
@@ -53,6 +61,15 @@ Finished runProgram(const ProgramCase &program, const QStringList &arguments)
     return run;
 }
 
+// A text as the program's output holds it: Qt writes its messages in the
+// system's 8-bit encoding, and where that has no Cyrillic (Wine in the C
+// locale) the Russian letters come out as "?" (a message box, where there
+// is no console, shows them whole).
+QString written(const char *text)
+{
+    return QString::fromLocal8Bit(QString::fromUtf8(text).toLocal8Bit());
+}
+
 class CommandLine : public ::testing::TestWithParam<ProgramCase>
 {
 };
@@ -60,44 +77,43 @@ class CommandLine : public ::testing::TestWithParam<ProgramCase>
 TEST_P(CommandLine, VersionIsTheKitsVersion)
 {
     const Finished run = runProgram(GetParam(), {QStringLiteral("--version")});
-    EXPECT_EQ(run.status, 0) << qPrintable(run.err);
+    EXPECT_EQ(run.status, 0) << qUtf8Printable(run.err);
     EXPECT_EQ(run.out.trimmed(),
         QString::fromUtf8(GetParam().name) + QLatin1Char(' ') + QStringLiteral(KIT_VERSION));
     const Finished shortForm = runProgram(GetParam(), {QStringLiteral("-v")});
-    EXPECT_EQ(shortForm.status, 0);
+    EXPECT_EQ(shortForm.status, 0) << qUtf8Printable(shortForm.err);
     EXPECT_EQ(shortForm.out, run.out);
 }
 
 TEST_P(CommandLine, HelpListsTheOptionsInRussian)
 {
     const Finished run = runProgram(GetParam(), {QStringLiteral("--help")});
-    EXPECT_EQ(run.status, 0) << qPrintable(run.err);
+    EXPECT_EQ(run.status, 0) << qUtf8Printable(run.err);
     const QString firstLine = run.out.section(QLatin1Char('\n'), 0, 0).trimmed();
-    EXPECT_TRUE(firstLine.startsWith(QStringLiteral("Использование: "))) << qPrintable(firstLine);
-    EXPECT_TRUE(firstLine.endsWith(QString::fromUtf8(GetParam().usage))) << qPrintable(firstLine);
+    EXPECT_TRUE(firstLine.startsWith(written("Использование: "))) << qUtf8Printable(firstLine);
+    EXPECT_TRUE(firstLine.endsWith(written(GetParam().usage))) << qUtf8Printable(firstLine);
     for (const char *line : {"Параметры:", "--help", "Вывод справки по параметрам командной строки.",
              "--version", "Показать сведения о версии."})
-        EXPECT_TRUE(run.out.contains(QString::fromUtf8(line))) << line << "\n" << qPrintable(run.out);
+        EXPECT_TRUE(run.out.contains(written(line))) << line << "\n" << qUtf8Printable(run.out);
 }
 
 TEST_P(CommandLine, UnknownOptionFailsInRussian)
 {
     const Finished run = runProgram(GetParam(), {QStringLiteral("--no-such-option")});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("Неизвестный параметр «no-such-option».")))
-        << qPrintable(run.err);
-    EXPECT_TRUE(run.out.isEmpty()) << qPrintable(run.out);
+    EXPECT_EQ(run.status, 1) << qUtf8Printable(run.err);
+    EXPECT_TRUE(run.err.contains(written("Неизвестный параметр «no-such-option».")))
+        << qUtf8Printable(run.err);
+    EXPECT_TRUE(run.out.isEmpty()) << qUtf8Printable(run.out);
 }
 
 TEST_P(CommandLine, ArgumentTooManyFailsInRussian)
 {
     const Finished run = runProgram(GetParam(), GetParam().tooMany);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(run.err.contains(
-        QStringLiteral(": лишний аргумент «") + GetParam().tooMany.last() + QStringLiteral("».")))
-        << qPrintable(run.err);
+    EXPECT_EQ(run.status, 1) << qUtf8Printable(run.err);
+    EXPECT_TRUE(run.err.contains(written(": лишний аргумент «") + GetParam().tooMany.last() + written("».")))
+        << qUtf8Printable(run.err);
     // The help follows, so that a message box without a console still tells what the program takes.
-    EXPECT_TRUE(run.out.startsWith(QStringLiteral("Использование: "))) << qPrintable(run.out);
+    EXPECT_TRUE(run.out.startsWith(written("Использование: "))) << qUtf8Printable(run.out);
 }
 
 const ProgramCase kPrograms[] = {
