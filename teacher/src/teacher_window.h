@@ -51,8 +51,9 @@ private:
     bool m_questionsTabQueued = false;
 };
 
-// The folder to open at start: the one named on the command line, else the
-// one the teacher chose last time, else the test's own folder on this computer.
-std::filesystem::path startFolder(const QStringList &arguments, const QSettings &settings);
+// The folder to open at start: the one named on the command line (empty when
+// none was), else the one the teacher chose last time, else the test's own
+// folder on this computer.
+std::filesystem::path startFolder(const QString &given, const QSettings &settings);
 
 } // namespace teacher

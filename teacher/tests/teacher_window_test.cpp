@@ -158,10 +158,9 @@ TEST(StartFolder, TheCommandLineBeforeTheRememberedFolder)
     OwnSettings settings;
     TempFolder named;
     TempFolder remembered;
-    const QString program = QStringLiteral("teacher");
     settings.store().setValue(QStringLiteral("folder"), pathText(remembered.path()));
-    EXPECT_EQ(teacher::startFolder({program}, settings.store()), remembered.path());
-    EXPECT_EQ(teacher::startFolder({program, pathText(named.path())}, settings.store()), named.path());
+    EXPECT_EQ(teacher::startFolder(QString(), settings.store()), remembered.path());
+    EXPECT_EQ(teacher::startFolder(pathText(named.path()), settings.store()), named.path());
 }
 
 } // namespace
