@@ -64,6 +64,10 @@ public:
     // announces refusal.
     void lock(const QString &refusal);
     Label *focusable();
+    // Lets the mouse through to the container, which then tells which of its
+    // regions a click was on: the label stays a focus stop and a name for a
+    // screen reader over its region.
+    Label *mouseThrough();
     // Takes the focus, without a focus mark, only so that a screen reader
     // reads it: a text alone in its window, with nothing on it to press.
     Label *readByScreenReader();
