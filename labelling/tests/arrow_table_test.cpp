@@ -5,6 +5,7 @@
 // row's box to a point of the picture that no label covers, and has a colour
 // of its own.
 
+#include "arrow_box_end.h"
 #include "arrow_table.h"
 #include "row_layout.h"
 
@@ -30,7 +31,7 @@ TEST_P(ArrowOfRow, IsALineOfItsRow)
 
 TEST_P(ArrowOfRow, HasItsBoxEndInItsRowsBox)
 {
-    EXPECT_TRUE(rowLayouts().at(static_cast<std::size_t>(GetParam() - 1)).box.contains(arrow().boxPoint()));
+    EXPECT_TRUE(rowLayouts().at(static_cast<std::size_t>(GetParam() - 1)).box.contains(boxEnd(arrow())));
 }
 
 TEST_P(ArrowOfRow, HasItsOrganEndOnTheVisiblePictureUnderNoLabel)
