@@ -8,8 +8,8 @@
 #include "labelling_window_fixture.h"
 #include "testing/param_name.h"
 
-#include "arrow_box_end.h"
 #include "arrow_table.h"
+#include "layout_points.h"
 #include "platform/colorref.h"
 #include "platform/resourcepictures.h"
 

@@ -6,8 +6,8 @@
 
 #include "labelling_window_fixture.h"
 
-#include "arrow_box_end.h"
 #include "arrow_table.h"
+#include "layout_points.h"
 
 #include <QFrame>
 
