@@ -7,7 +7,7 @@
 #include "hotspot_overlap.h"
 
 #include "atlas/hotspot_map.h"
-#include "platform/announcement.h"
+#include "testing/announcements.h"
 
 #include <ostream>
 #include <string>
@@ -159,9 +159,9 @@ TEST_F(AtlasWindowTest, NameStaysUntilTheNextClickOnThePicture)
 TEST_F(AtlasWindowTest, AClickAnnouncesTheNameItShows)
 {
     clickPicture(2300, 1800);
-    EXPECT_EQ(kit::lastAnnouncement(&window), "Сердце");
+    EXPECT_EQ(kit::tests::lastAnnouncement(&window), "Сердце");
     clickPicture(3100, 2000); // Label2
-    EXPECT_EQ(kit::lastAnnouncement(&window), "Легкие");
+    EXPECT_EQ(kit::tests::lastAnnouncement(&window), "Легкие");
 }
 
 struct OffThePicture

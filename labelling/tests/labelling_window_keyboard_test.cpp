@@ -7,7 +7,7 @@
 
 #include "labelling_window_fixture.h"
 
-#include "platform/announcement.h"
+#include "testing/announcements.h"
 #include "testing/keyboard.h"
 
 #include <QAccessible>
@@ -33,7 +33,7 @@ protected:
         return QAccessible::queryAccessibleInterface(control)->text(text);
     }
 
-    QString announced() const { return kit::lastAnnouncement(&window); }
+    QString announced() const { return kit::tests::lastAnnouncement(&window); }
 };
 
 class PressKey
