@@ -28,9 +28,8 @@ public:
     // Opens the folder's t2.txt (and t1.txt).
     void openFolder(const std::filesystem::path &folder);
 
-    ResultsTab *resultsTab() const { return m_results; }
-    // Null until the window has first been painted.
-    QuestionsTab *questionsTab() const { return m_questions; }
+    // The tests' way to the tabs: teacher/tests/teacher_window_testing.h.
+    struct Testing;
 
 protected:
     // Unsaved questions are offered for saving before the window closes.
