@@ -3,7 +3,7 @@
 
 #pragma once
 
-// What the two system-specific halves of appendLocked share.
+// What the two system-specific halves of LogFile share.
 
 #include "locked_append.h"
 

@@ -44,8 +44,8 @@ public:
     bool save();
     void takeTheTest();
 
-    // Whether the questions were changed since they were read or saved.
-    bool hasUnsavedEdits() const { return m_unsaved; }
+    // What the tests read of the tab's state: teacher/tests/questions_tab_testing.h.
+    struct Testing;
     // Asks whether unsaved edits are to be saved: true once they are saved
     // or may be dropped, false when the teacher cancels.
     bool mayLeaveEdits();

@@ -105,10 +105,10 @@ void TeacherWindow::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
-std::filesystem::path startFolder(const QStringList &arguments, const QSettings &settings)
+std::filesystem::path startFolder(const QString &given, const QSettings &settings)
 {
-    if (arguments.size() > 1)
-        return fromQString(arguments.at(1));
+    if (!given.isEmpty())
+        return fromQString(given);
     const QString remembered = settings.value(kFolderKey).toString();
     if (!remembered.isEmpty())
         return fromQString(remembered);

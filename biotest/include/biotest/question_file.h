@@ -92,8 +92,8 @@ public:
     // Ends the reading; later readRecord() calls throw. Safe to call twice.
     void close() noexcept;
 
-    // Kept for the tests.
-    bool isOpen() const noexcept { return m_open; }
+    // What the tests read of the file's state: biotest/tests/question_file_testing.h.
+    struct Testing;
 
 private:
     std::filesystem::path m_path;
