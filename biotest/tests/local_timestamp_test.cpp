@@ -52,7 +52,9 @@ const tests::ChildRole timestampInZone("timestamp-in-zone", [](const Arguments &
 
 struct ZoneCase : kit::tests::NamedCase
 {
-    const char *zone; // as TZ gives it: the offset west of UTC
+    // As TZ gives it: a name of three letters (all that Windows takes), then
+    // the offset west of UTC.
+    const char *zone;
     long long seconds;
     int milliseconds;
     const char *timestamp;
@@ -65,7 +67,7 @@ const ZoneCase kZones[] = {
     {{"Moscow"}, "MSK-3", kJanuary3rd2027At20_45_10Utc, 0, "2027-01-03T23:45:10+03:00"},
     {{"Utc"}, "UTC0", kJanuary3rd2027At20_45_10Utc, 0, "2027-01-03T20:45:10+00:00"},
     {{"HalfHourWestOfUtc"}, "NST+3:30", kJanuary3rd2027At20_45_10Utc, 0, "2027-01-03T17:15:10-03:30"},
-    {{"IntoTheNextDay"}, "VLAT-10", kJanuary3rd2027At20_45_10Utc, 0, "2027-01-04T06:45:10+10:00"},
+    {{"IntoTheNextDay"}, "VLA-10", kJanuary3rd2027At20_45_10Utc, 0, "2027-01-04T06:45:10+10:00"},
     {{"IntoTheYearBefore"}, "HST10", 1798761600 /* 2027-01-01T00:00:00Z */, 0, "2026-12-31T14:00:00-10:00"},
     {{"FractionDropped"}, "MSK-3", kJanuary3rd2027At20_45_10Utc, 999, "2027-01-03T23:45:10+03:00"},
 #ifndef _WIN32
