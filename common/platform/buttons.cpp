@@ -3,6 +3,7 @@
 
 #include "buttons.h"
 
+#include "focusmark.h"
 #include "optionaccessible.h"
 
 #include <QKeyEvent>
@@ -142,9 +143,16 @@ void OptionButton::paintEvent(QPaintEvent *)
     if (option.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
+        // Clear of the caption's letters, an italic one's slant included, and
+        // of the round mark left of it.
+        constexpr int side = kFocusMarkThickness + kFocusMarkClearance;
+        const QRect allowed = rect().adjusted(mark.rect.right() + 2, 0, 0, 0);
         focus.rect = text().isEmpty()
             ? mark.rect.adjusted(-1, -1, 1, 1)
-            : fontMetrics().boundingRect(room, kCaptionFlags, text()).adjusted(-3, -2, 3, 2) & room;
+            : fontMetrics()
+                    .boundingRect(room, kCaptionFlags, text())
+                    .adjusted(-side, -kFocusMarkThickness, side + 1, kFocusMarkThickness + 1)
+                & allowed;
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }
