@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The FrogKit authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The real test program driven by the keyboard alone, read back as a screen
-reader gets it: sign in, «Начать тест» with Space, each answer chosen with
-the arrow keys among the options (named as a group by the question, and
-entered at the first option), Tab to «Далее» and Space, every verdict heard as an alert and
+reader gets it: sign in, «Начать тест» with Space, each answer chosen by
+the arrow keys alone among the options (named as a group by the question,
+and entered at the first option, which Tab does not choose; each arrow
+chooses the option it reaches), Tab to «Далее» and Return, every verdict heard as an alert and
 accepted with Return, then «Результат», the count and the grade.
 
 usage: test_by_keyboard.py <program> <t1.txt>"""
@@ -63,17 +64,21 @@ class Keys:
         return frame
 
 
-def answer(keys, options, chosen):
-    """Chooses an option with the arrow keys (each arrow chooses the option it
-    reaches), or none, and goes on to the command."""
+def answer(program, keys, options, chosen):
+    """Chooses an option with the arrow keys alone (each arrow chooses the
+    option it reaches; the first is reached by Down and back Up), or none,
+    and goes on to the command."""
+    import pyatspi
     if chosen is not None:
         keys.tab_to("radio button")
         kitx.expect(keys.focus, ("radio button", options[0]), "Tab into the options")
-        steps = chosen - options.index(keys.focus[1])
-        for _ in range(abs(steps)):
-            keys.press("Down" if steps > 0 else "Up")
+        steps = ["Down", "Up"] if chosen == 0 else ["Down"] * chosen
+        for step in steps:
+            keys.press(step)
         kitx.expect(keys.focus, ("radio button", options[chosen]), "the chosen option")
-        kitx.key("space")
+        kitx.wait_until(lambda: [n.name for n in program.nodes(pyatspi.ROLE_RADIO_BUTTON)
+                                 if n.getState().contains(pyatspi.STATE_CHECKED)] == [options[chosen]],
+                        f"«{options[chosen]}» chosen by the arrows alone")
 
 
 def check(program, t1_path):
@@ -89,9 +94,9 @@ def check(program, t1_path):
     # Questions 1 to 20 right, 21 to 26 wrong, none chosen for 27: 20 right, 74 per cent.
     for number, (prompt, options, right) in enumerate(questions(t1_path), start=1):
         kitx.expect(keys.frame_name(), f"Вопрос {number} из 27: {prompt}", f"the options' name at question {number}")
-        answer(keys, options, right if number <= 20 else None if number == 27 else (right + 1) % 4)
+        answer(program, keys, options, right if number <= 20 else None if number == 27 else (right + 1) % 4)
         keys.tab_to("push button", "Далее" if number < 27 else "Результат")
-        kitx.key("space")
+        kitx.key("Return")
         kitx.expect_focus_mark(run.dialog(VERDICT), f"the verdict box of question {number}")
         run.accept(VERDICT, "Правильно" if number <= 20 else "Неправильно")
         if number < 27:

@@ -4,7 +4,8 @@
 """The whole test taken by keyboard with Orca, as a blind pupil takes it,
 proven by what Orca says: the two sign-in boxes by their prompts; each question when the test window comes back, and
 again as the name of the options on Tab, which lands on the first option;
-each option as the arrows reach it, without the frame's caption before it;
+each option as the arrows reach and choose it, without the frame's caption
+before it;
 the question on Orca's where-am-I; every verdict, the count and the grade.
 
 usage: test_heard.py <program> <t1.txt>"""
@@ -41,11 +42,13 @@ def take_test(program, orca, t1_path):
         orca.expect_heard([f"Вопрос {number} из 27: {prompt} panel.", f"{options[0]}.",
                            "not selected radio button"], f"{step}: Tab into the options")
         if chosen is not None:
-            for option in options[1:chosen + 1]:
-                kitx.key("Down")
-                orca.expect_heard([f"{option}."], f"{step}: Down to «{option}»")
-            kitx.key("space")
-            orca.expect_heard(["selected"], f"{step}: choosing")
+            # Each arrow chooses the option it reaches: the first is chosen
+            # by Down and back Up, no Space.
+            steps = ([("Down", options[1]), ("Up", options[0])] if chosen == 0
+                     else [("Down", option) for option in options[1:chosen + 1]])
+            for key, option in steps:
+                kitx.key(key)
+                orca.expect_heard([f"{option}.", "selected radio button"], f"{step}: {key} to «{option}»")
         if number == 1:
             kitx.key(WHERE_AM_I)
             orca.expect_heard([f"Вопрос 1 из 27: {prompt}", f"{options[chosen]} radio button."],

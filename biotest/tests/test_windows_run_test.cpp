@@ -391,5 +391,51 @@ TEST(OptionsByTab, EachQuestionIsEnteredAtItsFirstOption)
     }
 }
 
+// Each question answered by the keyboard with the arrows alone, no Space:
+// Tab enters the options at the first, each arrow chooses the option it
+// reaches and enables «Далее», whose Return judges the answer. The first
+// option is chosen by stepping down and back up. All 27 right: 27.
+TEST(OptionsByArrows, ChooseTheOptionTheyReachThroughAllQuestions)
+{
+    TestProgram program;
+    program.startTest();
+    kit::tests::showActive(program.form1.get());
+    for (std::size_t question = 1; question <= 27; ++question) {
+        SCOPED_TRACE("question " + std::to_string(question));
+        ASSERT_EQ(program.form1->focusWidget(), program.label1()) << "the question holds the focus";
+        kit::tests::pressKey(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), program.option(0));
+        EXPECT_EQ(program.optionsSelected(), kNoneSelected) << "Tab chooses nothing";
+        kit::CommandButton *command = question < 27 ? program.command2() : program.command3();
+        EXPECT_EQ(command->isEnabled(), question == 27) << "«Далее» waits for a choice, «Результат» does not";
+
+        const int right = rightOption(question);
+        std::vector<Qt::Key> keys(
+            static_cast<std::size_t>(right), question % 2 ? Qt::Key_Down : Qt::Key_Right);
+        if (right == 0)
+            keys = {Qt::Key_Down, Qt::Key_Up};
+        int at = 0;
+        for (Qt::Key key : keys) {
+            kit::tests::pressKey(key);
+            at += key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 1;
+            std::vector<bool> chosen = kNoneSelected;
+            chosen[static_cast<std::size_t>(at)] = true;
+            ASSERT_EQ(QApplication::focusWidget(), program.option(at));
+            EXPECT_EQ(program.optionsSelected(), chosen) << "the arrow chose the option it reached";
+            EXPECT_TRUE(command->isEnabled());
+        }
+
+        while (QApplication::focusWidget() != command && QApplication::focusWidget() != program.label1())
+            kit::tests::pressKey(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), command);
+        program.dialogs.clear();
+        kit::tests::pressKey(Qt::Key_Return);
+        ASSERT_FALSE(program.dialogs.shown().empty());
+        EXPECT_EQ(program.dialogs.shown()[0].prompt, "Правильно");
+    }
+    EXPECT_EQ(program.dialogs.shown().back().prompt, "27");
+    EXPECT_EQ(program.label1()->text(), "Отлично ");
+}
+
 } // namespace
 } // namespace biotest

@@ -3,6 +3,7 @@
 
 #include "buttons.h"
 
+#include "focusmark.h"
 #include "optionaccessible.h"
 
 #include <QKeyEvent>
@@ -100,6 +101,32 @@ bool OptionButton::hitButton(const QPoint &pos) const
     return rect().contains(pos);
 }
 
+void OptionButton::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    const bool forward = key == Qt::Key_Down || key == Qt::Key_Right;
+    if (!forward && key != Qt::Key_Up && key != Qt::Key_Left) {
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    // As in an option group on Windows: the arrows go round the buttons of
+    // the frame in their order, Down and Right forward, Up and Left back,
+    // and choose the button they reach. The toolkit would choose it only if
+    // the button left was chosen, and find no button beside a column.
+    const auto group = parentWidget()->findChildren<OptionButton *>(QString(), Qt::FindDirectChildrenOnly);
+    const qsizetype count = group.size();
+    const qsizetype here = group.indexOf(this);
+    for (qsizetype step = 1; step < count; ++step) {
+        OptionButton *next = group[(here + (forward ? step : count - step)) % count];
+        if (next->isEnabled() && next->isVisibleTo(parentWidget())) {
+            next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            if (!next->isChecked())
+                next->click();
+            return;
+        }
+    }
+}
+
 void OptionButton::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
@@ -116,9 +143,16 @@ void OptionButton::paintEvent(QPaintEvent *)
     if (option.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
+        // Clear of the caption's letters, an italic one's slant included, and
+        // of the round mark left of it.
+        constexpr int side = kFocusMarkThickness + kFocusMarkClearance;
+        const QRect allowed = rect().adjusted(mark.rect.right() + 2, 0, 0, 0);
         focus.rect = text().isEmpty()
             ? mark.rect.adjusted(-1, -1, 1, 1)
-            : fontMetrics().boundingRect(room, kCaptionFlags, text()).adjusted(-3, -2, 3, 2) & room;
+            : fontMetrics()
+                    .boundingRect(room, kCaptionFlags, text())
+                    .adjusted(-side, -kFocusMarkThickness, side + 1, kFocusMarkThickness + 1)
+                & allowed;
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }

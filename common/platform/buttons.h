@@ -31,7 +31,9 @@ protected:
 // An option button. The option buttons of one frame form a group in which
 // choosing one clears the others. Its caption shows every character as it
 // is and breaks at blanks into as many lines as the button's height holds,
-// beside the mark, which stands at the middle of its height.
+// beside the mark, which stands at the middle of its height. An arrow key
+// moves to the next button of the group and chooses it, whether or not a
+// button was chosen before.
 class OptionButton
     : public QRadioButton
     , public Fluent<OptionButton>
@@ -56,6 +58,7 @@ public:
 protected:
     // The whole button takes the click, not only its mark and caption.
     bool hitButton(const QPoint &pos) const override;
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 };
 

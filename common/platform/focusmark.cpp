@@ -6,14 +6,15 @@
 #include <QApplication>
 #include <QBrush>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QRegion>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace kit {
 
 namespace {
-
-constexpr int kThickness = 2;
 
 bool s_keyboardInUse = false;
 
@@ -54,7 +55,8 @@ protected:
 
 void drawFocusMark(QPainter &painter, const QRect &rect)
 {
-    const QRect inner = rect.adjusted(kThickness, kThickness, -kThickness, -kThickness);
+    const QRect inner =
+        rect.adjusted(kFocusMarkThickness, kFocusMarkThickness, -kFocusMarkThickness, -kFocusMarkThickness);
     const QRegion ring = inner.isValid() ? QRegion(rect).subtracted(QRegion(inner)) : QRegion(rect);
     painter.save();
     painter.setClipRegion(ring, Qt::IntersectClip);
@@ -63,6 +65,12 @@ void drawFocusMark(QPainter &painter, const QRect &rect)
     painter.setBrushOrigin(rect.topLeft());
     painter.fillRect(rect, QBrush(Qt::black, Qt::Dense4Pattern));
     painter.restore();
+}
+
+int textDropUnderFocusMark(const QFontMetrics &metrics)
+{
+    const int roomAbove = metrics.ascent() + metrics.tightBoundingRect(QStringLiteral("ЙЁ")).top();
+    return std::max(0, kFocusMarkThickness + kFocusMarkClearance - roomAbove);
 }
 
 bool keyboardInUse()

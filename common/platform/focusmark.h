@@ -7,6 +7,7 @@
 #include <QRect>
 
 class QCoreApplication;
+class QFontMetrics;
 class QWidget;
 
 namespace kit {
@@ -15,6 +16,16 @@ namespace kit {
 // white dots side by side, so that it stands out on any colour, a picture's
 // included.
 void drawFocusMark(QPainter &painter, const QRect &rect);
+
+// The width of the focus mark's outline, and the room it keeps clear between
+// itself and the text it frames.
+constexpr int kFocusMarkThickness = 2;
+constexpr int kFocusMarkClearance = 2;
+
+// How far down a text in this font, laid out from the top edge of a focus
+// mark's rectangle, must be moved for its tallest letters (Й, Ё) to keep
+// clear of the mark: the font's own room above them counts.
+int textDropUnderFocusMark(const QFontMetrics &metrics);
 
 // Focus marks are shown once the keyboard is used and hidden again at a press
 // of a mouse button, in every window of the program alike: a pupil who works

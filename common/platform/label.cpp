@@ -269,12 +269,38 @@ void Label::paintEvent(QPaintEvent *event)
         drawLocked();
     else
         QLabel::paintEvent(event);
+    const bool overPicture =
+        m_dropTarget && !m_locked && !autoFillBackground() && frameShape() != QFrame::NoFrame;
+    if (overPicture)
+        drawEdgesOverPicture();
     if (!m_focusMark || !showsFocusMark(this))
         return;
     // Inside the border, if there is one; on a transparent label the mark
     // outlines the area of the picture it covers.
     QPainter painter(this);
-    drawFocusMark(painter, contentsRect());
+    const int border = overPicture ? 2 : frameWidth();
+    drawFocusMark(painter, rect().adjusted(border, border, -border, -border));
+}
+
+// An open drop target that shows the picture beneath keeps its sunken bevel,
+// dark above and left, light below and right, with an outline of the other
+// tone around it: on a light part of the picture the dark outline shows where
+// the light edge would be lost, on a dark part the light edge shows.
+void Label::drawEdgesOverPicture()
+{
+    static const QColor light(255, 255, 255);
+    static const QColor dark(64, 64, 64);
+    QPainter painter(this);
+    const QRect outer = rect();
+    const QRect inner = outer.adjusted(1, 1, -1, -1);
+    const auto edges = [&painter](const QRect &r, const QColor &topLeft, const QColor &bottomRight) {
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
+        painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
+        painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+        painter.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 1), bottomRight);
+    };
+    edges(outer, light, dark);
+    edges(inner, dark, light);
 }
 
 // The button face, the border and the text as a disabled label draws them.
@@ -289,7 +315,9 @@ void Label::drawLocked()
     option.palette.setCurrentColorGroup(QPalette::Disabled);
     const int flags =
         int(QStyle::visualAlignment(layoutDirection(), alignment())) | (wordWrap() ? Qt::TextWordWrap : 0);
-    style()->drawItemText(&painter, contentsRect(), flags, option.palette, false, text(), foregroundRole());
+    const QRect room =
+        alignment() & Qt::AlignTop ? contentsRect().adjusted(0, indent(), 0, 0) : contentsRect();
+    style()->drawItemText(&painter, room, flags, option.palette, false, text(), foregroundRole());
 }
 
 void Label::changeEvent(QEvent *event)
@@ -301,7 +329,23 @@ void Label::changeEvent(QEvent *event)
             showCarried(false);
         }
     }
+    if (event->type() == QEvent::FontChange)
+        keepTextClearOfFocusMark();
     QLabel::changeEvent(event);
+}
+
+void Label::showEvent(QShowEvent *event)
+{
+    // By now the window has said whether the label takes the focus.
+    keepTextClearOfFocusMark();
+    QLabel::showEvent(event);
+}
+
+void Label::keepTextClearOfFocusMark()
+{
+    const bool marked = m_focusMark && focusPolicy() != Qt::NoFocus;
+    // A label's indent moves a top-aligned text down, and nothing else.
+    setIndent(marked ? textDropUnderFocusMark(fontMetrics()) : 0);
 }
 
 void Label::finishDrag(const QPoint &windowPos)

@@ -13,9 +13,11 @@ namespace kit {
 class LabelDrag;
 
 // A label: text broken at blanks within its box, opaque in the button-face
-// colour unless made transparent. A transparent label paints nothing but
-// still takes clicks over its whole rectangle. A disabled label lets clicks
-// and drops through to whatever lies beneath it.
+// colour unless made transparent. A transparent label paints nothing but its
+// border, if it has one, and still takes clicks over its whole rectangle; an
+// open drop target's border is drawn to show on any colour beneath
+// (drawEdgesOverPicture). A disabled label lets clicks and drops through to
+// whatever lies beneath it.
 //
 // With automatic drag a press starts dragging an outline of the label; the
 // release delivers dragDropped(source) to the topmost enabled label under the
@@ -42,7 +44,9 @@ class LabelDrag;
 // A focusable label takes the focus from Tab (a click leaves the focus where
 // it was), steps on with the arrow keys as with Tab, and shows the focus mark
 // while it has the focus and the keyboard is in use (showsFocusMark).
-// Automatic drag makes a label focusable.
+// Automatic drag makes a label focusable. The mark frames the label inside
+// its border, and the text of a label that can show it is laid out just low
+// enough to keep clear of it.
 class Label
     : public QLabel
     , public Fluent<Label>
@@ -90,10 +94,12 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     // The label picked up by keyboard and not yet dropped, if any.
     static Label *carried();
+    void keepTextClearOfFocusMark();
     void finishDrag(const QPoint &windowPos);
     void cancelDrag();
     // Space or Enter: picks this label up, drops the carried one on it, or
@@ -101,6 +107,7 @@ private:
     void pickUpOrDrop();
     void putBack();
     void drawLocked();
+    void drawEdgesOverPicture();
     void showCarried(bool carried);
 
     bool m_autoDrag = false;
