@@ -62,6 +62,16 @@ def told_as(caption, name):
     return caption == TEST and TEST_TOLD.fullmatch(name) is not None
 
 
+# The words of the kit's shown texts that a screen reader is told with ё.
+_SPOKEN_WORDS = {"Легкие": "Лёгкие", "ЛЕГКИЕ": "ЛЁГКИЕ", "Селезенка": "Селезёнка", "Желчный": "Жёлчный",
+                 "удален": "удалён"}
+
+
+def spoken(shown):
+    """A shown text of the kit as it is told to a screen reader."""
+    return re.sub(r"\w+", lambda word: _SPOKEN_WORDS.get(word.group(), word.group()), shown)
+
+
 def option_centre(index):
     return 204, 144 + 72 * index
 
