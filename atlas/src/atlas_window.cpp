@@ -12,6 +12,7 @@
 #include "platform/label.h"
 #include "platform/picturebox.h"
 #include "platform/resourcepictures.h"
+#include "platform/spoken.h"
 #include "platform/stacking.h"
 #include "platform/taborder.h"
 #include "platform/twips.h"
@@ -36,12 +37,12 @@ constexpr kit::ColorRef kGreen = kit::rgb(0, 192, 0);
 constexpr double kPictureWidth = 4935 - 2 * 30;
 constexpr double kPictureHeight = 5970 - 2 * 30;
 
-// What a screen reader calls a hotspot: "Легкие, вверху, у левого края".
+// What a screen reader calls a hotspot: "Лёгкие, вверху, у левого края".
 QString stopName(const Hotspot &hotspot)
 {
     const double across = (hotspot.left + hotspot.width / 2.0) / kPictureWidth;
     const double down = (hotspot.top + hotspot.height / 2.0) / kPictureHeight;
-    return kit::fromUtf8(hotspot.organName) + QStringLiteral(", ")
+    return kit::spoken(kit::fromUtf8(hotspot.organName)) + QStringLiteral(", ")
         + QString::fromStdString(kit::anatomy::placeInWords(across, down));
 }
 
@@ -63,9 +64,13 @@ AtlasWindow::AtlasWindow()
     addHotspotLabels();
 
     // Told by a screen reader with the picture's title when the window opens.
+    // The frog lies on its back, so its right side is on the picture's left:
+    // the places told with each organ are as the picture is seen, the names
+    // keep the frog's own sides.
     m_picture->setAccessibleDescription(
         QStringLiteral("Органы по порядку сверху вниз: Tab или стрелка вправо и вниз; обратно: Shift+Tab или "
-                       "стрелка влево и вверх"));
+                       "стрелка влево и вверх. Место органа названо так, как видно на рисунке; «правый» и "
+                       "«левый» в названиях органов — стороны самой лягушки."));
 
     connect(m_picture, &kit::PictureBox::clicked, this, &AtlasWindow::clickPicture);
     m_picture->setFocus();
@@ -141,7 +146,7 @@ void AtlasWindow::clickPicture(const QPoint &pressedAt, const QPoint &releasedAt
         return;
     showOrganName(*hotspot);
     // A click leaves the focus where it is, so the new name is announced.
-    kit::announce(this, m_nameLine->text());
+    kit::announce(this, kit::spoken(m_nameLine->text()));
 }
 
 void AtlasWindow::showOrganName(const Hotspot &hotspot)

@@ -155,13 +155,13 @@ TEST_F(AtlasWindowTest, NameStaysUntilTheNextClickOnThePicture)
 }
 
 // A click leaves the focus where it is, so the name it puts on the line is
-// announced to a screen reader, the same name again too.
+// announced to a screen reader, as it is spoken («Лёгкие» for «Легкие»).
 TEST_F(AtlasWindowTest, AClickAnnouncesTheNameItShows)
 {
     clickPicture(2300, 1800);
     EXPECT_EQ(kit::tests::lastAnnouncement(&window), "Сердце");
     clickPicture(3100, 2000); // Label2
-    EXPECT_EQ(kit::tests::lastAnnouncement(&window), "Легкие");
+    EXPECT_EQ(kit::tests::lastAnnouncement(&window), "Лёгкие");
 }
 
 struct OffThePicture

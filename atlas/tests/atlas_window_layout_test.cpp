@@ -7,6 +7,7 @@
 #include "atlas_window_fixture.h"
 
 #include "atlas/hotspot_map.h"
+#include "platform/spoken.h"
 
 #include <QApplication>
 
@@ -72,7 +73,8 @@ TEST_P(HotspotLabel, IsAnInvisibleLabelOnItsRectangleOfThePicture)
     EXPECT_TRUE(label->isEnabled());
     EXPECT_TRUE(label->isVisible());
     EXPECT_FALSE(label->testAttribute(Qt::WA_SetCursor));
-    EXPECT_TRUE(label->accessibleName().startsWith(kit::fromUtf8(hotspot.organName) + QStringLiteral(", ")))
+    EXPECT_TRUE(label->accessibleName().startsWith(
+        kit::spoken(kit::fromUtf8(hotspot.organName)) + QStringLiteral(", ")))
         << "a screen reader names the organ, then where it lies: " << label->accessibleName().toStdString();
 }
 
@@ -86,8 +88,8 @@ TEST_F(AtlasWindowTest, EveryHotspotHasANameOfItsOwn)
                      ->findChild<kit::Label *>(kit::fromUtf8(hotspot.controlName), Qt::FindDirectChildrenOnly)
                      ->accessibleName();
     EXPECT_EQ(names.removeDuplicates(), 0) << names.join(QStringLiteral(" | ")).toStdString();
-    EXPECT_TRUE(names.contains(QStringLiteral("Легкие, вверху, у левого края")));
-    EXPECT_TRUE(names.contains(QStringLiteral("Легкие, вверху, у правого края")));
+    EXPECT_TRUE(names.contains(QStringLiteral("Лёгкие, вверху, у левого края")));
+    EXPECT_TRUE(names.contains(QStringLiteral("Лёгкие, вверху, у правого края")));
 }
 
 INSTANTIATE_TEST_SUITE_P(AtlasWindow, HotspotLabel, ::testing::Range(0, int(HotspotMap::kSize)),

@@ -4,7 +4,7 @@
 """The real frog program driven by the keyboard alone, as a pupil who cannot
 use a mouse meets it, read back as a screen reader gets it: Tab and the arrow
 keys walk all twenty organs in reading order, each focused organ is told by
-its name and where it lies («Легкие, вверху, у левого края»), and the name
+its name and where it lies («Лёгкие, вверху, у левого края»), and the name
 line shows the organ's name alone, as a click does, and is announced."""
 
 import os
@@ -30,7 +30,7 @@ def reading_order(program):
 
 
 def organ_of(stop):
-    """The organ's name of a stop named «Легкие, вверху, у левого края»."""
+    """The organ's name of a stop named «Лёгкие, вверху, у левого края»."""
     return stop.split(", ")[0]
 
 

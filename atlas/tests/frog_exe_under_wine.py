@@ -4,7 +4,8 @@
 """frog.exe under Wine, as a pupil at a Windows computer meets it: the window
 as it opens, and clicks on organs that write their names on the line below
 the picture; then its test build clicked on the centre of every hotspot,
-each naming the organ the hotspot table gives for that point.
+each naming the organ the hotspot table gives for that point and raising
+that name, as spoken, as a UI Automation notification for a screen reader.
 
 usage: frog_exe_under_wine.py <frog.exe> <frog_probe.exe> <hotspot_map.cpp>
 """
@@ -56,14 +57,22 @@ def check_window(window, folder):
                            "an empty name line after a click outside every organ")
 
 
-def check_names(window, transcript, table):
+def check_names(window, transcript, notifications, table):
+    """Each click's name on the name line, and raised to UI Automation as
+    spoken; a click outside every organ raises nothing."""
+    raised = []
     for left, top, width, height, _ in table:
         x, y = left + width // 2, top + height // 2
         window.click(*facts.on_frog_picture(x, y))
         transcript.expect_soon(NAME_LINE_LABEL, organ_at(table, x, y), f"after a click at {x}, {y} twips")
+        raised.append(facts.spoken(organ_at(table, x, y)))
+        notifications.expect_soon(raised, f"the notifications after a click at {x}, {y} twips")
         # Outside every organ between two clicks, so that each name is painted anew.
         window.click(*facts.on_frog_picture(300, 300))
         transcript.expect_soon(NAME_LINE_LABEL, "", "after a click outside every organ")
+    for title, kind, processing, _ in notifications.lines():
+        assert title in (facts.FROG, "?"), f"a notification raised on the window «{title}»"
+        kitx.expect((kind, processing), ("2", "1"), "a notification's kind and processing")
 
 
 def main(frog_exe, probe_exe, table_source):
@@ -79,8 +88,9 @@ def main(frog_exe, probe_exe, table_source):
         kitx.wait_until(lambda: program.poll() is not None, "frog.exe ended")
 
         transcript = winex.Transcript(folder)
-        wine.start(probe_exe, cwd=folder, env=transcript.environment())
-        check_names(winex.window(facts.FROG, timeout=60), transcript, table)
+        notifications = winex.Notifications(folder)
+        wine.start(probe_exe, cwd=folder, env={**transcript.environment(), **notifications.environment()})
+        check_names(winex.window(facts.FROG, timeout=60), transcript, notifications, table)
     print("ok")
     return 0
 

@@ -42,9 +42,10 @@ def check(program, folder):
         ((10, 200), "Поджелудочная железа", "the green background"),
         ((212, 420), "Поджелудочная железа", "the name line"),
         ((48, 200), "Поджелудочная железа", "the picture box border"),
-        (on_picture(1300, 2000), "Легкие", "a lung"),
+        # The name line is read by its accessible name, the name as spoken.
+        (on_picture(1300, 2000), "Лёгкие", "a lung"),
         (on_picture(300, 300), "", "the picture outside every organ"),
-        (on_picture(2300, 2450), "Желчный пузырь на средней лопасти печени", "the gall bladder"),
+        (on_picture(2300, 2450), "Жёлчный пузырь на средней лопасти печени", "the gall bladder"),
     ]
     for (x, y), shown, where in steps:
         window.click(x, y)

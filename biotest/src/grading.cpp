@@ -6,6 +6,7 @@
 #include "biotest/test_run.h"
 
 #include "text/rounding.h"
+#include "text/spoken.h"
 
 #include <stdexcept>
 
@@ -29,6 +30,18 @@ std::string_view gradeFor(std::uint8_t percentage)
     if (percentage < 90)
         return kGradeGood;
     return kGradeExcellent;
+}
+
+std::string gradeSpoken(std::uint8_t percentage)
+{
+    const std::string_view grade = gradeFor(percentage);
+    // The grade's word in small letters, without the blank of «Отлично ».
+    const std::string_view word = grade == kGradeUnsatisfactory ? "неудовлетворительно"
+        : grade == kGradeSatisfactory                           ? "удовлетворительно"
+        : grade == kGradeGood                                   ? "хорошо"
+                                                                : "отлично";
+    return "Оценка: " + std::string(word) + ", " + kit::text::percentSpoken(percentage)
+        + " правильных ответов";
 }
 
 } // namespace biotest

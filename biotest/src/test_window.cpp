@@ -3,6 +3,7 @@
 
 #include "test_window.h"
 
+#include "biotest/grading.h"
 #include "welcome_window.h"
 #include "window_layout.h"
 
@@ -12,6 +13,7 @@
 #include "platform/fonts.h"
 #include "platform/fromutf8.h"
 #include "platform/label.h"
+#include "platform/messageaccessible.h"
 #include "platform/stacking.h"
 #include "platform/taborder.h"
 
@@ -167,9 +169,14 @@ void TestWindow::showResult()
     m_resultButton->setVisible(false);
     m_answerFrame->setVisible(false);
     focusTheQuestion();
-    kit::messageBox(int(m_run.correctCount()), QStringLiteral("Количество правильных ответов"));
+    {
+        const kit::PlainMessages plainly;
+        kit::messageBox(int(m_run.correctCount()), QStringLiteral("Количество правильных ответов"));
+    }
     const TestResult result = m_run.finish();
     m_questionLine->caption(kit::fromUtf8(result.grade));
+    m_questionLine->setAccessibleName(QString::fromStdString(gradeSpoken(result.percentage)));
+    setAccessibleName(QStringLiteral("Тест окончен"));
     // The grade stays on screen either way; a record that could not be
     // written is said so, never passed over.
     if (const Status logged = m_log.append(m_run.studentName(), m_run.className(), result.percentage);
@@ -180,6 +187,8 @@ void TestWindow::showResult()
 void TestWindow::judgeAnswer()
 {
     const std::uint8_t rightIndex = m_run.current().rightIndex;
+    // A verdict is heard as the answer it is, not as an alarm.
+    const kit::PlainMessages plainly;
     if (m_run.judge(selectedOption()) == Verdict::Right) {
         kit::messageBox(QStringLiteral("Правильно"), QString());
         // QuestionFile::open has checked every right index to be 0..3.
@@ -216,13 +225,14 @@ void TestWindow::clearAllOptions()
 void TestWindow::showRecord(const QuestionRecord &record)
 {
     m_questionLine->caption(kit::fromUtf8(record.prompt));
-    // The options are named by their question: a screen reader says it on
-    // entering them and when asked where the focus is.
+    // A screen reader says the question once, as the window comes back with
+    // it, after the question's number, which names the window in place of its
+    // title: the title would be heard again after every verdict.
     ++m_questionOnScreen;
-    m_answerFrame->setAccessibleName(QStringLiteral("Вопрос %1 из %2: %3")
-                                         .arg(m_questionOnScreen)
-                                         .arg(int(TestRun::kQuestionCount))
-                                         .arg(m_questionLine->text()));
+    const QString number =
+        QStringLiteral("Вопрос %1 из %2").arg(m_questionOnScreen).arg(int(TestRun::kQuestionCount));
+    setAccessibleName(m_questionOnScreen == 1 ? programTitle() + QStringLiteral(". ") + number : number);
+    m_answerFrame->setAccessibleName(QStringLiteral("Ответы"));
     for (std::size_t i = 0; i < m_answers.size(); ++i)
         m_answers[i]->caption(kit::fromUtf8(record.options[i]));
     // Each question is entered at its first option.

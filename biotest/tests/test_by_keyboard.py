@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The real test program driven by the keyboard alone, read back as a screen
 reader gets it: sign in, «Начать тест» with Space, each answer chosen by
-the arrow keys alone among the options (named as a group by the question,
-and entered at the first option, which Tab does not choose; each arrow
-chooses the option it reaches), Tab to «Далее» and Return, every verdict heard as an alert and
+the arrow keys alone among the options (entered at the first option, which
+Tab does not choose; each arrow chooses the option it reaches; the window
+named by the question's number), Tab to «Далее» and Return, every verdict
 accepted with Return, then «Результат», the count and the grade.
 
 usage: test_by_keyboard.py <program> <t1.txt>"""
@@ -15,7 +15,7 @@ import shutil
 import sys
 
 import kitx
-from kit_windows import COUNT, TEST, VERDICT, WELCOME, questions
+from kit_windows import COUNT, GRADE_TOLD, TEST, TEST_TOLD, VERDICT, WELCOME, questions
 from test_on_screen import Run
 
 FOCUSED = "object:state-changed:focused"
@@ -58,10 +58,12 @@ class Keys:
             self.press("Tab")
         raise AssertionError(f"Tab never reached the {role} «{name}»")
 
-    def frame_name(self):
-        import pyatspi
-        [frame] = [n.name for n in self.program.nodes(pyatspi.ROLE_PANEL) if n.name.startswith("Вопрос ")]
-        return frame
+    def window_name(self):
+        """The test window's name to a screen reader."""
+        names = [n.name for n in self.program.top_levels()]
+        told = [name for name in names if TEST_TOLD.fullmatch(name)]
+        assert len(told) == 1, f"the test window among {names}"
+        return told[0]
 
 
 def answer(program, keys, options, chosen):
@@ -93,7 +95,8 @@ def check(program, t1_path):
 
     # Questions 1 to 20 right, 21 to 26 wrong, none chosen for 27: 20 right, 74 per cent.
     for number, (prompt, options, right) in enumerate(questions(t1_path), start=1):
-        kitx.expect(keys.frame_name(), f"Вопрос {number} из 27: {prompt}", f"the options' name at question {number}")
+        kitx.expect(keys.window_name(), f"{TEST}. Вопрос 1 из 27" if number == 1 else f"Вопрос {number} из 27",
+                    f"the window's name at question {number}")
         answer(program, keys, options, right if number <= 20 else None if number == 27 else (right + 1) % 4)
         keys.tab_to("push button", "Далее" if number < 27 else "Результат")
         kitx.key("Return")
@@ -102,8 +105,9 @@ def check(program, t1_path):
         if number < 27:
             keys.into(TEST)
     run.accept(COUNT, "20")
-    kitx.wait_until(lambda: "Хорошо" in (text for text, *_ in program.labels()),
-                    "the grade «Хорошо» among the labels")
+    # The grade «Хорошо», named as it is spoken.
+    kitx.wait_until(lambda: GRADE_TOLD in (text for text, *_ in program.labels()),
+                    f"the grade «{GRADE_TOLD}» among the labels")
 
 
 def main(program_path, t1_path):

@@ -2,11 +2,12 @@
 # SPDX-FileCopyrightText: 2026 The FrogKit authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The whole test taken by keyboard with Orca, as a blind pupil takes it,
-proven by what Orca says: the two sign-in boxes by their prompts; each question when the test window comes back, and
-again as the name of the options on Tab, which lands on the first option;
-each option as the arrows reach and choose it, without the frame's caption
-before it;
-the question on Orca's where-am-I; every verdict, the count and the grade.
+proven by what Orca says, the window manager moving the keyboard from window
+to window: the two sign-in boxes by their prompts; the test's title once;
+each question once, when the test window comes back with it; each option as
+the arrows reach and choose it, without the frame's caption before it; every
+verdict as a plain window («Правильно рамка»), never as an alarm; the count;
+the grade heard as a grade with its percentage.
 
 usage: test_heard.py <program> <t1.txt>"""
 
@@ -16,31 +17,36 @@ import sys
 
 import kitx
 import screen_reader
-from kit_windows import COUNT, TEST, VERDICT, WELCOME, questions
+from kit_windows import COUNT, GRADE_TOLD, TEST, VERDICT, questions
+from screen_reader import said
 from test_on_screen import Run
 
 FRAME_CAPTION = "варианты ответа"
 WHERE_AM_I = "KP_Enter"  # Orca's desktop layout
+OK = "ОК"
 
 
 def take_test(program, orca, t1_path):
     run = Run(program, os.path.dirname(t1_path))
     for prompt, entry in (("Введите Вашу фамилию и имя", "Петров Иван"), ("Введите класс", "8А")):
-        orca.expect_heard(["Регистрация dialog.", f"{prompt} text."], f"the sign-in box «{prompt}»")
+        orca.expect_heard([f"Регистрация {said('dialog')}.", f"{prompt} {said('text')}."],
+                          f"the sign-in box «{prompt}»")
         run.sign_in(prompt, entry)
-    kitx.give_keyboard_to(program.window(WELCOME))
-    orca.expect_heard(["Начать тест push button."], "the welcome window")
+    orca.expect_heard([f"Начать тест {said('push button')}."], "the welcome window")
     kitx.key("space")
 
     # Questions 1 to 20 right, 21 to 26 wrong, none chosen for 27: 20 right.
     for number, (prompt, options, right) in enumerate(questions(t1_path), start=1):
-        kitx.give_keyboard_to(program.window(TEST))
+        program.window(TEST, active=True)
         step = f"question {number}"
-        orca.expect_heard([f"{prompt} label."], f"{step}: the question on coming back")
+        # The window is named by the question's number, which Orca says as the
+        # window comes back when it has the window's name by then; the title
+        # only the first time.
+        title = [f"{TEST}. Вопрос 1 из 27."] if number == 1 else []
+        orca.expect_heard([*title, f"{prompt} {said('label')}."], f"{step}: the question on coming back")
         chosen = right if number <= 20 else None if number == 27 else (right + 1) % 4
         kitx.key("Tab")
-        orca.expect_heard([f"Вопрос {number} из 27: {prompt} panel.", f"{options[0]}.",
-                           "not selected radio button"], f"{step}: Tab into the options")
+        orca.expect_heard([f"Ответы {said('panel')}.", f"{options[0]}."], f"{step}: Tab into the options")
         if chosen is not None:
             # Each arrow chooses the option it reaches: the first is chosen
             # by Down and back Up, no Space.
@@ -48,25 +54,36 @@ def take_test(program, orca, t1_path):
                      else [("Down", option) for option in options[1:chosen + 1]])
             for key, option in steps:
                 kitx.key(key)
-                orca.expect_heard([f"{option}.", "selected radio button"], f"{step}: {key} to «{option}»")
+                orca.expect_heard([f"{option}.", f"{said('selected')} {said('radio button')}"],
+                                  f"{step}: {key} to «{option}»")
         if number == 1:
             kitx.key(WHERE_AM_I)
-            orca.expect_heard([f"Вопрос 1 из 27: {prompt}", f"{options[chosen]} radio button."],
+            orca.expect_heard(["Ответы.", f"{options[chosen]} {said('radio button')}."],
                               "where am I in the options")
         kitx.key("Tab")
         command = "Далее" if number < 27 else "Результат"
-        orca.expect_heard([f"{command} push button."], f"{step}: Tab to «{command}»")
+        orca.expect_heard([f"{command} {said('push button')}."], f"{step}: Tab to «{command}»")
         kitx.key("space")
         verdict = "Правильно" if number <= 20 else "Неправильно"
-        orca.expect_heard([f"alert {verdict}."], f"{step}: the verdict")
+        orca.expect_heard([f"{verdict} {said('frame')}.", f"{OK} {said('push button')}."], f"{step}: the verdict")
         run.accept(VERDICT, verdict)
 
-    orca.expect_heard([f"alert {COUNT}.", "20."], "the count of right answers")
+    orca.expect_heard([f"{COUNT}: 20 {said('frame')}.", f"{OK} {said('push button')}."],
+                      "the count of right answers")
     run.accept(COUNT, "20")
-    kitx.give_keyboard_to(program.window(TEST))
-    orca.expect_heard(["Хорошо label."], "the grade")
-    caption_heard = [p for p in orca.phrases() if FRAME_CAPTION in p]
-    kitx.expect(caption_heard, [], "phrases with the frame's caption")
+    orca.expect_heard([f"{GRADE_TOLD} {said('label')}."], "the grade")
+    whole_run(orca, questions(t1_path))
+
+
+def whole_run(orca, asked):
+    """What a whole run must and must not hold."""
+    whole = orca.phrases()
+    kitx.expect([p for p in whole if FRAME_CAPTION in p], [], "phrases with the frame's caption")
+    kitx.expect(sum(TEST in p for p in whole), 1, f"phrases with «{TEST}»")
+    kitx.expect([p for p in whole if said("alert") in p.split()], [], "alarms")
+    for number, (prompt, _, _) in enumerate(asked, start=1):
+        kitx.expect(sum(prompt in p for p in whole), 1, f"question {number} heard")
+        assert sum(f"Вопрос {number} из 27" in p for p in whole) <= 1, f"the number of question {number} repeated"
 
 
 def main(program_path, t1_path):

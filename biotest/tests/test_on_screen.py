@@ -14,7 +14,7 @@ import shutil
 import sys
 
 import kitx
-from kit_windows import (COUNT, FRAME_MARGIN, GREEN, NEXT_BUTTON, RESULT_BUTTON, SIGN_IN, START_BUTTON,
+from kit_windows import (COUNT, GRADE_TOLD, FRAME_MARGIN, GREEN, NEXT_BUTTON, RESULT_BUTTON, SIGN_IN, START_BUTTON,
                          START_BUTTON_FACE, TEST, TEST_SIZE, VERDICT, WELCOME, WELCOME_SIZE,
                          option_centre, right_options)
 
@@ -108,8 +108,9 @@ def check(program, folder, shots, rights):
     run.accept(VERDICT, "Неправильно")
     run.accept(COUNT, "20", "count")
 
-    kitx.wait_until(lambda: "Хорошо" in (text for text, *_ in program.labels()),
-                    "the grade «Хорошо» among the labels")
+    # The grade «Хорошо», named as it is spoken.
+    kitx.wait_until(lambda: GRADE_TOLD in (text for text, *_ in program.labels()),
+                    f"the grade «{GRADE_TOLD}» among the labels")
     test.screenshot_when(os.path.join(shots, "grade.png"),
                          lambda graded: test.pixel(graded, *at(FRAME_MARGIN)) == GREEN,
                          "the window's green where the options were")

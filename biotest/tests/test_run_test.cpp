@@ -153,6 +153,14 @@ TEST(Grading, BandsMeetAtTheirEdges)
     EXPECT_EQ(gradeFor(90), kGradeExcellent);
 }
 
+TEST(Grading, EachGradeIsSpokenInSmallLettersWithItsPercentage)
+{
+    EXPECT_EQ(gradeSpoken(0), "Оценка: неудовлетворительно, 0 процентов правильных ответов");
+    EXPECT_EQ(gradeSpoken(52), "Оценка: удовлетворительно, 52 процента правильных ответов");
+    EXPECT_EQ(gradeSpoken(74), "Оценка: хорошо, 74 процента правильных ответов");
+    EXPECT_EQ(gradeSpoken(100), "Оценка: отлично, 100 процентов правильных ответов");
+}
+
 TEST(Grading, MoreRightAnswersThanQuestionsIsRefused)
 {
     EXPECT_THROW(percentageOf(28), std::out_of_range);

@@ -39,10 +39,14 @@ void expectQuestionShown(const TestProgram &program, std::size_t question)
 {
     const QuestionRecord record = tests::madeUpRecord(question);
     EXPECT_EQ(program.label1()->text().toStdString(), record.prompt) << "question " << question;
-    // The options' group is named by the question and its place in the run.
-    EXPECT_EQ(program.frame1()->accessibleName(),
-        QStringLiteral("Вопрос %1 из 27: %2").arg(question).arg(program.label1()->text()))
+    // The window is named by the question's place in the run (the first time
+    // with its title), so that a screen reader says the title once and the
+    // question once, not again on entering the options.
+    const QString number = QStringLiteral("Вопрос %1 из 27").arg(question);
+    EXPECT_EQ(program.frame1()->window()->accessibleName(),
+        question == 1 ? QStringLiteral("Тест по биологии. ") + number : number)
         << "question " << question;
+    EXPECT_EQ(program.frame1()->accessibleName(), QStringLiteral("Ответы")) << "question " << question;
     EXPECT_EQ(program.frame1()->title(), "варианты ответа") << "question " << question;
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(program.option(i)->text().toStdString(), record.options[i]) << "question " << question;
@@ -313,6 +317,10 @@ TEST_P(ResultCommand, ShowsTheCountThenTheGradeAndAppendsThePercentage)
         << "the grade comes after the count";
 
     EXPECT_EQ(program.label1()->text(), c.grade);
+    // Heard as a grade, with its percentage.
+    EXPECT_TRUE(program.label1()->accessibleName().startsWith(
+        QStringLiteral("Оценка: ") + c.grade.trimmed().toLower() + QStringLiteral(", ")))
+        << program.label1()->accessibleName().toStdString();
     EXPECT_TRUE(program.label1()->isVisible());
     EXPECT_FALSE(program.frame1()->isVisible());
     EXPECT_FALSE(program.command2()->isVisible());

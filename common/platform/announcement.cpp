@@ -3,6 +3,8 @@
 
 #include "announcement.h"
 
+#include "uianotification.h"
+
 #include <QAccessibleWidget>
 #include <QWidget>
 
@@ -51,6 +53,8 @@ void announce(QWidget *control, const QString &phrase)
     announcement->hide();
     announcement->setAccessibleName(phrase);
     announcement->show();
+    // Windows' UI Automation hears no shown notification from Qt 6.4.
+    raiseUiaNotification(control->window(), phrase);
 }
 
 } // namespace kit

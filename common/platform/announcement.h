@@ -12,7 +12,8 @@ namespace kit {
 // Tells a screen reader a phrase at once, whatever has the keyboard focus:
 // what a pupil sees change (a name picked up, a box filled, the result of a
 // check) is said as it changes. The phrase is shown to assistive technology
-// alone, as a notification of the control's window; nothing changes on
+// alone, as a notification of the control's window (on Windows also as
+// a UI Automation notification, raiseUiaNotification); nothing changes on
 // screen.
 void announce(QWidget *control, const QString &phrase);
 

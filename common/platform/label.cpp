@@ -8,6 +8,7 @@
 #include "focusmark.h"
 #include "hittest.h"
 #include "labeldrag.h"
+#include "spoken.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -54,7 +55,21 @@ Label::~Label() = default;
 
 Label *Label::caption(const QString &text)
 {
+    // A caption a screen reader would misread is named as it is spoken,
+    // unless the label has been given a name of its own. A label with a name
+    // tells no change of its text, and a name set tells a change even when
+    // it is the same: in this order each caption is told once.
+    const QString said = spoken(text) == text ? QString() : spoken(text);
+    const bool ownName = accessibleName() != m_spokenCaption;
+    if (!ownName && !said.isEmpty() && said != m_spokenCaption) {
+        m_spokenCaption = said;
+        setAccessibleName(said);
+    }
     setText(text);
+    if (!ownName && said.isEmpty() && !m_spokenCaption.isEmpty()) {
+        m_spokenCaption.clear();
+        setAccessibleName(QString());
+    }
     return this;
 }
 
@@ -215,7 +230,8 @@ void Label::pickUpOrDrop()
     if (text().isEmpty())
         return;
     if (source) {
-        announce(this, QStringLiteral("%1 взято, %2 положено обратно").arg(text(), source->text()));
+        announce(this,
+            QStringLiteral("%1 взято, %2 положено обратно").arg(spoken(text()), spoken(source->text())));
         source->showCarried(false);
         showCarried(true);
         return;
@@ -230,7 +246,7 @@ void Label::putBack()
     Label *carried = s_carried;
     if (!carried)
         return;
-    announce(this, QStringLiteral("%1 положено обратно").arg(carried->text()));
+    announce(this, QStringLiteral("%1 положено обратно").arg(spoken(carried->text())));
     carried->showCarried(false);
 }
 
@@ -248,7 +264,7 @@ void Label::showCarried(bool carried)
         highlighted.setColor(QPalette::WindowText, highlighted.color(QPalette::HighlightedText));
         setPalette(highlighted);
         setAutoFillBackground(true);
-        setAccessibleName(QStringLiteral("%1 взято").arg(text()));
+        setAccessibleName(QStringLiteral("%1 взято").arg(spoken(text())));
     } else {
         s_carried = nullptr;
         setPalette(m_paletteBeforeCarry);

@@ -121,6 +121,9 @@ private:
     QPalette m_paletteBeforeCarry;
     bool m_filledBeforeCarry = false;
     QString m_nameBeforeCarry;
+    // The accessible name caption() gave: the caption's spoken form where it
+    // differs from the caption, else empty.
+    QString m_spokenCaption;
 };
 
 } // namespace kit

@@ -13,11 +13,19 @@
 // "cut" when the label is lower than its text, broken into lines at its
 // width in the font it is drawn with, needs; line breaks of the text are
 // written as \n.
+//
+// With KIT_NOTIFICATIONS naming a file, each UI Automation notification the
+// program raises (kit::raiseUiaNotification) goes to the end of that file in
+// place of UIAutomationCore's, which Wine lacks:
+//
+//     <title of the provider's window> TAB <kind> TAB <processing> TAB <text>
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
 #include <QHash>
 #include <QLabel>
+
+#include "platform/uianotification.h"
 
 namespace {
 
@@ -62,8 +70,54 @@ private:
     QHash<const QLabel *, QString> m_shown;
 };
 
+#ifdef _WIN32
+QFile *notifications = nullptr;
+
+// The title of the native window a provider stands for, "?" when it does
+// not say.
+QString windowTitleOf(IRawElementProviderSimple *provider)
+{
+    VARIANT handle;
+    VariantInit(&handle);
+    QString title = QStringLiteral("?");
+    if (SUCCEEDED(provider->GetPropertyValue(30020 /* UIA_NativeWindowHandlePropertyId */, &handle))
+        && handle.vt == VT_I4) {
+        wchar_t text[256] = {};
+        GetWindowTextW(reinterpret_cast<HWND>(static_cast<INT_PTR>(handle.lVal)), text, 256);
+        title = QString::fromWCharArray(text);
+    }
+    VariantClear(&handle);
+    return title;
+}
+
+HRESULT WINAPI recordNotification(
+    IRawElementProviderSimple *provider, int kind, int processing, BSTR text, BSTR)
+{
+    if (!provider || !text)
+        return E_INVALIDARG;
+    const QString line = windowTitleOf(provider) + u'\t' + QString::number(kind) + u'\t'
+        + QString::number(processing) + u'\t' + QString::fromWCharArray(text, int(SysStringLen(text)));
+    notifications->write((line + u'\n').toUtf8());
+    return S_OK;
+}
+
+void recordNotifications()
+{
+    const QString path = qEnvironmentVariable("KIT_NOTIFICATIONS");
+    if (path.isEmpty())
+        return;
+    notifications = new QFile(path, qApp);
+    if (!notifications->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        qFatal("KIT_NOTIFICATIONS: cannot write %s", qPrintable(path));
+    kit::uiaNotificationCalls().raiseNotificationEvent = recordNotification;
+}
+#else
+void recordNotifications() { }
+#endif
+
 void startTranscript()
 {
+    recordNotifications();
     const QString path = qEnvironmentVariable("KIT_TRANSCRIPT");
     if (path.isEmpty())
         return;

@@ -5,6 +5,7 @@
 
 #include "arrow_table.h"
 #include "pictures/anatomy_places.h"
+#include "text/spoken.h"
 
 namespace labelling {
 
@@ -14,8 +15,16 @@ std::string arrowWords(int row)
 {
     const Arrow &arrow = arrows().at(std::size_t(row - 1));
     const Point end = arrow.organPoint();
-    return std::string(arrow.colourWord) + " стрелка; конец стрелки: "
+    return kit::text::spoken(arrow.colourWord) + " стрелка; конец стрелки: "
         + kit::anatomy::placeInWords(double(end.x) / kPictureWidth, double(end.y) / kPictureHeight);
+}
+
+// What a locked box holds: "СЕРДЦЕ в коробке 1, коробка закрыта".
+std::string filledWords(int row, const std::string &name)
+{
+    const std::string what = name.empty() ? "коробка " + std::to_string(row) + " пустая"
+                                          : kit::text::spoken(name) + " в коробке " + std::to_string(row);
+    return what + ", коробка закрыта";
 }
 
 } // namespace
@@ -27,9 +36,14 @@ std::string boxAccessibleName(int row)
 
 std::string filledBoxAccessibleName(int row, const std::string &name)
 {
-    const std::string what = name.empty() ? "коробка " + std::to_string(row) + " пустая"
-                                          : name + " в коробке " + std::to_string(row);
-    return what + ", коробка закрыта; " + arrowWords(row);
+    return filledWords(row, name) + "; " + arrowWords(row);
+}
+
+std::string checkedBoxAccessibleName(
+    int row, const std::string &name, bool locked, const std::string &rightName)
+{
+    const std::string what = locked ? filledWords(row, name) : "коробка " + std::to_string(row);
+    return what + "; правильно: " + kit::text::spoken(rightName) + "; " + arrowWords(row);
 }
 
 } // namespace labelling

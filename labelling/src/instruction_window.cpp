@@ -7,6 +7,7 @@
 #include "platform/fonts.h"
 #include "platform/label.h"
 #include "platform/resourcepictures.h"
+#include "platform/spoken.h"
 
 namespace labelling {
 
@@ -30,12 +31,12 @@ InstructionWindow::InstructionWindow()
             ->readByScreenReader();
     // A screen reader reads the instruction as the window opens, with the
     // keys beside the mouse's words.
-    instruction->setAccessibleName(QStringLiteral(
+    instruction->setAccessibleName(kit::spoken(QStringLiteral(
         "Перетащи название органа из правой части в левую: клавишей Tab дойди до названия и нажми "
         "Пробел, потом дойди до коробки и снова нажми Пробел; Escape кладёт название обратно. Следи за "
         "цветом стрелок: каждая коробка говорит, где кончается её стрелка. Программа считает ошибкой "
         "каждый неверный шаг. Для выяснения ошибок щелкни кнопку ПРОВЕРКА или дойди до неё клавишей Tab "
-        "и нажми Пробел. Меню открывает клавиша F10, это окно закрывает Escape."));
+        "и нажми Пробел. Меню открывает клавиша F10, это окно закрывает Escape.")));
     instruction->setFocus();
     closeOnEscape();
 }

@@ -15,6 +15,7 @@
 #include "platform/label.h"
 #include "platform/line.h"
 #include "platform/resourcepictures.h"
+#include "platform/spoken.h"
 #include "platform/stacking.h"
 #include "platform/taborder.h"
 #include "row_layout.h"
@@ -79,6 +80,11 @@ LabellingWindow::LabellingWindow()
     : kit::Window(QStringLiteral("Form1"), QStringLiteral("ВНУТРЕННЕЕ СТРОЕНИЕ ЛЯГУШКИ"), 8730, 6840)
 {
     setBackgroundColour(kPink);
+    // Its caption is the atlas's too: a screen reader tells the exercise by
+    // a title of its own, heard as the window opens, with the way to the
+    // instruction.
+    setAccessibleName(QStringLiteral("Подпиши органы лягушки. Инструкция — в меню «О ПРОГРАММЕ», меню "
+                                     "открывает клавиша F10"));
     // The window's own font; every control below carries its own.
     setFont(kit::kitFont(12));
 
@@ -180,9 +186,14 @@ void LabellingWindow::dropOnBox(int row, kit::Label *source)
     m_board.drop(*from, row);
     showSlot({SlotKind::Box, row});
     kit::Label *box = labelOf({SlotKind::Box, row});
-    box->setAccessibleName(QString::fromStdString(filledBoxAccessibleName(row, m_board.boxText(row))));
+    // Once a check has written the right names beside the boxes, a box is
+    // told with its row's right name.
+    box->setAccessibleName(
+        QString::fromStdString(m_checked ? checkedBoxAccessibleName(
+                                   row, m_board.boxText(row), m_board.boxLocked(row), m_board.nameText(row))
+                                         : filledBoxAccessibleName(row, m_board.boxText(row))));
     if (!box->text().isEmpty())
-        kit::announce(box, QStringLiteral("%1 в коробке %2").arg(box->text()).arg(row));
+        kit::announce(box, QStringLiteral("%1 в коробке %2").arg(kit::spoken(box->text())).arg(row));
     showSlot(*from);
     // A filled box takes no more drops, but Tab still reaches it, so that
     // what it holds can be heard.
@@ -193,8 +204,13 @@ void LabellingWindow::dropOnBox(int row, kit::Label *source)
 void LabellingWindow::runCheck()
 {
     const QString phrase = QString::fromStdString(m_board.check());
-    for (int row = 1; row <= LabellingBoard::kRowCount; ++row)
+    m_checked = true;
+    for (int row = 1; row <= LabellingBoard::kRowCount; ++row) {
         showSlot({SlotKind::Name, row});
+        labelOf({SlotKind::Box, row})
+            ->setAccessibleName(QString::fromStdString(checkedBoxAccessibleName(
+                row, m_board.boxText(row), m_board.boxLocked(row), m_board.nameText(row))));
+    }
     m_resultLine->setVisible(true);
     m_resultLine->caption(phrase);
     kit::announce(m_checkButton, phrase);

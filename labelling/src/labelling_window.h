@@ -58,6 +58,8 @@ private:
     std::array<RowLabels, LabellingBoard::kRowCount> m_rowLabels;
     kit::Label *m_resultLine;
     kit::CommandButton *m_checkButton;
+    // Whether «ПРОВЕРКА» has been pressed.
+    bool m_checked = false;
 
     kit::WindowSlot<InstructionWindow> m_instructionWindow;
     kit::WindowSlot<CreditsWindow> m_creditsWindow;

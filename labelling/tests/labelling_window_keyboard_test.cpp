@@ -162,8 +162,8 @@ TEST_F(KeyboardTest, ANameIsPutBackOrExchangedForAnotherAndEachIsSaid)
     focus(name(3));
     kit::tests::pressKey(Qt::Key_Space);
     EXPECT_EQ(kit::Label::Testing::carried(), name(3));
-    EXPECT_EQ(announced(), QStringLiteral("ПЕЧЕНЬ взято, ЛЕГКИЕ положено обратно"));
-    EXPECT_EQ(told(name(1), QAccessible::Name), QStringLiteral("ЛЕГКИЕ"));
+    EXPECT_EQ(announced(), QStringLiteral("ПЕЧЕНЬ взято, ЛЁГКИЕ положено обратно"));
+    EXPECT_EQ(told(name(1), QAccessible::Name), QStringLiteral("ЛЁГКИЕ"));
     EXPECT_EQ(told(name(3), QAccessible::Name), QStringLiteral("ПЕЧЕНЬ взято"));
 
     kit::tests::pressKey(Qt::Key_Space);
@@ -193,10 +193,10 @@ TEST_F(KeyboardTest, BoxesTellWhereTheirArrowEndsAndTheCheckAnnouncesItsResult)
     const char *expected[] = {"коробка 1, красная стрелка; конец стрелки: вверху, посередине",
         "коробка 2, оранжевая стрелка; конец стрелки: выше середины, слева",
         "коробка 3, сиреневая стрелка; конец стрелки: вверху, у левого края",
-        "коробка 4, желтая стрелка; конец стрелки: выше середины, справа",
+        "коробка 4, жёлтая стрелка; конец стрелки: выше середины, справа",
         "коробка 5, коричневая стрелка; конец стрелки: в середине, у правого края",
         "коробка 6, оливковая стрелка; конец стрелки: ниже середины, посередине",
-        "коробка 7, темно-желтая стрелка; конец стрелки: внизу, справа",
+        "коробка 7, тёмно-жёлтая стрелка; конец стрелки: внизу, справа",
         "коробка 8, фиолетовая стрелка; конец стрелки: в середине, посередине"};
     for (int row = 1; row <= labelling::LabellingBoard::kRowCount; ++row) {
         const QString told = KeyboardTest::told(box(row), QAccessible::Name);
@@ -204,11 +204,19 @@ TEST_F(KeyboardTest, BoxesTellWhereTheirArrowEndsAndTheCheckAnnouncesItsResult)
         for (int organ = 1; organ <= labelling::LabellingBoard::kRowCount; ++organ)
             EXPECT_FALSE(told.contains(name(organ)->text(), Qt::CaseInsensitive)) << "box " << row;
     }
-    EXPECT_EQ(told(name(1), QAccessible::Name), QStringLiteral("ЛЕГКИЕ"));
+    // Shown without ё, named with it.
+    EXPECT_EQ(name(1)->text(), QStringLiteral("ЛЕГКИЕ"));
+    EXPECT_EQ(told(name(1), QAccessible::Name), QStringLiteral("ЛЁГКИЕ"));
 
     kit::tests::pressKey(Qt::Key_Space);
     EXPECT_EQ(label11()->text(), QStringLiteral("ВЫ ДОПУСТИЛИ  8 ОШИБОК"));
     EXPECT_EQ(announced(), label11()->text());
+    // The check writes each row's right name beside its box; the box tells it.
+    EXPECT_EQ(told(box(1), QAccessible::Name),
+        QStringLiteral("коробка 1; правильно: СЕРДЦЕ; красная стрелка; конец стрелки: вверху, посередине"));
+    EXPECT_EQ(told(box(3), QAccessible::Name),
+        QStringLiteral(
+            "коробка 3; правильно: ЛЁГКИЕ; сиреневая стрелка; конец стрелки: вверху, у левого края"));
 }
 
 } // namespace

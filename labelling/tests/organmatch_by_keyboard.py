@@ -16,15 +16,15 @@ import os
 import sys
 
 import kitx
-from organmatch_on_screen import CAPTION, KEY
+from organmatch_on_screen import CAPTION, KEY_TOLD as KEY
 
 BOXES = ["коробка 1, красная стрелка; конец стрелки: вверху, посередине",
          "коробка 2, оранжевая стрелка; конец стрелки: выше середины, слева",
          "коробка 3, сиреневая стрелка; конец стрелки: вверху, у левого края",
-         "коробка 4, желтая стрелка; конец стрелки: выше середины, справа",
+         "коробка 4, жёлтая стрелка; конец стрелки: выше середины, справа",
          "коробка 5, коричневая стрелка; конец стрелки: в середине, у правого края",
          "коробка 6, оливковая стрелка; конец стрелки: ниже середины, посередине",
-         "коробка 7, темно-желтая стрелка; конец стрелки: внизу, справа",
+         "коробка 7, тёмно-жёлтая стрелка; конец стрелки: внизу, справа",
          "коробка 8, фиолетовая стрелка; конец стрелки: в середине, посередине"]
 CHECK = "ПРОВЕРКА"
 SHOWN = "object:state-changed:showing"
@@ -38,8 +38,12 @@ class Pupil:
         self.program = program
         window = self.window = program.window(CAPTION)
         self.events = kitx.Events("object:state-changed:focused", SHOWN)
-        kitx.give_keyboard_to(window)
-        self.events.wait("object:state-changed:focused", detail=1, name=CHECK)
+        if kitx.window_manager_running():
+            # The window manager gives the window the keyboard as it opens.
+            program.window(CAPTION, active=True)
+        else:
+            kitx.give_keyboard_to(window)
+            self.events.wait("object:state-changed:focused", detail=1, name=CHECK)
         self.focus = CHECK
         self.heard = [CHECK]
 
@@ -111,7 +115,7 @@ def two_swapped(path, folder):
         pupil.tab_to("СЕРДЦЕ")
         pupil.press("space", "СЕРДЦЕ взято")
         pupil.press("Escape", "СЕРДЦЕ положено обратно")
-        placed = {0: "ЛЕГКИЕ", 2: "СЕРДЦЕ"}
+        placed = {0: "ЛЁГКИЕ", 2: "СЕРДЦЕ"}
         for row in range(8):
             pupil.place(placed.get(row, KEY[row]), BOXES[row])
         pupil.check("ВЫ ДОПУСТИЛИ  2 ОШИБКИ")

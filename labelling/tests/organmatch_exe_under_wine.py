@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """organmatch under Wine, as a pupil at a Windows computer meets it: three
 names dragged onto boxes, «ПРОВЕРКА», then the key in the name column and
-the count on the result line, every label's text whole in the font Wine
+the count on the result line, each drop and the check raised to UI
+Automation for a screen reader, as a filled box's refusal and a name picked
+up and put back by keyboard are, every label's text whole in the font Wine
 gives it (Wine's copy of "MS Sans Serif", or without it the Liberation
 fallback: the test runs once in each prefix). The texts are read from the
 program's test build (organmatch_probe.exe), the colours from the screen.
@@ -21,7 +23,7 @@ import winex
 RESULT_LABEL = "Label11"
 
 
-def check(window, transcript, shots):
+def check(window, transcript, notifications, shots):
     _, _, width, height = window.geometry()
     kitx.expect(width, linux.CLIENT_WIDTH, "width of Form1")
     menu = height - linux.CLIENT_HEIGHT
@@ -57,6 +59,21 @@ def check(window, transcript, shots):
     window.screenshot(os.path.join(shots, "form1_checked.png"))
     cut = {name: text for name, (fit, text) in transcript.showing(linux.CAPTION).items() if fit != "whole"}
     kitx.expect(cut, {}, "labels too low for their text")
+    raised = ["СЕРДЦЕ в коробке 1", "ПЕЧЕНЬ в коробке 2", "ПОДЖЕЛУДОЧНАЯ ЖЕЛЕЗА в коробке 8",
+              "ВЫ ДОПУСТИЛИ  6 ОШИБОК"]
+    notifications.expect_soon(raised, "the notifications of the drags and the check")
+
+    # By keyboard from «ПРОВЕРКА», which the click has focused: a filled box
+    # refuses, a name is picked up and put back.
+    for key, told in (("Tab", None), ("space", "коробка закрыта"), ("Tab", None), ("space", "СЕРДЦЕ взято"),
+                      ("Escape", "СЕРДЦЕ положено обратно")):
+        kitx.key(key)
+        if told:
+            raised.append(told)
+            notifications.expect_soon(raised, f"the notification of {key}")
+    for title, kind, processing, _ in notifications.lines():
+        assert title in (linux.CAPTION, "?"), f"a notification raised on the window «{title}»"
+        kitx.expect((kind, processing), ("2", "1"), "a notification's kind and processing")
 
 
 def main(probe):
@@ -65,8 +82,9 @@ def main(probe):
     locales = winex.russian_locale(os.environ["KIT_WINE_LOCALES"])
     with kitx.temporary_folder("organmatch-exe-") as folder, winex.Wine(prefix, locales) as wine:
         transcript = winex.Transcript(folder)
-        wine.start(probe, cwd=folder, env=transcript.environment())
-        check(winex.window(linux.CAPTION, timeout=60), transcript, kitx.screenshots_folder(folder))
+        notifications = winex.Notifications(folder)
+        wine.start(probe, cwd=folder, env={**transcript.environment(), **notifications.environment()})
+        check(winex.window(linux.CAPTION, timeout=60), transcript, notifications, kitx.screenshots_folder(folder))
     print("ok")
     return 0
 

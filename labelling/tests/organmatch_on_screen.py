@@ -27,6 +27,8 @@ CHECK_BUTTON_CENTRE = (448 + 64, 360 + 44)
 
 KEY = ["СЕРДЦЕ", "ПЕЧЕНЬ", "ЛЕГКИЕ", "ПОДЖЕЛУДОЧНАЯ ЖЕЛЕЗА",
        "ЖЕЛУДОК", "ТОНКИЙ И ТОЛСТЫЙ КИШЕЧНИК", "МОЧЕВОЙ ПУЗЫРЬ", "ПОЧКИ"]
+# The same names as the labels are named to a screen reader: as spoken.
+KEY_TOLD = [name.replace("ЛЕГКИЕ", "ЛЁГКИЕ") for name in KEY]
 
 
 def box_text(name):
@@ -96,7 +98,7 @@ def check(program, shots):
 
     form1.window.click(*form1.point(*CHECK_BUTTON_CENTRE))
     kitx.expect_soon(lambda: form1.label_at(*RESULT_LINE), "ВЫ ДОПУСТИЛИ  6 ОШИБОК", "result line")
-    kitx.expect(form1.names(), KEY, "name column after the check")
+    kitx.expect(form1.names(), KEY_TOLD, "name column after the check")
     form1.window.screenshot(os.path.join(shots, "form1_checked.png"))
     kitx.expect_focus_mark(form1.window, "after «ПРОВЕРКА»", shown=False)
 

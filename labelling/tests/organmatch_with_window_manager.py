@@ -31,18 +31,11 @@ OPENBOX_CONFIG = """<?xml version="1.0" encoding="UTF-8"?>
 """
 
 
-def window_manager_running():
-    return "window id" in kitx.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
-
-
 def start_openbox(folder):
     config = os.path.join(folder, "rc.xml")
     with open(config, "w") as out:
         out.write(OPENBOX_CONFIG)
-    openbox = subprocess.Popen(["openbox", "--config-file", config],
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    kitx.wait_until(window_manager_running, "openbox managing the display")
-    return openbox
+    return kitx.start_window_manager(config)
 
 
 def show_window_above(folder):

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace biotest {
@@ -20,5 +21,9 @@ std::uint8_t percentageOf(std::uint8_t correctCount);
 
 // The grade for a percentage: below 50, 50 to 69, 70 to 89, 90 and above.
 std::string_view gradeFor(std::uint8_t percentage);
+
+// The grade for a percentage as a screen reader is to say it, so that it is
+// heard as a grade: «Оценка: хорошо, 74 процента правильных ответов».
+std::string gradeSpoken(std::uint8_t percentage);
 
 } // namespace biotest

@@ -135,6 +135,31 @@ def window(caption, timeout=kitx.TIMEOUT):
     return kitx.Window(kitx.wait_until(shown, f"window «{caption}»", timeout))
 
 
+class Notifications:
+    """The UI Automation notifications a program's test build raises, as it
+    writes them to the file named by KIT_NOTIFICATIONS (common/testing/
+    transcript.cpp): (window title, kind, processing, text) lines, the title
+    "?" where the provider does not tell its window."""
+
+    def __init__(self, folder, name="notifications.txt"):
+        self.path = os.path.join(folder, name)
+        open(self.path, "wb").close()
+
+    def environment(self):
+        return {"KIT_NOTIFICATIONS": windows_path(self.path)}
+
+    def lines(self):
+        with open(self.path, encoding="utf-8") as f:
+            return [tuple(line.rstrip("\n").split("\t", 3)) for line in f if line.count("\t") >= 3]
+
+    def texts(self):
+        return [text for _, _, _, text in self.lines()]
+
+    def expect_soon(self, expected, what, timeout=kitx.TIMEOUT):
+        """Waits until the texts raised are these, in this order."""
+        kitx.expect_soon(self.texts, expected, what, timeout)
+
+
 class Transcript:
     """The texts a program's test build (<program>_probe) shows in its labels,
     as it writes them to the file named by KIT_TRANSCRIPT

@@ -6,6 +6,8 @@ click or read, in pixels of the window's client area at 96 dots per inch
 (15 twips a pixel). The tests, the start-up bench and the installed-package
 test take them from here."""
 
+import re
+
 TWIPS_PER_PIXEL = 15
 GREEN = (0, 192, 0)  # the atlas's and the test window's background
 
@@ -24,8 +26,9 @@ def on_frog_picture(x_twips, y_twips):
 
 FROG_HEART = on_frog_picture(2300, 1800)  # inside the heart's region
 
-# organmatch: the labelling window.
+# organmatch: the labelling window, and its name to a screen reader.
 ORGANMATCH = "ВНУТРЕННЕЕ СТРОЕНИЕ ЛЯГУШКИ"
+ORGANMATCH_TOLD = "Подпиши органы лягушки. Инструкция — в меню «О ПРОГРАММЕ», меню открывает клавиша F10"
 ORGANMATCH_SIZE = (582, 456)
 
 # test: the welcome window, the sign-in boxes, the test window and its messages.
@@ -36,11 +39,37 @@ WELCOME_SIZE = (509, 435)
 TEST_SIZE = (509, 443)  # the client area; the menu bar lies above it
 COUNT = "Количество правильных ответов"
 VERDICT = " "  # an empty title, which the window system gets as a blank
+# The grade of 20 right answers out of 27, as the label is named to a screen reader.
+GRADE_TOLD = "Оценка: хорошо, 74 процента правильных ответов"
 START_BUTTON = (372, 104)  # on the welcome window
 START_BUTTON_FACE = (310, 90), (192, 192, 0)  # a pixel of «Начать тест» and its colour
 NEXT_BUTTON = (464, 288)
 RESULT_BUTTON = (464, 256)
 FRAME_MARGIN = (12, 200)  # inside Frame1, left of the options
+
+
+# The test window is named to a screen reader by the question on screen.
+TEST_TOLD = re.compile(r"(Тест по биологии\. )?Вопрос \d+ из 27|Тест окончен")
+
+
+def told_as(caption, name):
+    """Whether a window with this caption may have this accessible name: the
+    caption itself, or the name the window has in its place."""
+    if name.strip() == caption.strip():
+        return True
+    if caption == ORGANMATCH:
+        return name == ORGANMATCH_TOLD
+    return caption == TEST and TEST_TOLD.fullmatch(name) is not None
+
+
+# The words of the kit's shown texts that a screen reader is told with ё.
+_SPOKEN_WORDS = {"Легкие": "Лёгкие", "ЛЕГКИЕ": "ЛЁГКИЕ", "Селезенка": "Селезёнка", "Желчный": "Жёлчный",
+                 "удален": "удалён"}
+
+
+def spoken(shown):
+    """A shown text of the kit as it is told to a screen reader."""
+    return re.sub(r"\w+", lambda word: _SPOKEN_WORDS.get(word.group(), word.group()), shown)
 
 
 def option_centre(index):

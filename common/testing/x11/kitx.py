@@ -24,6 +24,7 @@ import sys
 import tempfile
 import time
 
+from kit_windows import told_as
 from own_display import SKIP, end
 TIMEOUT = 20  # seconds a wanted state may take before the test fails
 POLL = 0.02  # seconds between two looks at a state that is not there yet
@@ -214,13 +215,14 @@ class Program:
 
     def shown_in_tree(self, caption, active=False, geometry=None):
         """Whether the program reports a shown top-level window with this
-        caption (and, with active, that it has the keyboard). A message box
+        caption, or the name it is told by in its place (told_as), and with
+        active, that it has the keyboard. A message box
         is named by its message there, so it is also recognised by its
         place and size, geometry (x, y, width, height on the screen)."""
         import pyatspi
         wanted = [pyatspi.STATE_SHOWING] + ([pyatspi.STATE_ACTIVE] if active else [])
         for node in self.top_levels():
-            if node.name.strip() == caption.strip() or (geometry and extents(node) == geometry):
+            if told_as(caption, node.name) or (geometry and extents(node) == geometry):
                 state = node.getState()
                 if all(state.contains(s) for s in wanted):
                     return True
@@ -235,9 +237,17 @@ class Program:
     def shown_message(self):
         """The message of the message box on screen, or None."""
         import pyatspi
+
+        def message_box(node):
+            # An alert, or a message box told as a plain window: a frame whose
+            # one button is «ОК».
+            if node.getRole() == pyatspi.ROLE_ALERT:
+                return True
+            buttons = [button.name for button in descendants(node, pyatspi.ROLE_PUSH_BUTTON)]
+            return node.getRole() == pyatspi.ROLE_FRAME and buttons == ["ОК"]
+
         for node in self.top_levels():
-            if node.getRole() == pyatspi.ROLE_ALERT and node.getState().contains(
-                    pyatspi.STATE_SHOWING):
+            if message_box(node) and node.getState().contains(pyatspi.STATE_SHOWING):
                 texts = [label.name for label in descendants(node, pyatspi.ROLE_LABEL)
                          if label.name]
                 return texts[0] if texts else ""
@@ -539,6 +549,19 @@ class Events:
         key(key_name)
         _, role, name, _ = self.wait("object:state-changed:focused", timeout, detail=1)
         return role, name
+
+
+def window_manager_running():
+    return "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
+
+
+def start_window_manager(config):
+    """openbox on this display, with the settings file config; returns once
+    it manages the display. The caller ends it."""
+    openbox = subprocess.Popen(["openbox", "--config-file", config],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_until(window_manager_running, "openbox managing the display")
+    return openbox
 
 
 def give_keyboard_to(window):

@@ -19,7 +19,13 @@ is ended with the test.
 
     with screen_reader.started() as orca:
         ...
-        orca.expect_heard(["СЕРДЦЕ", "взято"], "picking up")
+        orca.expect_heard([f"ПРОВЕРКА {said('push button')}."], "the check")
+
+The test, Orca and the program run in the locale that KIT_HEARD_LOCALE names
+(kit_add_heard_test runs each such test in C and in ru_RU.UTF-8): said()
+gives Orca's own words (role names and states) in that locale. Focus moves
+as a pupil's desktop moves it: a window manager (openbox) runs on the
+display and gives the keyboard to the window that is shown or comes back.
 """
 
 import contextlib
@@ -33,12 +39,14 @@ import tempfile
 import time
 
 import kitx
+import own_display
 
 ORCA_LAUNCHER = "/usr/bin/orca"
 SPEECH_DISPATCHER = "speech-dispatcher"
 SPEECH_CONFIG = "/etc/speech-dispatcher"
-# Orca's first phrase once it has connected to the desktop.
-STARTED = "Screen reader on."
+# Orca's first phrase once it has connected to the desktop, in English and
+# in Russian.
+STARTED = ("Screen reader on.", "Чтение с экрана включено.")
 
 _SPEECH = "SPEECH OUTPUT: '"
 # What follows a phrase: its closing quote, the voice when it is not the
@@ -47,6 +55,36 @@ _PHRASE_END = re.compile(r"'(?: voice=\S+)? ?(?:\{.*\})?$")
 # Orca's debug module indents the further lines of a phrase that holds line
 # breaks by this much.
 _CONTINUATION = " " * 18
+
+
+# The locale of the run, "C" unless KIT_HEARD_LOCALE says otherwise.
+LOCALE = os.environ.get("KIT_HEARD_LOCALE") or "C"
+# Orca's words in Russian for those the tests expect (at-spi2-core's and
+# Orca's own translations).
+_RUSSIAN = {
+    "push button": "нажимаемая кнопка",
+    "image": "изображение",
+    "dialog": "диалог",
+    "frame": "рамка",
+    "text": "текст",
+    "label": "метка",
+    "panel": "панель",
+    "radio button": "радио-кнопка",
+    "not selected": "не выбрано",
+    "selected": "выбрано",
+    "notification": "уведомление",
+    "alert": "тревога",
+}
+
+
+def russian():
+    return LOCALE.startswith("ru")
+
+
+def said(words):
+    """Orca's own words (a role's name, a state) as Orca says them in the
+    locale of the run."""
+    return _RUSSIAN[words] if russian() else words
 
 
 def skip(why):
@@ -104,9 +142,10 @@ def phrases_of(transcript):
 
 
 def contains_in_order(heard, expected):
-    """Whether each expected phrase is heard, after the one before it. A
-    phrase matches a heard one that it equals or, given as re.compile(...),
-    one that it matches in full."""
+    """Whether each expected phrase is heard, after the one before it, and
+    no more often than it is expected: a phrase said twice where it is
+    expected once does not match. A phrase matches a heard one that it
+    equals or, given as re.compile(...), one that it matches in full."""
     position = 0
     for wanted in expected:
         while position < len(heard) and not _matches(wanted, heard[position]):
@@ -114,7 +153,26 @@ def contains_in_order(heard, expected):
         if position == len(heard):
             return False
         position += 1
-    return True
+    return not repeated(heard, expected)
+
+
+def repeated(heard, expected):
+    """The expected phrases heard more often than they are expected."""
+    return [getattr(wanted, "pattern", wanted) for wanted in _distinct(expected)
+            if sum(_matches(wanted, phrase) for phrase in heard)
+            > sum(_same(wanted, other) for other in expected)]
+
+
+def _distinct(expected):
+    distinct = []
+    for wanted in expected:
+        if not any(_same(wanted, other) for other in distinct):
+            distinct.append(wanted)
+    return distinct
+
+
+def _same(a, b):
+    return getattr(a, "pattern", a) == getattr(b, "pattern", b) and type(a) is type(b)
 
 
 def _matches(wanted, phrase):
@@ -154,7 +212,7 @@ class ScreenReader:
                                      start_new_session=True)
         self.processes.append(self.orca)
         deadline = time.monotonic() + timeout
-        while STARTED not in self.phrases():
+        while not set(STARTED) & set(self.phrases()):
             if self.orca.poll() is not None:
                 self.orca_messages.seek(0)
                 skip(f"Orca ended with {self.orca.returncode} before it spoke: "
@@ -227,8 +285,10 @@ class ScreenReader:
         try:
             kitx.wait_until(lambda: contains_in_order(self.heard(), expected), what, timeout)
         except AssertionError:
+            twice = repeated(self.heard(), expected)
             raise AssertionError(f"{what}: Orca said {self.heard()}, expected in this order "
-                                 f"{[getattr(e, 'pattern', e) for e in expected]}") from None
+                                 f"{[getattr(e, 'pattern', e) for e in expected]}"
+                                 + (f", each once, but heard more often: {twice}" if twice else "")) from None
         heard = self.heard()
         self.mark()
         return heard
@@ -248,15 +308,53 @@ class ScreenReader:
             self.orca_messages.close()
 
 
+def _use_locale(folder):
+    """Makes the run's locale that of this process, so of Orca, its speech
+    and the programs started after it. A machine without it (the kit's
+    set-up makes ru_RU.UTF-8) gets a private copy made with localedef."""
+    # The C locale with UTF-8 characters, which xdotool needs to type Cyrillic.
+    os.environ["LANG"] = os.environ["LC_ALL"] = "C.UTF-8" if LOCALE == "C" else LOCALE
+    os.environ.pop("LANGUAGE", None)
+    if LOCALE == "C" or _locale_installed(LOCALE):
+        return
+    if shutil.which("localedef") is None:
+        skip(f"needs the locale {LOCALE} or localedef to make it")
+    locales = os.path.join(folder, "locales")
+    name, _, charset = LOCALE.partition(".")
+    subprocess.run(["localedef", "-i", name, "-f", charset or "UTF-8", os.path.join(locales, LOCALE)],
+                   check=True, capture_output=True)
+    os.environ["LOCPATH"] = locales
+
+
+def _locale_installed(name):
+    wanted = name.lower().replace("utf-8", "utf8")
+    listed = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
+    return wanted in (entry.lower() for entry in listed)
+
+
+_OPENBOX_CONFIG = """<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc"/>
+"""
+
+
 @contextlib.contextmanager
 def started():
-    """A running Orca that has spoken its first phrase; ended, with
-    everything it started, when the block ends. Exits with CTest's skip
-    status, saying why, where Orca or speech-dispatcher cannot start."""
+    """A running Orca that has spoken its first phrase, under a window
+    manager and in the locale of the run; ended, with everything it started,
+    when the block ends. Exits with CTest's skip status, saying why, where
+    Orca, speech-dispatcher or openbox cannot start."""
     kitx.require_display()
+    if shutil.which("openbox") is None:
+        skip("needs openbox, the window manager that moves the focus")
     with tempfile.TemporaryDirectory(prefix="orca-") as folder:
+        _use_locale(folder)
+        config = os.path.join(folder, "openbox.xml")
+        with open(config, "w") as out:
+            out.write(_OPENBOX_CONFIG)
+        openbox = kitx.start_window_manager(config)
         reader = ScreenReader(folder)
         try:
             yield reader.start()
         finally:
             reader.close()
+            own_display.end(openbox)
