@@ -7,9 +7,8 @@
 
 #include "biotest/question_file.h"
 
-#include "text/cp1251.h"
-#include "text/utf8.h"
-
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <system_error>
 
@@ -31,6 +30,12 @@ std::filesystem::path besideName(const std::filesystem::path &path)
             "." + path.filename().u8string() + "." + std::to_string(entropy()) + ".new");
 }
 
+std::string fileBytes(const std::filesystem::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 void replaceAll(std::string &text, const std::string &from, const std::string &to)
 {
     for (auto at = text.find(from); !from.empty() && at != std::string::npos;
@@ -40,23 +45,20 @@ void replaceAll(std::string &text, const std::string &from, const std::string &t
 
 } // namespace
 
-std::string questionFileBytes(const QuestionSet &set)
+QuestionFileBytes questionFileBytes(const QuestionSet &set)
 {
-    std::string utf8;
-    for (const std::string &line : set.lines())
-        utf8 += line + "\r\n";
-    const std::string cp1251 = kit::text::utf8ToCp1251(utf8);
-    if (kit::text::cp1251ToUtf8(cp1251) == utf8)
-        return cp1251;
-    return std::string(kit::text::kUtf8ByteOrderMark) + utf8;
+    return encodeQuestionLines(set.lines());
 }
 
 QuestionVerdict testVerdict(const QuestionSet &set, const std::filesystem::path &path)
 {
+    const QuestionFileBytes encoded = questionFileBytes(set);
+    if (encoded.lost)
+        return {biotest::Status::failure(encoded.lost->message), encoded.lost->line, true};
     std::error_code error;
     const std::filesystem::path written =
         besideName(std::filesystem::temp_directory_path(error) / path.filename());
-    if (const std::string failed = detail::writeNewFile(written, questionFileBytes(set), {}); !failed.empty())
+    if (const std::string failed = detail::writeNewFile(written, encoded.bytes, {}); !failed.empty())
         return {biotest::Status::failure("Вопросы не удаётся проверить: " + failed + "."), std::nullopt};
     biotest::QuestionFile check(written);
     const biotest::Status verdict = check.open();
@@ -74,13 +76,23 @@ QuestionVerdict testVerdict(const QuestionSet &set, const std::filesystem::path 
 biotest::Status saveQuestions(const QuestionSet &set, const std::filesystem::path &path)
 {
     const std::string failedSave = "Файл вопросов " + fileName(path) + " не сохранён: ";
+    const std::vector<std::string> lines = set.lines();
+    const QuestionFileBytes encoded = encodeQuestionLines(lines);
+    if (encoded.lost)
+        return biotest::Status::failure("Вопросы не сохранены. " + encoded.lost->message);
     const std::filesystem::path written = besideName(path);
     std::error_code ignored;
     const std::filesystem::path like =
         std::filesystem::is_regular_file(path, ignored) ? path : std::filesystem::path();
-    if (const std::string failed = detail::writeNewFile(written, questionFileBytes(set), like);
-        !failed.empty())
+    if (const std::string failed = detail::writeNewFile(written, encoded.bytes, like); !failed.empty())
         return biotest::Status::failure(failedSave + failed + ".");
+
+    // What reached the disk is read back as the test reads it, every line.
+    if (const auto changed = firstChangedLine(lines, fileBytes(written))) {
+        std::filesystem::remove(written, ignored);
+        return biotest::Status::failure(failedSave + "строка " + std::to_string(*changed)
+            + " записанного файла читается не так, как задана. Попробуйте сохранить ещё раз.");
+    }
 
     // The test's own reader has the last word on what it will accept.
     biotest::QuestionFile check(written);

@@ -4,6 +4,7 @@
 #include "questions_tab.h"
 
 #include "controls.h"
+#include "question_line_validator.h"
 #include "test_window_fit.h"
 
 #include "teacher/question_checks.h"
@@ -76,6 +77,10 @@ QuestionsTab::QuestionsTab(const std::filesystem::path &folder, QWidget *parent)
     m_warningList->setWordWrap(true);
     for (std::size_t o = 0; o < m_options.size(); ++o)
         m_options[o] = optionRow(o);
+    auto *validator = new QuestionLineValidator(this);
+    m_promptLine->setValidator(validator);
+    for (const OptionRow &option : m_options)
+        option.text->setValidator(validator);
     connectControls();
     layOut();
 
@@ -323,6 +328,10 @@ void QuestionsTab::check()
     if (verdict.status) {
         m_verdictLabel->setText(QStringLiteral("Тест примет эти вопросы."));
         m_verdictLabel->setStyleSheet(QStringLiteral("color: #1b5e20;"));
+    } else if (verdict.textLost) {
+        m_verdictLabel->setText(
+            QStringLiteral("Эти вопросы не сохранить: ") + kit::fromUtf8(verdict.status.message()));
+        m_verdictLabel->setStyleSheet(QStringLiteral("color: #a31f1f;"));
     } else {
         m_verdictLabel->setText(
             QStringLiteral("Тест откажется начинать: ") + kit::fromUtf8(verdict.status.message()));
@@ -444,7 +453,7 @@ void QuestionsTab::takeTheTest()
     // A folder of its own, so that the class's t2.txt gets no record.
     m_testFolder = std::make_unique<QTemporaryDir>();
     QFile questions(m_testFolder->filePath(QStringLiteral("t1.txt")));
-    const std::string bytes = questionFileBytes(m_set);
+    const std::string bytes = questionFileBytes(m_set).bytes;
     if (!m_testFolder->isValid() || !questions.open(QIODevice::WriteOnly)
         || questions.write(bytes.data(), static_cast<qint64>(bytes.size()))
             != static_cast<qint64>(bytes.size())) {

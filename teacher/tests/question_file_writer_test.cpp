@@ -52,7 +52,7 @@ TEST_F(QuestionSaveTest, TheSampleRoundTripsByteForByte)
     ASSERT_TRUE(loaded.verdict) << loaded.verdict.message();
     ASSERT_TRUE(loaded.editable);
     EXPECT_EQ(loaded.set.questions.size(), 27u);
-    EXPECT_EQ(teacher::questionFileBytes(loaded.set), sample);
+    EXPECT_EQ(teacher::questionFileBytes(loaded.set).bytes, sample);
 
     const biotest::Status saved = teacher::saveQuestions(loaded.set, questions);
     ASSERT_TRUE(saved) << saved.message();
@@ -181,8 +181,8 @@ TEST(QuestionLoad, LinesAfterTheLastQuestionAreKept)
     EXPECT_TRUE(loaded.verdict);
     EXPECT_EQ(loaded.set.leftoverLines, std::vector<std::string>{"лишняя строка"});
     // Written back as Windows-1251, the form the editor saves in.
-    EXPECT_TRUE(
-        teacher::questionFileBytes(loaded.set) == kit::text::utf8ToCp1251(biotest::tests::joined(lines)));
+    EXPECT_TRUE(teacher::questionFileBytes(loaded.set).bytes
+        == kit::text::utf8ToCp1251(biotest::tests::joined(lines)));
 }
 
 } // namespace

@@ -201,6 +201,38 @@ TEST_F(QuestionsTabTest, TheEditorIsReachedByTabAndItsFieldsHaveNames)
         QStringLiteral("Вариант 3 правильный"));
 }
 
+// A paste cannot bring in what the file cannot hold as a line: line ends
+// become blanks, control characters stay out.
+TEST_F(QuestionsTabTest, APasteKeepsOutWhatTheTestRefuses)
+{
+    open(biotest::tests::joined(biotest::tests::linesOf(biotest::tests::madeUpRecords(27))));
+    auto *option = child<QLineEdit>(QStringLiteral("optionLine1"));
+    option->selectAll();
+    option->insert(QStringLiteral("б) два\r\nответа\x01\x1B и\tтаб"));
+    EXPECT_EQ(option->text(), QStringLiteral("б) два ответа и\tтаб"));
+    EXPECT_EQ(tab.questions().questions[0].options[1], "б) два ответа и\tтаб");
+}
+
+// A line longer than the test reads is named in the verdict, and the save
+// refuses it, naming it, before anything is written.
+TEST_F(QuestionsTabTest, ALineThatWouldNotSurviveIsRefusedWithItsLine)
+{
+    const std::string before =
+        biotest::tests::joined(biotest::tests::linesOf(biotest::tests::madeUpRecords(27)));
+    open(before);
+    auto *option = child<QLineEdit>(QStringLiteral("optionLine1"));
+    option->selectAll();
+    option->insert(QString(1001, QChar(0x436)));
+    EXPECT_FALSE(tab.save());
+    ASSERT_EQ(dialogs.messagePrompts().size(), 1);
+    EXPECT_TRUE(
+        dialogs.messagePrompts()[0].contains(QStringLiteral("Строка 3 (вопрос 1) не сохранится как есть")))
+        << dialogs.messagePrompts()[0].toStdString();
+    EXPECT_TRUE(verdict().startsWith(QStringLiteral("Эти вопросы не сохранить: Строка 3")))
+        << verdict().toStdString();
+    EXPECT_EQ(readBytes(file), before);
+}
+
 // Measured on the test window's own controls: a question of a few words
 // fits, one of some hundred words does not, nor does a long option.
 TEST_F(QuestionsTabTest, WarnsOfTextsTooLongForTheTestWindow)
