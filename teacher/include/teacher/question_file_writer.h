@@ -9,9 +9,11 @@
 #include "biotest/status.h"
 
 #include <cstddef>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace teacher {
 
@@ -35,11 +37,21 @@ QuestionVerdict testVerdict(const QuestionSet &set, const std::filesystem::path 
 // Saves the questions as `path`, never leaving a half-written file: the
 // bytes go to a new file beside it, which must give every line back to the
 // test's own reader and be accepted by it, and which then replaces the old
-// file in one step. A line that would not survive is refused, naming it. The old
-// file is kept as t1.bak beside it (the same mode and group, since it holds
-// the answers too); the new file gets the old one's mode and group. Fails,
-// with the test's own message when the test would refuse the questions, and
-// leaves the old file as it was.
-biotest::Status saveQuestions(const QuestionSet &set, const std::filesystem::path &path);
+// file in one step. A line that would not survive is refused, naming it.
+// The old file is copied to t1.bak and to a backup named by the local time
+// `now` of the save (t1.2027-01-04_09-15-00.bak: the file as it was until
+// then); the last kDatedBackups of those are kept. The scratch files of a
+// save cut short are removed first. On POSIX the new file and the backups
+// are 0640 with the folder's group, readable by their owner alone while
+// written; a link in the file's place is replaced, never followed. Fails,
+// with the test's own message when the test would refuse the questions,
+// and leaves the old file as it was.
+biotest::Status saveQuestions(
+    const QuestionSet &set, const std::filesystem::path &path, std::time_t now = std::time(nullptr));
+
+inline constexpr std::size_t kDatedBackups = 10;
+
+// The backups of `path` named by their time, oldest first.
+std::vector<std::filesystem::path> datedBackups(const std::filesystem::path &path);
 
 } // namespace teacher
