@@ -54,6 +54,14 @@ QString listText(std::size_t index, const EditedQuestion &question)
 
 const QString kTitle = QStringLiteral("Вопросы теста");
 
+QString cutLineWarning(std::size_t line)
+{
+    return QStringLiteral("Строка %1: в файле она длиннее %2 знаков; тест показывает только первые %2, "
+                          "и сохранятся только они.")
+        .arg(QString::number(static_cast<qulonglong>(line)),
+            QString::number(static_cast<qulonglong>(biotest::QuestionFile::kMaxLineCharacters)));
+}
+
 // The misreadings a question before saving lists one by one; the others it counts.
 constexpr std::size_t kMisreadListed = 8;
 
@@ -279,6 +287,7 @@ void QuestionsTab::load()
 {
     LoadedQuestions loaded = loadQuestions(questionFile());
     m_history.clear();
+    m_cutLines = std::move(loaded.cutLines);
     m_set = std::move(loaded.set);
     m_editable = loaded.editable;
     m_unsaved = false;
@@ -404,6 +413,8 @@ void QuestionsTab::check()
             m_warningList);
         item->setData(Qt::UserRole, static_cast<int>(warning.question));
     }
+    for (const std::size_t line : m_cutLines)
+        new QListWidgetItem(cutLineWarning(line), m_warningList);
     warnOfTextsThatDoNotFit();
     m_saveButton->setEnabled(m_editable);
 }
@@ -539,15 +550,19 @@ void QuestionsTab::moveOption(int option, int by)
 // meant: true when there are none or the teacher saves them all the same.
 bool QuestionsTab::mayBeMisread()
 {
-    const std::vector<QuestionWarning> misread = misreadWarnings(m_set);
-    if (misread.empty())
+    QStringList problems;
+    for (const QuestionWarning &warning : misreadWarnings(m_set))
+        problems << QStringLiteral("строка %1: %2").arg(number(warning.line), kit::fromUtf8(warning.message));
+    for (const std::size_t line : m_cutLines)
+        problems << cutLineWarning(line).replace(0, 1, QStringLiteral("с"));
+    if (problems.isEmpty())
         return true;
     QString prompt = QStringLiteral("Тест прочтёт эти вопросы не так, как, видимо, задумано:");
-    for (std::size_t i = 0; i < std::min(misread.size(), kMisreadListed); ++i)
-        prompt += QStringLiteral("\n• строка %1: %2")
-                      .arg(number(misread[i].line), kit::fromUtf8(misread[i].message));
-    if (misread.size() > kMisreadListed)
-        prompt += QStringLiteral("\n• и ещё замечаний: %1.").arg(number(misread.size() - kMisreadListed));
+    for (qsizetype i = 0; i < std::min<qsizetype>(problems.size(), kMisreadListed); ++i)
+        prompt += QStringLiteral("\n• ") + problems[i];
+    if (problems.size() > static_cast<qsizetype>(kMisreadListed))
+        prompt += QStringLiteral("\n• и ещё замечаний: %1.")
+                      .arg(number(static_cast<std::size_t>(problems.size()) - kMisreadListed));
     prompt += QStringLiteral("\n\nВсё равно сохранить?");
     return kit::askYesNo(prompt, kTitle, this);
 }
@@ -569,6 +584,8 @@ bool QuestionsTab::save()
         return false;
     }
     m_unsaved = false;
+    m_cutLines.clear(); // what was cut is what the file now holds
+    check();
     m_verdictLabel->setText(m_verdictLabel->text() + QStringLiteral(" Сохранено; прежний файл — t1.bak."));
     announce(QStringLiteral("Вопросы сохранены; прежний файл — t1.bak."));
     return true;

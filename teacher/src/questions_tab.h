@@ -96,6 +96,9 @@ private:
     bool m_unsaved = false;
     // The file is read when the tab is first shown, not at the start.
     bool m_loadPending = false;
+    // The lines of the file as read that were longer than the test reads:
+    // only their start is held, and only it would be saved.
+    std::vector<std::size_t> m_cutLines;
     QLabel *m_fileLabel;
     QLabel *m_verdictLabel;
     QListWidget *m_questionList;

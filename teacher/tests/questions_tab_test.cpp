@@ -307,6 +307,27 @@ const MisreadCase kMisreadCases[] = {
 INSTANTIATE_TEST_SUITE_P(Sets, MisreadSaveTest, ::testing::ValuesIn(kMisreadCases),
     [](const ::testing::TestParamInfo<MisreadCase> &info) { return std::string(info.param.name); });
 
+// A line of the file longer than the test reads is held cut: the warnings
+// say so, and a save asks first, since it keeps only the start.
+TEST_F(QuestionsTabTest, ALineCutWhenReadIsNamedAndItsSaveAsked)
+{
+    auto lines = biotest::tests::linesOf(biotest::tests::madeUpRecords(27));
+    lines[7] = std::string(3000, 'a'); // question 2's first option
+    const std::string before = biotest::tests::joined(lines);
+    open(before);
+    EXPECT_TRUE(
+        warnings().contains(QStringLiteral("Строка 8: в файле она длиннее 1000 знаков; тест показывает "
+                                           "только первые 1000, и сохранятся только они.")))
+        << warnings().join('\n').toStdString();
+    dialogs.answerYesNo({false});
+    EXPECT_FALSE(tab.save());
+    ASSERT_EQ(dialogs.yesNoPrompts().size(), 1);
+    EXPECT_TRUE(
+        dialogs.yesNoPrompts()[0].contains(QStringLiteral("строка 8: в файле она длиннее 1000 знаков")))
+        << dialogs.yesNoPrompts()[0].toStdString();
+    EXPECT_EQ(readBytes(file), before);
+}
+
 // «Добавить» puts the new question at the end, whatever is shown;
 // «Вставить» puts it after the one shown.
 TEST_F(QuestionsTabTest, AddGoesToTheEndAndInsertAfterTheQuestionShown)
