@@ -123,4 +123,16 @@ UnsavedChanges askAboutUnsavedChanges(const QString &prompt, const QString &titl
     }
 }
 
+bool askYesNo(const QString &prompt, const QString &title, QWidget *parent)
+{
+    if (answerer)
+        return answerer->yesNoAsked(prompt, title);
+    QMessageBox box(QMessageBox::Question, title, prompt, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 } // namespace kit

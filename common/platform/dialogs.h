@@ -25,6 +25,10 @@ enum class UnsavedChanges { Save, Discard, Cancel };
 // saved: «Сохранить» (the default), «Отклонить» and «Отмена».
 UnsavedChanges askAboutUnsavedChanges(const QString &prompt, const QString &title, QWidget *parent);
 
+// Modal question over `parent` with «Да» and «Нет» (the default, which
+// changes nothing): true for «Да».
+bool askYesNo(const QString &prompt, const QString &title, QWidget *parent);
+
 // Stands in for the person at the screen, so that tests can answer the
 // dialogs. While one is installed no dialog is shown.
 class DialogAnswerer
@@ -35,6 +39,7 @@ public:
     // The text typed, or an empty text for «Отмена».
     virtual QString inputAsked(const QString &prompt, const QString &title) = 0;
     virtual UnsavedChanges unsavedChangesAsked(const QString &prompt, const QString &title) = 0;
+    virtual bool yesNoAsked(const QString &prompt, const QString &title) = 0;
 };
 
 // Installs an answerer (nullptr: the real dialogs again).

@@ -25,6 +25,11 @@ void ScriptedDialogs::answerUnsavedChanges(std::initializer_list<kit::UnsavedCha
     m_unsavedAnswers.insert(m_unsavedAnswers.end(), answers.begin(), answers.end());
 }
 
+void ScriptedDialogs::answerYesNo(std::initializer_list<bool> answers)
+{
+    m_yesNoAnswers.insert(m_yesNoAnswers.end(), answers.begin(), answers.end());
+}
+
 void ScriptedDialogs::onMessage(std::function<void(const QString &)> action)
 {
     m_onMessage = std::move(action);
@@ -35,6 +40,15 @@ QStringList ScriptedDialogs::messagePrompts() const
     QStringList prompts;
     for (const Shown &s : m_shown)
         if (s.kind == Shown::Message)
+            prompts << s.prompt;
+    return prompts;
+}
+
+QStringList ScriptedDialogs::yesNoPrompts() const
+{
+    QStringList prompts;
+    for (const Shown &s : m_shown)
+        if (s.kind == Shown::YesNo)
             prompts << s.prompt;
     return prompts;
 }
@@ -63,6 +77,16 @@ kit::UnsavedChanges ScriptedDialogs::unsavedChangesAsked(const QString &prompt, 
         return kit::UnsavedChanges::Cancel;
     const kit::UnsavedChanges answer = m_unsavedAnswers.front();
     m_unsavedAnswers.pop_front();
+    return answer;
+}
+
+bool ScriptedDialogs::yesNoAsked(const QString &prompt, const QString &title)
+{
+    m_shown.push_back({Shown::YesNo, prompt, title});
+    if (m_yesNoAnswers.empty())
+        return false;
+    const bool answer = m_yesNoAnswers.front();
+    m_yesNoAnswers.pop_front();
     return answer;
 }
 

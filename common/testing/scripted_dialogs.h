@@ -20,7 +20,7 @@ class ScriptedDialogs : public kit::DialogAnswerer
 public:
     struct Shown
     {
-        enum Kind { Message, Input, UnsavedChanges } kind;
+        enum Kind { Message, Input, UnsavedChanges, YesNo } kind;
         QString prompt;
         QString title;
     };
@@ -33,21 +33,27 @@ public:
     // Answers for the coming questions about unsaved changes, in order;
     // past them the answer is «Отмена», which loses nothing.
     void answerUnsavedChanges(std::initializer_list<kit::UnsavedChanges> answers);
+    // Answers for the coming yes-or-no questions, in order (true: «Да»);
+    // past them the answer is «Нет», which changes nothing.
+    void answerYesNo(std::initializer_list<bool> answers);
     // Runs while a message box stands, before it is closed.
     void onMessage(std::function<void(const QString &prompt)> action);
 
     const std::vector<Shown> &shown() const { return m_shown; }
     QStringList messagePrompts() const;
+    QStringList yesNoPrompts() const;
     void clear() { m_shown.clear(); }
 
     void messageShown(const QString &prompt, const QString &title) override;
     QString inputAsked(const QString &prompt, const QString &title) override;
     kit::UnsavedChanges unsavedChangesAsked(const QString &prompt, const QString &title) override;
+    bool yesNoAsked(const QString &prompt, const QString &title) override;
 
 private:
     std::vector<Shown> m_shown;
     std::deque<QString> m_inputs;
     std::deque<kit::UnsavedChanges> m_unsavedAnswers;
+    std::deque<bool> m_yesNoAnswers;
     std::function<void(const QString &)> m_onMessage;
 };
 

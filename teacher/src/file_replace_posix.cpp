@@ -5,8 +5,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,11 +42,16 @@ bool writeAll(int fd, std::string_view bytes)
     return true;
 }
 
+std::filesystem::path folderOf(const std::filesystem::path &path)
+{
+    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
 // The folder's own entry is written to the disk too, so that a rename
 // survives a power cut.
 void syncFolder(const std::filesystem::path &folder)
 {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
@@ -56,22 +60,21 @@ void syncFolder(const std::filesystem::path &folder)
 
 } // namespace
 
-std::string writeNewFile(
-    const std::filesystem::path &written, std::string_view bytes, const std::filesystem::path &like)
+std::string writeNewFile(const std::filesystem::path &written, std::string_view bytes, FileRights rights)
 {
-    // Readable by its owner alone until it has the mode of the file it replaces.
+    // 0600 whatever the umask, which can only take rights away.
     const int fd = ::open(written.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return reason(errno);
-    struct stat old
-    {
-    };
-    if (!like.empty() && ::stat(like.c_str(), &old) == 0) {
-        // The group first: a change of group may clear the set-group-id bit.
-        if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
-            // A teacher outside the old file's group keeps the folder's group.
-        }
-        ::fchmod(fd, old.st_mode & 07777);
+    if (rights == FileRights::TheClass) {
+        // The folder's group reads the questions (the test runs in it); a
+        // teacher outside that group keeps the group the folder gave.
+        struct stat folder
+        {
+        };
+        if (::stat(folderOf(written).c_str(), &folder) == 0)
+            (void)!::fchown(fd, static_cast<uid_t>(-1), folder.st_gid);
+        ::fchmod(fd, 0640);
     }
     const bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
     const int error = errno;
@@ -83,37 +86,64 @@ std::string writeNewFile(
     return "";
 }
 
-std::string replaceWithBackup(const std::filesystem::path &target, const std::filesystem::path &written,
-    const std::filesystem::path &backup)
+std::optional<std::string> readRegularFile(const std::filesystem::path &path)
 {
-    struct stat old
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat status
     {
     };
-    if (::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-        // A hard link keeps the old file as the backup without copying it;
-        // the old name then goes over to the new file in one rename.
-        // Folders that take no hard links (shared network folders among
-        // them) get a copy.
-        const std::filesystem::path fresh = backup.string() + ".new";
-        ::unlink(fresh.c_str());
-        if (::link(target.c_str(), fresh.c_str()) != 0) {
-            std::ifstream in(target, std::ios::binary);
-            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            if (!in && !in.eof())
-                return "старый файл не удаётся прочитать";
-            if (std::string failed = writeNewFile(fresh, bytes, target); !failed.empty())
-                return failed;
-        }
-        if (::rename(fresh.c_str(), backup.c_str()) != 0) {
-            const int error = errno;
-            ::unlink(fresh.c_str());
-            return reason(error);
+    std::optional<std::string> bytes;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        bytes.emplace();
+        char buffer[64 * 1024];
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                bytes.reset();
+                break;
+            }
+            if (got == 0)
+                break;
+            bytes->append(buffer, static_cast<std::size_t>(got));
         }
     }
+    ::close(fd);
+    return bytes;
+}
+
+std::string replaceFile(const std::filesystem::path &written, const std::filesystem::path &target)
+{
     if (::rename(written.c_str(), target.c_str()) != 0)
         return reason(errno);
-    syncFolder(target.parent_path());
+    syncFolder(folderOf(target));
     return "";
+}
+
+void removeLeftover(const std::filesystem::path &path)
+{
+    struct stat status
+    {
+    };
+    if (::lstat(path.c_str(), &status) == 0 && (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)))
+        ::unlink(path.c_str());
+}
+
+FolderLock::FolderLock(const std::filesystem::path &folder)
+    : m_fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+{
+    // Another save holding it is never waited for: this one then leaves
+    // the scratch files alone.
+    m_held = m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
+}
+
+FolderLock::~FolderLock()
+{
+    if (m_fd >= 0)
+        ::close(m_fd); // the lock goes with the descriptor
 }
 
 } // namespace teacher::detail

@@ -3,6 +3,10 @@
 
 #include "file_replace.h"
 
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
 #include <windows.h>
 
 namespace teacher::detail {
@@ -27,8 +31,8 @@ std::string reason(DWORD error)
 
 } // namespace
 
-std::string writeNewFile(
-    const std::filesystem::path &written, std::string_view bytes, const std::filesystem::path &)
+// The folder's security settings govern who reads the file.
+std::string writeNewFile(const std::filesystem::path &written, std::string_view bytes, FileRights)
 {
     const HANDLE file =
         CreateFileW(written.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -51,14 +55,26 @@ std::string writeNewFile(
     return "";
 }
 
-std::string replaceWithBackup(const std::filesystem::path &target, const std::filesystem::path &written,
-    const std::filesystem::path &backup)
+std::optional<std::string> readRegularFile(const std::filesystem::path &path)
 {
-    // ReplaceFileW keeps the old file's security settings on the new one and
-    // moves the old file to the backup name in the same step.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error)))
+        return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        return std::nullopt;
+    return bytes;
+}
+
+std::string replaceFile(const std::filesystem::path &written, const std::filesystem::path &target)
+{
+    // ReplaceFileW keeps the old file's security settings on the new one.
     if (GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES) {
-        if (ReplaceFileW(target.c_str(), written.c_str(), backup.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS,
-                nullptr, nullptr)
+        if (ReplaceFileW(
+                target.c_str(), written.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
             == 0)
             return reason(GetLastError());
         return "";
@@ -67,5 +83,21 @@ std::string replaceWithBackup(const std::filesystem::path &target, const std::fi
         return reason(GetLastError());
     return "";
 }
+
+void removeLeftover(const std::filesystem::path &path)
+{
+    // A file that another save holds open is not removed.
+    DeleteFileW(path.c_str());
+}
+
+// No lock: a scratch file is open without sharing while it is written, so
+// removeLeftover cannot take it then; should another save take it between
+// its writing and its rename, that save fails and says so, losing nothing.
+FolderLock::FolderLock(const std::filesystem::path &)
+    : m_held(true)
+{
+}
+
+FolderLock::~FolderLock() = default;
 
 } // namespace teacher::detail

@@ -36,8 +36,9 @@ std::string quoted(const std::string &text)
 std::vector<QuestionWarning> questionWarnings(const QuestionSet &set)
 {
     std::vector<QuestionWarning> warnings;
-    const auto warn = [&warnings](std::size_t question, std::size_t line, std::string message) {
-        warnings.push_back({question, line, std::move(message)});
+    const auto warn = [&warnings](
+                          std::size_t question, std::size_t line, std::string message, bool misread = true) {
+        warnings.push_back({question, line, std::move(message), misread});
     };
     for (std::size_t q = 0; q < set.questions.size(); ++q) {
         const EditedQuestion &question = set.questions[q];
@@ -48,14 +49,16 @@ std::vector<QuestionWarning> questionWarnings(const QuestionSet &set)
         for (std::size_t o = 0; o < question.options.size(); ++o) {
             if (trimmed(question.options[o]).empty()) {
                 warn(number, first + 1 + o,
-                    "Вопрос " + std::to_string(number) + ": вариант " + std::to_string(o + 1) + " пуст.");
+                    "Вопрос " + std::to_string(number) + ": вариант " + std::to_string(o + 1) + " пуст"
+                        + (question.rightOption() == o ? ", а он отмечен правильным." : "."));
                 continue;
             }
             for (std::size_t earlier = 0; earlier < o; ++earlier)
                 if (trimmed(question.options[earlier]) == trimmed(question.options[o])) {
                     warn(number, first + 1 + o,
                         "Вопрос " + std::to_string(number) + ": варианты " + std::to_string(earlier + 1)
-                            + " и " + std::to_string(o + 1) + " одинаковы.");
+                            + " и " + std::to_string(o + 1) + " одинаковы.",
+                        false);
                     break;
                 }
         }
@@ -73,6 +76,15 @@ std::vector<QuestionWarning> questionWarnings(const QuestionSet &set)
                 + " тест не читает: он задаёт только " + std::to_string(biotest::QuestionFile::kRecordsPerRun)
                 + " первых вопросов.");
     return warnings;
+}
+
+std::vector<QuestionWarning> misreadWarnings(const QuestionSet &set)
+{
+    std::vector<QuestionWarning> misread;
+    for (QuestionWarning &warning : questionWarnings(set))
+        if (warning.misread)
+            misread.push_back(std::move(warning));
+    return misread;
 }
 
 } // namespace teacher

@@ -4,6 +4,7 @@
 #include "questions_tab.h"
 
 #include "controls.h"
+#include "question_line_validator.h"
 #include "test_window_fit.h"
 
 #include "teacher/question_checks.h"
@@ -11,6 +12,7 @@
 
 #include "biotest/question_file.h"
 
+#include "platform/announcement.h"
 #include "platform/dialogs.h"
 #include "platform/fromutf8.h"
 #include "platform/taborder.h"
@@ -20,6 +22,7 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -51,6 +54,22 @@ QString listText(std::size_t index, const EditedQuestion &question)
 
 const QString kTitle = QStringLiteral("Вопросы теста");
 
+QString cutLineWarning(std::size_t line)
+{
+    return QStringLiteral("Строка %1: в файле она длиннее %2 знаков; тест показывает только первые %2, "
+                          "и сохранятся только они.")
+        .arg(QString::number(static_cast<qulonglong>(line)),
+            QString::number(static_cast<qulonglong>(biotest::QuestionFile::kMaxLineCharacters)));
+}
+
+// The misreadings a question before saving lists one by one; the others it counts.
+constexpr std::size_t kMisreadListed = 8;
+
+QString number(std::size_t n)
+{
+    return QString::number(static_cast<qulonglong>(n));
+}
+
 } // namespace
 
 using namespace controls;
@@ -62,6 +81,7 @@ QuestionsTab::QuestionsTab(const std::filesystem::path &folder, QWidget *parent)
     , m_verdictLabel(label(this, "verdictLabel"))
     , m_questionList(list(this, "questionList", QStringLiteral("Вопросы")))
     , m_addButton(button(this, "addQuestionButton", QStringLiteral("&Добавить")))
+    , m_insertButton(button(this, "insertQuestionButton", QStringLiteral("Встав&ить")))
     , m_removeButton(button(this, "removeQuestionButton", QStringLiteral("&Удалить")))
     , m_upButton(button(this, "questionUpButton", QStringLiteral("В&ыше")))
     , m_downButton(button(this, "questionDownButton", QStringLiteral("&Ниже")))
@@ -72,17 +92,28 @@ QuestionsTab::QuestionsTab(const std::filesystem::path &folder, QWidget *parent)
     , m_saveButton(button(this, "saveButton", QStringLiteral("&Сохранить")))
 {
     m_verdictLabel->setWordWrap(true);
-    m_verdictLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The verdict is reached by Tab, and a screen reader reads it there.
+    m_verdictLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_verdictLabel->setFocusPolicy(Qt::TabFocus);
+    m_addButton->setToolTip(QStringLiteral("Новый вопрос в конце списка"));
+    m_insertButton->setToolTip(QStringLiteral("Новый вопрос после выбранного"));
     m_warningList->setWordWrap(true);
     for (std::size_t o = 0; o < m_options.size(); ++o)
         m_options[o] = optionRow(o);
+    auto *validator = new QuestionLineValidator(this);
+    m_promptLine->setValidator(validator);
+    m_promptLine->installEventFilter(this);
+    for (const OptionRow &option : m_options) {
+        option.text->setValidator(validator);
+        option.text->installEventFilter(this);
+    }
     connectControls();
     layOut();
 
-    // Tab goes as the eye reads: the list and its buttons, the question and
-    // its options row by row, the warnings, then the commands.
-    std::vector<QWidget *> order = {
-        m_questionList, m_addButton, m_removeButton, m_upButton, m_downButton, m_promptLine};
+    // Tab goes as the eye reads: the verdict, the list and its buttons, the
+    // question and its options row by row, the warnings, then the commands.
+    std::vector<QWidget *> order = {m_verdictLabel, m_questionList, m_addButton, m_insertButton,
+        m_removeButton, m_upButton, m_downButton, m_promptLine};
     for (const OptionRow &option : m_options)
         order.insert(order.end(), {option.right, option.text, option.up, option.down});
     order.insert(order.end(), {m_warningList, m_reloadButton, m_testButton, m_saveButton});
@@ -121,7 +152,8 @@ QuestionsTab::OptionRow QuestionsTab::optionRow(std::size_t o)
 void QuestionsTab::connectControls()
 {
     connect(m_questionList, &QListWidget::currentRowChanged, this, &QuestionsTab::showQuestion);
-    connect(m_addButton, &QPushButton::clicked, this, &QuestionsTab::addQuestion);
+    connect(m_addButton, &QPushButton::clicked, this, [this] { addQuestion(true); });
+    connect(m_insertButton, &QPushButton::clicked, this, [this] { addQuestion(false); });
     connect(m_removeButton, &QPushButton::clicked, this, &QuestionsTab::removeQuestion);
     connect(m_upButton, &QPushButton::clicked, this, [this] { moveQuestion(-1); });
     connect(m_downButton, &QPushButton::clicked, this, [this] { moveQuestion(1); });
@@ -145,6 +177,11 @@ void QuestionsTab::connectControls()
     connect(m_saveButton, &QPushButton::clicked, this, &QuestionsTab::save);
     auto *saveShortcut = new QShortcut(QKeySequence::Save, this);
     connect(saveShortcut, &QShortcut::activated, this, &QuestionsTab::save);
+    // One history for the whole editor: the lines pass their own undo on (eventFilter).
+    auto *undoShortcut = new QShortcut(QKeySequence::Undo, this);
+    connect(undoShortcut, &QShortcut::activated, this, &QuestionsTab::undo);
+    auto *redoShortcut = new QShortcut(QKeySequence::Redo, this);
+    connect(redoShortcut, &QShortcut::activated, this, &QuestionsTab::redo);
     connect(m_testButton, &QPushButton::clicked, this, &QuestionsTab::takeTheTest);
     connect(m_reloadButton, &QPushButton::clicked, this, [this] {
         if (mayLeaveEdits())
@@ -173,6 +210,7 @@ void QuestionsTab::layOut()
 
     auto *listButtons = new QHBoxLayout;
     listButtons->addWidget(m_addButton);
+    listButtons->addWidget(m_insertButton);
     listButtons->addWidget(m_removeButton);
     listButtons->addWidget(m_upButton);
     listButtons->addWidget(m_downButton);
@@ -230,9 +268,26 @@ void QuestionsTab::showEvent(QShowEvent *event)
     }
 }
 
+bool QuestionsTab::eventFilter(QObject *watched, QEvent *event)
+{
+    // Ctrl+Z in a line undoes the editor's last change, not the line's own.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+            if (event->type() == QEvent::KeyPress)
+                key->matches(QKeySequence::Undo) ? undo() : redo();
+            event->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void QuestionsTab::load()
 {
     LoadedQuestions loaded = loadQuestions(questionFile());
+    m_history.clear();
+    m_cutLines = std::move(loaded.cutLines);
     m_set = std::move(loaded.set);
     m_editable = loaded.editable;
     m_unsaved = false;
@@ -257,6 +312,7 @@ void QuestionsTab::fillList()
 void QuestionsTab::showQuestion(int index)
 {
     const bool valid = index >= 0 && static_cast<std::size_t>(index) < m_set.questions.size();
+    m_history.breakJoin();
     m_showing = true;
     m_promptLine->setEnabled(valid && m_editable);
     m_promptLine->setText(
@@ -284,12 +340,30 @@ void QuestionsTab::takeEdits()
     if (m_showing || index < 0 || !m_editable)
         return;
     EditedQuestion &question = m_set.questions[static_cast<std::size_t>(index)];
-    question.prompt = toUtf8(m_promptLine->text());
+    EditedQuestion edited = question;
+    edited.prompt = toUtf8(m_promptLine->text());
     for (std::size_t o = 0; o < 4; ++o) {
-        question.options[o] = toUtf8(m_options[o].text->text());
+        edited.options[o] = toUtf8(m_options[o].text->text());
         if (m_options[o].right->isChecked())
-            question.setRightOption(o);
+            edited.setRightOption(o);
     }
+    // Typing on in one line is one change to undo; each choice of the right
+    // option is one of its own.
+    const std::string questionNumber = std::to_string(index + 1);
+    std::string key;
+    std::string action = "правка вопроса " + questionNumber;
+    if (edited.prompt != question.prompt)
+        key = questionNumber + ":prompt";
+    for (std::size_t o = 0; o < 4 && key.empty(); ++o)
+        if (edited.options[o] != question.options[o])
+            key = questionNumber + ":option" + std::to_string(o);
+    if (key.empty()) {
+        if (edited.rightLine == question.rightLine)
+            return;
+        action = "выбор правильного варианта в вопросе " + questionNumber;
+    }
+    m_history.changing(m_history.joinsLast(key) ? EditorSnapshot() : snapshot(), action, key);
+    question = std::move(edited);
     m_questionList->item(index)->setText(listText(static_cast<std::size_t>(index), question));
     changed();
 }
@@ -323,6 +397,10 @@ void QuestionsTab::check()
     if (verdict.status) {
         m_verdictLabel->setText(QStringLiteral("Тест примет эти вопросы."));
         m_verdictLabel->setStyleSheet(QStringLiteral("color: #1b5e20;"));
+    } else if (verdict.textLost) {
+        m_verdictLabel->setText(
+            QStringLiteral("Эти вопросы не сохранить: ") + kit::fromUtf8(verdict.status.message()));
+        m_verdictLabel->setStyleSheet(QStringLiteral("color: #a31f1f;"));
     } else {
         m_verdictLabel->setText(
             QStringLiteral("Тест откажется начинать: ") + kit::fromUtf8(verdict.status.message()));
@@ -335,6 +413,8 @@ void QuestionsTab::check()
             m_warningList);
         item->setData(Qt::UserRole, static_cast<int>(warning.question));
     }
+    for (const std::size_t line : m_cutLines)
+        new QListWidgetItem(cutLineWarning(line), m_warningList);
     warnOfTextsThatDoNotFit();
     m_saveButton->setEnabled(m_editable);
 }
@@ -361,16 +441,21 @@ void QuestionsTab::warnOfTextsThatDoNotFit()
     }
 }
 
-void QuestionsTab::addQuestion()
+// A new question at the end of the list, or after the one shown.
+void QuestionsTab::addQuestion(bool atTheEnd)
 {
     if (!m_editable)
         return;
-    const int at = m_questionList->currentRow() + 1;
+    const int at = atTheEnd ? static_cast<int>(m_set.questions.size()) : m_questionList->currentRow() + 1;
+    const QString n = number(static_cast<std::size_t>(at) + 1);
+    m_history.changing(snapshot(), "добавление вопроса " + n.toStdString());
     m_set.questions.insert(m_set.questions.begin() + at, EditedQuestion());
     fillList();
     m_questionList->setCurrentRow(at);
     m_promptLine->setFocus();
     changed();
+    announce(atTheEnd ? QStringLiteral("Добавлен вопрос %1, в конце списка.").arg(n)
+                      : QStringLiteral("Вставлен вопрос %1.").arg(n));
 }
 
 void QuestionsTab::removeQuestion()
@@ -378,9 +463,52 @@ void QuestionsTab::removeQuestion()
     const int at = m_questionList->currentRow();
     if (!m_editable || at < 0)
         return;
+    const QString n = number(static_cast<std::size_t>(at) + 1);
+    m_history.changing(snapshot(), "удаление вопроса " + n.toStdString());
     m_set.questions.erase(m_set.questions.begin() + at);
     fillList();
     changed();
+    announce(QStringLiteral("Вопрос %1 удалён. Вернуть его: Ctrl+Z.").arg(n));
+}
+
+EditorSnapshot QuestionsTab::snapshot() const
+{
+    return {m_set, static_cast<std::size_t>(std::max(0, m_questionList->currentRow()))};
+}
+
+void QuestionsTab::restore(EditorSnapshot snapshot)
+{
+    m_set = std::move(snapshot.set);
+    fillList();
+    if (snapshot.current < m_set.questions.size())
+        m_questionList->setCurrentRow(static_cast<int>(snapshot.current));
+    changed();
+}
+
+void QuestionsTab::undo()
+{
+    if (!m_editable)
+        return;
+    std::optional<HistoryStep> step = m_history.undo(snapshot());
+    if (!step) {
+        announce(QStringLiteral("Отменять нечего."));
+        return;
+    }
+    restore(std::move(step->snapshot));
+    announce(QStringLiteral("Отменено: %1.").arg(kit::fromUtf8(step->action)));
+}
+
+void QuestionsTab::redo()
+{
+    if (!m_editable)
+        return;
+    std::optional<HistoryStep> step = m_history.redo(snapshot());
+    if (!step) {
+        announce(QStringLiteral("Повторять нечего."));
+        return;
+    }
+    restore(std::move(step->snapshot));
+    announce(QStringLiteral("Повторено: %1.").arg(kit::fromUtf8(step->action)));
 }
 
 void QuestionsTab::moveQuestion(int by)
@@ -389,6 +517,7 @@ void QuestionsTab::moveQuestion(int by)
     const int to = at + by;
     if (!m_editable || at < 0 || to < 0 || static_cast<std::size_t>(to) >= m_set.questions.size())
         return;
+    m_history.changing(snapshot(), "перенос вопроса " + std::to_string(at + 1));
     std::swap(m_set.questions[static_cast<std::size_t>(at)], m_set.questions[static_cast<std::size_t>(to)]);
     fillList();
     m_questionList->setCurrentRow(to);
@@ -401,6 +530,8 @@ void QuestionsTab::moveOption(int option, int by)
     const int to = option + by;
     if (!m_editable || at < 0 || to < 0 || to > 3)
         return;
+    m_history.changing(snapshot(),
+        "перенос варианта " + std::to_string(option + 1) + " в вопросе " + std::to_string(at + 1));
     EditedQuestion &question = m_set.questions[static_cast<std::size_t>(at)];
     const std::optional<std::size_t> right = question.rightOption();
     std::swap(
@@ -415,18 +546,48 @@ void QuestionsTab::moveOption(int option, int by)
     changed();
 }
 
+// Asks before saving questions that the test would read otherwise than
+// meant: true when there are none or the teacher saves them all the same.
+bool QuestionsTab::mayBeMisread()
+{
+    QStringList problems;
+    for (const QuestionWarning &warning : misreadWarnings(m_set))
+        problems << QStringLiteral("строка %1: %2").arg(number(warning.line), kit::fromUtf8(warning.message));
+    for (const std::size_t line : m_cutLines)
+        problems << cutLineWarning(line).replace(0, 1, QStringLiteral("с"));
+    if (problems.isEmpty())
+        return true;
+    QString prompt = QStringLiteral("Тест прочтёт эти вопросы не так, как, видимо, задумано:");
+    for (qsizetype i = 0; i < std::min<qsizetype>(problems.size(), kMisreadListed); ++i)
+        prompt += QStringLiteral("\n• ") + problems[i];
+    if (problems.size() > static_cast<qsizetype>(kMisreadListed))
+        prompt += QStringLiteral("\n• и ещё замечаний: %1.")
+                      .arg(number(static_cast<std::size_t>(problems.size()) - kMisreadListed));
+    prompt += QStringLiteral("\n\nВсё равно сохранить?");
+    return kit::askYesNo(prompt, kTitle, this);
+}
+
 bool QuestionsTab::save()
 {
     if (!m_editable)
         return false;
+    if (!mayBeMisread()) {
+        announce(QStringLiteral("Вопросы не сохранены."));
+        return false;
+    }
     const biotest::Status saved = saveQuestions(m_set, questionFile());
     check();
     if (!saved) {
-        say(kit::fromUtf8(saved.message()));
+        const QString message = kit::fromUtf8(saved.message());
+        say(message);
+        announce(QStringLiteral("Не сохранено. ") + message);
         return false;
     }
     m_unsaved = false;
+    m_cutLines.clear(); // what was cut is what the file now holds
+    check();
     m_verdictLabel->setText(m_verdictLabel->text() + QStringLiteral(" Сохранено; прежний файл — t1.bak."));
+    announce(QStringLiteral("Вопросы сохранены; прежний файл — t1.bak."));
     return true;
 }
 
@@ -444,7 +605,7 @@ void QuestionsTab::takeTheTest()
     // A folder of its own, so that the class's t2.txt gets no record.
     m_testFolder = std::make_unique<QTemporaryDir>();
     QFile questions(m_testFolder->filePath(QStringLiteral("t1.txt")));
-    const std::string bytes = questionFileBytes(m_set);
+    const std::string bytes = questionFileBytes(m_set).bytes;
     if (!m_testFolder->isValid() || !questions.open(QIODevice::WriteOnly)
         || questions.write(bytes.data(), static_cast<qint64>(bytes.size()))
             != static_cast<qint64>(bytes.size())) {
@@ -472,6 +633,11 @@ void QuestionsTab::takeTheTest()
 void QuestionsTab::say(const QString &message)
 {
     kit::messageBox(message, kTitle);
+}
+
+void QuestionsTab::announce(const QString &phrase)
+{
+    kit::announce(this, phrase);
 }
 
 } // namespace teacher

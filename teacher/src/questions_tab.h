@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "teacher/edit_history.h"
 #include "teacher/question_set.h"
 
 #include <QProcess>
@@ -54,6 +55,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct OptionRow
@@ -75,11 +77,17 @@ private:
     void check();
     void warnOfTextsThatDoNotFit();
     void fillList();
-    void addQuestion();
+    void addQuestion(bool atTheEnd);
     void removeQuestion();
+    EditorSnapshot snapshot() const;
+    void undo();
+    void redo();
+    void restore(EditorSnapshot snapshot);
+    bool mayBeMisread();
     void moveQuestion(int by);
     void moveOption(int option, int by);
     void say(const QString &message);
+    void announce(const QString &phrase);
 
     const std::filesystem::path &m_folder;
     QuestionSet m_set;
@@ -88,10 +96,14 @@ private:
     bool m_unsaved = false;
     // The file is read when the tab is first shown, not at the start.
     bool m_loadPending = false;
+    // The lines of the file as read that were longer than the test reads:
+    // only their start is held, and only it would be saved.
+    std::vector<std::size_t> m_cutLines;
     QLabel *m_fileLabel;
     QLabel *m_verdictLabel;
     QListWidget *m_questionList;
     QPushButton *m_addButton;
+    QPushButton *m_insertButton;
     QPushButton *m_removeButton;
     QPushButton *m_upButton;
     QPushButton *m_downButton;
@@ -101,6 +113,7 @@ private:
     QPushButton *m_reloadButton;
     QPushButton *m_testButton;
     QPushButton *m_saveButton;
+    EditHistory m_history;
     QTimer m_checkTimer;
     QProcess m_test;
     std::unique_ptr<QTemporaryDir> m_testFolder;

@@ -52,13 +52,17 @@ TEST_F(QuestionSaveTest, TheSampleRoundTripsByteForByte)
     ASSERT_TRUE(loaded.verdict) << loaded.verdict.message();
     ASSERT_TRUE(loaded.editable);
     EXPECT_EQ(loaded.set.questions.size(), 27u);
-    EXPECT_EQ(teacher::questionFileBytes(loaded.set), sample);
+    EXPECT_EQ(teacher::questionFileBytes(loaded.set).bytes, sample);
 
     const biotest::Status saved = teacher::saveQuestions(loaded.set, questions);
     ASSERT_TRUE(saved) << saved.message();
     EXPECT_EQ(readBytes(questions), sample);
     EXPECT_EQ(readBytes(folder / "t1.bak"), sample);
-    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"t1.bak", "t1.txt"}));
+    const std::vector<std::filesystem::path> dated = teacher::datedBackups(questions);
+    ASSERT_EQ(dated.size(), 1u);
+    EXPECT_EQ(readBytes(dated[0]), sample);
+    EXPECT_EQ(namesIn(folder.path()),
+        (std::vector<std::string>{dated[0].filename().u8string(), "t1.bak", "t1.txt"}));
 }
 
 TEST_F(QuestionSaveTest, AnEditIsSavedAsWindows1251AndTheOldFileKept)
@@ -138,7 +142,10 @@ TEST_F(QuestionSaveTest, TheNewFileReplacesTheOldInOneStepKeepingItsMode)
     ASSERT_EQ(::stat(questions.c_str(), &saved), 0);
     ASSERT_EQ(::stat((folder / "t1.bak").c_str(), &backup), 0);
     EXPECT_NE(saved.st_ino, old.st_ino);
-    EXPECT_EQ(backup.st_ino, old.st_ino); // the old file itself, untouched
+    // The backup is a copy, a file of its own: never a link to the live file.
+    EXPECT_NE(backup.st_ino, saved.st_ino);
+    EXPECT_EQ(backup.st_nlink, 1u);
+    EXPECT_EQ(readBytes(folder / "t1.bak"), readBytes(BIOTEST_SAMPLE_FILE));
     EXPECT_EQ(saved.st_mode & 07777, 0640u);
     EXPECT_EQ(backup.st_mode & 07777, 0640u);
     EXPECT_EQ(saved.st_gid, old.st_gid);
@@ -181,8 +188,8 @@ TEST(QuestionLoad, LinesAfterTheLastQuestionAreKept)
     EXPECT_TRUE(loaded.verdict);
     EXPECT_EQ(loaded.set.leftoverLines, std::vector<std::string>{"лишняя строка"});
     // Written back as Windows-1251, the form the editor saves in.
-    EXPECT_TRUE(
-        teacher::questionFileBytes(loaded.set) == kit::text::utf8ToCp1251(biotest::tests::joined(lines)));
+    EXPECT_TRUE(teacher::questionFileBytes(loaded.set).bytes
+        == kit::text::utf8ToCp1251(biotest::tests::joined(lines)));
 }
 
 } // namespace

@@ -153,4 +153,37 @@ TEST(ScriptedDialogs, UnansweredQuestionsAboutUnsavedChangesCancel)
     EXPECT_EQ(dialogs.shown()[0].title, "Вопросы теста");
 }
 
+// The yes-or-no question: «Да» and «Нет» in Russian, «Нет» (which changes
+// nothing) the default, and true for «Да» alone.
+TEST(RealDialogs, TheYesNoQuestionIsTrueForYesAloneAndSaysNoByDefault)
+{
+    QWidget owner;
+    for (const bool yes : {true, false}) {
+        bool inspected = false;
+        whenShown<QMessageBox>([&](QMessageBox *box) {
+            EXPECT_EQ(box->parentWidget(), &owner);
+            EXPECT_EQ(box->icon(), QMessageBox::Question);
+            EXPECT_EQ(box->text(), "Всё равно сохранить?");
+            EXPECT_EQ(box->textFormat(), Qt::PlainText);
+            EXPECT_EQ(box->button(QMessageBox::Yes)->text(), "Да");
+            EXPECT_EQ(box->button(QMessageBox::No)->text(), "Нет");
+            EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+            inspected = true;
+            box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        EXPECT_EQ(kit::askYesNo("Всё равно сохранить?", "Вопросы теста", &owner), yes);
+        EXPECT_TRUE(inspected);
+    }
+}
+
+TEST(ScriptedDialogs, UnansweredYesNoQuestionsSayNo)
+{
+    kit::tests::ScriptedDialogs dialogs;
+    dialogs.answerYesNo({true});
+    EXPECT_TRUE(kit::askYesNo("Сохранить?", "Вопросы теста", nullptr));
+    EXPECT_FALSE(kit::askYesNo("Всё равно?", "Вопросы теста", nullptr));
+    EXPECT_EQ(dialogs.yesNoPrompts(), (QStringList{"Сохранить?", "Всё равно?"}));
+    EXPECT_EQ(dialogs.shown()[0].kind, kit::tests::ScriptedDialogs::Shown::YesNo);
+}
+
 } // namespace
