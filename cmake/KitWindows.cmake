@@ -10,24 +10,35 @@ include(${CMAKE_CURRENT_LIST_DIR}/KitPrograms.cmake)
 add_compile_options(-ffunction-sections -fdata-sections)
 add_link_options(-Wl,--gc-sections -s)
 
-# The four numbers of a Windows file version: the release's three and the
-# snapshot's count of commits (0 for the release).
+# The four numbers of a Windows version: the release's two, the count of
+# commits and the release's third (0 for none). Windows (and an MSI's
+# upgrade, which reads the first three alone) orders versions by these
+# numbers, so the count comes before the patch: every commit is newer than
+# the one before, a release newer than its snapshots.
 set(KIT_WINDOWS_VERSION_NUMBERS "")
-foreach(part MAJOR MINOR PATCH)
+foreach(part MAJOR MINOR)
     if("${PROJECT_VERSION_${part}}" STREQUAL "")
         list(APPEND KIT_WINDOWS_VERSION_NUMBERS 0)
     else()
         list(APPEND KIT_WINDOWS_VERSION_NUMBERS ${PROJECT_VERSION_${part}})
     endif()
 endforeach()
-list(APPEND KIT_WINDOWS_VERSION_NUMBERS ${KIT_VERSION_BUILD})
+list(APPEND KIT_WINDOWS_VERSION_NUMBERS ${KIT_COMMIT_COUNT})
+if("${PROJECT_VERSION_PATCH}" STREQUAL "")
+    list(APPEND KIT_WINDOWS_VERSION_NUMBERS 0)
+else()
+    list(APPEND KIT_WINDOWS_VERSION_NUMBERS ${PROJECT_VERSION_PATCH})
+endif()
+# The same as Windows writes it: 1.1.374.0
+string(REPLACE ";" "." KIT_WINDOWS_VERSION "${KIT_WINDOWS_VERSION_NUMBERS}")
 
 # The icons are made with the distribution's Python, like the kit's other scripts.
 set(KIT_WINDOWS_PYTHON /usr/bin/python3 CACHE FILEPATH "Python 3, to make the programs' icons")
 
 # kit_add_windows_resources(<target> <icon>): the icon as the program file's
-# own (what Explorer and the Start menu show) and a version resource with the
-# kit's version and the program's Russian name.
+# own (what Explorer and the Start menu show), the manifest every program of
+# the kit carries (cmake/windows/program.manifest), and a version resource
+# with the kit's version, maker and the program's Russian name.
 function(kit_add_windows_resources target icon)
     kit_program_title(${target} KIT_RC_TITLE)
     get_target_property(KIT_RC_NAME ${target} OUTPUT_NAME)
@@ -42,12 +53,13 @@ function(kit_add_windows_resources target icon)
     endforeach()
     set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_windows)
     set(KIT_RC_ICON ${dir}/${icon}.ico)
+    set(KIT_RC_MANIFEST ${KIT_WINDOWS_DIR}/program.manifest)
     add_custom_command(OUTPUT ${KIT_RC_ICON}
         COMMAND ${KIT_WINDOWS_PYTHON} ${KIT_WINDOWS_DIR}/png-to-ico.py ${KIT_RC_ICON} ${pngs}
         DEPENDS ${KIT_WINDOWS_DIR}/png-to-ico.py ${pngs}
         VERBATIM)
     configure_file(${KIT_WINDOWS_DIR}/program.rc.in ${dir}/${target}.rc @ONLY)
-    set_source_files_properties(${dir}/${target}.rc PROPERTIES OBJECT_DEPENDS ${KIT_RC_ICON})
+    set_source_files_properties(${dir}/${target}.rc PROPERTIES OBJECT_DEPENDS "${KIT_RC_ICON};${KIT_RC_MANIFEST}")
     target_sources(${target} PRIVATE ${dir}/${target}.rc)
 endfunction()
 set(KIT_WINDOWS_DIR ${CMAKE_CURRENT_LIST_DIR}/windows)
