@@ -31,7 +31,10 @@ class Kit:
         info = pe_resources.version(data)
         expect(info.get("FileVersion#"), self.numbers, f"{what}: the file version")
         expect(info.get("ProductVersion#"), self.numbers, f"{what}: the product version")
-        expect(info.get("Translation"), [(0x419, 1200)], f"{what}: the language of its version data")
+        # Russian; the code page of the table is the maker's (NSIS writes 1251
+        # for text it stores in UTF-16 all the same).
+        expect([language for language, _ in info.get("Translation", [])], [0x419],
+               f"{what}: the language of its version data")
         for key, expected in (("ProductName", self.product), ("CompanyName", self.publisher),
                               ("LegalCopyright", self.copyright), ("FileDescription", description),
                               ("FileVersion", self.version), ("ProductVersion", self.version)):

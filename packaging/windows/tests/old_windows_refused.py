@@ -1,0 +1,67 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The kit on a Windows older than 10, under Wine told to be Windows 8.1: the
+installer says in Russian why it will not install and installs nothing,
+silent or not.
+
+usage: old_windows_refused.py <installer> <product>
+"""
+
+import os
+import re
+import sys
+
+import kitx
+import winex
+
+PROGRAM_FOLDER = "C:\\Program Files\\FrogKit"
+
+
+def message_texts(log):
+    """The texts of the message boxes shown, from Wine's "dialog" channel,
+    which writes each box's text as it sets it."""
+    found = []
+    for line in open(log, "rb").read().decode("latin-1").splitlines():
+        for text in re.findall(r'L"((?:[^"\\]|\\.)*)"', line):
+            found.append(re.sub(r"\\x?([0-9a-f]{4})", lambda m: chr(int(m.group(1), 16)), text))
+    return found
+
+
+def windows_81(wine):
+    wine.run("winecfg", "/v", "win81")
+    wine.stop()
+    kitx.expect(winex.registry_values(wine.prefix, "Software\\Microsoft\\Windows NT\\CurrentVersion")
+                .get("CurrentVersion"), "6.3", "the prefix's Windows version")
+
+
+def main(installer, product):
+    winex.require_wine()
+    locales = winex.russian_locale(os.environ["KIT_WINE_LOCALES"])
+    refusal = f"Комплект «{product}» работает только в 64-разрядной Windows 10 или 11"
+    with kitx.temporary_folder("old-windows-") as folder:
+        prefix = winex.prepare(os.path.join(folder, "prefix"), windows_fonts=False)
+        with winex.Wine(prefix, locales) as wine:
+            windows_81(wine)
+
+            # Silent: no box to answer, a failure for the deployment tool.
+            kitx.expect(wine.run(installer, "/S"), 2, "the silent installer's exit status")
+            kitx.expect(os.path.exists(wine.unix_path(PROGRAM_FOLDER)), False, "the program folder")
+
+            log = os.path.join(folder, "dialog.log")
+            with open(log, "wb") as out:
+                process = wine.start(installer, debug="+dialog,+msgbox", log=out)
+                box = winex.window(f"Установка комплекта «{product}»", timeout=60)
+                texts = message_texts(log)
+                kitx.expect(any(text.startswith(refusal) for text in texts), True,
+                            f"the refusal among the texts shown: {texts}")
+                kitx.give_keyboard_to(box)
+                kitx.key("Return")
+                kitx.expect(process.wait(timeout=60), 2, "the installer's exit status")
+            kitx.expect(os.path.exists(wine.unix_path(PROGRAM_FOLDER)), False, "the program folder")
+    print("ok")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
