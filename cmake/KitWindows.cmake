@@ -59,10 +59,37 @@ function(kit_add_windows_resources target icon)
         DEPENDS ${KIT_WINDOWS_DIR}/png-to-ico.py ${pngs}
         VERBATIM)
     configure_file(${KIT_WINDOWS_DIR}/program.rc.in ${dir}/${target}.rc @ONLY)
+    kit_require_windows10(${target})
     set_source_files_properties(${dir}/${target}.rc PROPERTIES OBJECT_DEPENDS "${KIT_RC_ICON};${KIT_RC_MANIFEST}")
     target_sources(${target} PRIVATE ${dir}/${target}.rc)
 endfunction()
 set(KIT_WINDOWS_DIR ${CMAKE_CURRENT_LIST_DIR}/windows)
+
+# kit_require_windows10(<target>): the program refuses, in a message box, a
+# Windows older than 10 (windows/windows10_required.cpp). For it to get as far
+# on Windows 8.1, the USER32.dll functions of Windows 10 that Qt calls come
+# from an import library of late (delay-loaded) imports, made here with
+# dlltool, which the link takes them from before USER32.dll's own. Windows 7
+# lacks whole libraries Qt imports at once (SHCORE.dll, the API sets of
+# Windows 8): it still fails to load the program.
+find_program(KIT_DLLTOOL NAMES ${CMAKE_DLLTOOL} x86_64-w64-mingw32-dlltool dlltool REQUIRED)
+set(KIT_WINDOWS10_DELAYLIB ${CMAKE_BINARY_DIR}/libkit_user32_windows10_delayed.a)
+execute_process(COMMAND ${KIT_DLLTOOL} --input-def ${KIT_WINDOWS_DIR}/user32-windows10.def
+        --dllname USER32.dll --output-delaylib ${KIT_WINDOWS10_DELAYLIB}
+    RESULT_VARIABLE kit_failed)
+if(kit_failed)
+    message(FATAL_ERROR "dlltool could not make ${KIT_WINDOWS10_DELAYLIB}")
+endif()
+file(STRINGS ${KIT_WINDOWS_DIR}/user32-windows10.def KIT_WINDOWS10_FUNCTIONS REGEX "^[A-Za-z]")
+list(FILTER KIT_WINDOWS10_FUNCTIONS EXCLUDE REGEX "^(LIBRARY|EXPORTS)")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${KIT_WINDOWS_DIR}/user32-windows10.def)
+function(kit_require_windows10 target)
+    target_sources(${target} PRIVATE ${KIT_WINDOWS_DIR}/windows10_required.cpp)
+    foreach(function IN LISTS KIT_WINDOWS10_FUNCTIONS)
+        target_link_options(${target} PRIVATE "LINKER:-u,__imp_${function}")
+    endforeach()
+    target_link_libraries(${target} PRIVATE ${KIT_WINDOWS10_DELAYLIB})
+endfunction()
 
 # kit_add_qt_translation(<target>): Qt's own Russian words (dialog buttons,
 # context menus) as the resource :/translations/qtbase_ru.qm, since a copied

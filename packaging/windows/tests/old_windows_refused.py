@@ -3,9 +3,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The kit on a Windows older than 10, under Wine told to be Windows 8.1: the
 installer says in Russian why it will not install and installs nothing,
-silent or not.
+silent or not; each program, started all the same, says why it cannot run
+and ends. (Wine has every function of Windows 10 whatever it says it is: that
+Windows 8.1 loads the programs at all, their late imports of USER32.dll's
+Windows 10 functions, is read from their import tables by
+programs_carry_their_data.)
 
-usage: old_windows_refused.py <installer> <product>
+usage: old_windows_refused.py <installer> <product> <program.exe>...
 """
 
 import os
@@ -35,7 +39,25 @@ def windows_81(wine):
                 .get("CurrentVersion"), "6.3", "the prefix's Windows version")
 
 
-def main(installer, product):
+def expect_refusal(wine, folder, program, caption, refusal, status):
+    """Starts the program; its message box has the caption and a text that
+    begins with the refusal; Return closes it, and the program ends with the
+    status."""
+    log = os.path.join(folder, os.path.basename(program) + ".log")
+    with open(log, "wb") as out:
+        process = wine.start(program, debug="+dialog,+msgbox", log=out)
+        box = winex.window(caption, timeout=60)
+        texts = message_texts(log)
+        # Wine's channel cuts a long text short.
+        kitx.expect(any(len(text) >= 40 and (text.startswith(refusal) or refusal.startswith(text)) for text in texts),
+                    True,
+                    f"{os.path.basename(program)}: the refusal among the texts shown: {texts}")
+        kitx.give_keyboard_to(box)
+        kitx.key("Return")
+        kitx.expect(process.wait(timeout=60), status, f"{os.path.basename(program)}: the exit status")
+
+
+def main(installer, product, *programs):
     winex.require_wine()
     locales = winex.russian_locale(os.environ["KIT_WINE_LOCALES"])
     refusal = f"Комплект «{product}» работает только в 64-разрядной Windows 10 или 11"
@@ -48,17 +70,13 @@ def main(installer, product):
             kitx.expect(wine.run(installer, "/S"), 2, "the silent installer's exit status")
             kitx.expect(os.path.exists(wine.unix_path(PROGRAM_FOLDER)), False, "the program folder")
 
-            log = os.path.join(folder, "dialog.log")
-            with open(log, "wb") as out:
-                process = wine.start(installer, debug="+dialog,+msgbox", log=out)
-                box = winex.window(f"Установка комплекта «{product}»", timeout=60)
-                texts = message_texts(log)
-                kitx.expect(any(text.startswith(refusal) for text in texts), True,
-                            f"the refusal among the texts shown: {texts}")
-                kitx.give_keyboard_to(box)
-                kitx.key("Return")
-                kitx.expect(process.wait(timeout=60), 2, "the installer's exit status")
+            expect_refusal(wine, folder, installer, f"Установка комплекта «{product}»", refusal, 2)
             kitx.expect(os.path.exists(wine.unix_path(PROGRAM_FOLDER)), False, "the program folder")
+
+            for program in programs:
+                expect_refusal(wine, folder, program, product,
+                               f"Программы комплекта «{product}» работают только в 64-разрядной Windows 10 или 11",
+                               1)
     print("ok")
     return 0
 

@@ -4,7 +4,7 @@
 (the kit's name, maker, licence and version, and a Russian description of
 the file) and, for the programs, their manifest."""
 
-import pe_resources
+import pe_file
 
 ASM_V1 = "{urn:schemas-microsoft-com:asm.v1}"
 ASM_V3 = "{urn:schemas-microsoft-com:asm.v3}"
@@ -28,7 +28,7 @@ class Kit:
         self.version, self.product, self.publisher, self.copyright = version, product, publisher, copyright
 
     def expect_version_data(self, data, description, what):
-        info = pe_resources.version(data)
+        info = pe_file.version(data)
         expect(info.get("FileVersion#"), self.numbers, f"{what}: the file version")
         expect(info.get("ProductVersion#"), self.numbers, f"{what}: the product version")
         # Russian; the code page of the table is the maker's (NSIS writes 1251
@@ -44,7 +44,7 @@ class Kit:
 def expect_program_manifest(data, what):
     """Runs as the account that starts it, made for Windows 10 and 11, sharp
     at each monitor's own scale, in the system's ANSI code page."""
-    manifest = pe_resources.manifest(data)
+    manifest = pe_file.manifest(data)
     if manifest is None:
         raise AssertionError(f"{what}: no manifest")
     levels = [e.get("level") for e in manifest.iter(f"{ASM_V3}requestedExecutionLevel")]

@@ -1,9 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The FrogKit authors
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""What a Windows program file carries in its resources, read as Windows
-reads it: the application manifest and the version data (VS_VERSIONINFO),
-from the file's bytes alone, so that it runs on the build machine with no
-Windows tool."""
+"""What a Windows program file carries, read as Windows reads it: the
+application manifest and the version data (VS_VERSIONINFO) among its
+resources, and the functions its loader must find, from the file's bytes
+alone, so that it runs on the build machine with no Windows tool."""
 
 import struct
 import xml.etree.ElementTree as ElementTree
@@ -11,8 +11,9 @@ import xml.etree.ElementTree as ElementTree
 RT_VERSION, RT_MANIFEST = 16, 24
 
 
-def resources(data):
-    """{(type, name, language): bytes} of every resource of the PE file."""
+def _directory(data, index):
+    """The file offset of data directory index, and the difference between
+    file offsets and addresses in its section; None when it is empty."""
     if data[:2] != b"MZ":
         raise ValueError("not a Windows program")
     pe = struct.unpack_from("<I", data, 0x3C)[0]
@@ -22,18 +23,53 @@ def resources(data):
     optional = pe + 24
     pe32_plus = struct.unpack_from("<H", data, optional)[0] == 0x20B
     directories = optional + (112 if pe32_plus else 96)
-    rva = struct.unpack_from("<I", data, directories + 2 * 8)[0]
+    rva = struct.unpack_from("<I", data, directories + index * 8)[0]
     if rva == 0:
-        return {}
+        return None
     for i in range(sections):
         header = optional + optional_size + 40 * i
         virtual_size, address, raw_size, raw = struct.unpack_from("<IIII", data, header + 8)
         if address <= rva < address + max(virtual_size, raw_size):
-            delta = raw - address
-            break
-    else:
-        raise ValueError("the resources lie in no section")
-    root = rva + delta
+            return rva + raw - address, raw - address
+    raise ValueError(f"data directory {index} lies in no section")
+
+
+def imports(data):
+    """{DLL name in upper case: [function names]} of the import table: what
+    the loader must find before the program runs (delay-loaded imports are
+    not among them)."""
+    found = _directory(data, 1)
+    if found is None:
+        return {}
+    at, delta = found
+    table = {}
+
+    def text(address):
+        end = data.index(b"\0", address + delta)
+        return data[address + delta:end].decode("ascii")
+
+    while True:
+        lookup, _, _, name, first_thunk = struct.unpack_from("<IIIII", data, at)
+        if name == 0:
+            return table
+        thunk = (lookup or first_thunk) + delta
+        functions = table.setdefault(text(name).upper(), [])
+        while True:
+            entry = struct.unpack_from("<Q", data, thunk)[0]
+            if entry == 0:
+                break
+            if not entry & (1 << 63):
+                functions.append(text((entry & 0x7FFFFFFF) + 2))
+            thunk += 8
+        at += 20
+
+
+def resources(data):
+    """{(type, name, language): bytes} of every resource of the PE file."""
+    found = _directory(data, 2)
+    if found is None:
+        return {}
+    root, delta = found
     found = {}
 
     def walk(offset, path):
