@@ -11,7 +11,7 @@ keeps the teacher's files, and the uninstaller, which keeps the questions and
 the results.
 
 usage: installer_under_wine.py <installer> <sample t1.txt> <numbers> <version> <product> <publisher>
-                               <copyright> <program.exe=Start-menu name>...
+                               <copyright> <guide's pictures;...> <program.exe=Start-menu name>...
 """
 
 import os
@@ -28,7 +28,7 @@ MENU_FOLDER = "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Стр
 TEST_FOLDER = "C:\\Школа\\7 А класс"
 WELCOME = "Проверь свои знания по биологии"
 UNINSTALL_KEY = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\FrogKit"
-GUIDE = "guide.ru.txt"
+GUIDE = "guide.ru.html"
 ADMINISTRATORS, SYSTEM, USERS = "*S-1-5-32-544", "*S-1-5-18", "*S-1-5-32-545"
 
 
@@ -55,9 +55,9 @@ def install(wine, installer, folder, log):
     kitx.expect(status, 0, "the installer's exit status")
 
 
-def check_installed(wine, programs, sample):
+def check_installed(wine, programs, pictures, sample):
     installed = sorted(os.listdir(wine.unix_path(PROGRAM_FOLDER)))
-    kitx.expect(installed, sorted([exe for exe, _ in programs] + [GUIDE, "uninstall.exe"]),
+    kitx.expect(installed, sorted([exe for exe, _ in programs] + [GUIDE, *pictures, "uninstall.exe"]),
                 "the program folder")
     kitx.expect(open(wine.unix_path(TEST_FOLDER + "\\t1.txt"), "rb").read(), sample, "the sample t1.txt")
     kitx.expect(open(wine.unix_path(TEST_FOLDER + "\\t2.txt"), "rb").read(), b"", "the empty t2.txt")
@@ -68,6 +68,8 @@ def check_installed(wine, programs, sample):
         link = shortcut.read(wine.unix_path(f"{MENU_FOLDER}\\{name}.lnk"))
         kitx.expect(link["target"].lower(), f"{PROGRAM_FOLDER}\\{exe}".lower(), f"what «{name}» starts")
         kitx.expect(link["working_dir"], TEST_FOLDER, f"where «{name}» starts")
+    guide = shortcut.read(wine.unix_path(f"{MENU_FOLDER}\\Руководство учителя.lnk"))
+    kitx.expect(guide["target"].lower(), f"{PROGRAM_FOLDER}\\{GUIDE}".lower(), "what «Руководство учителя» opens")
 
 
 def check_rights(log):
@@ -120,7 +122,7 @@ def uninstall(wine):
     kitx.wait_until(lambda: not os.path.exists(wine.unix_path(PROGRAM_FOLDER)), "the program folder removed", 60)
 
 
-def main(installer, sample_path, numbers, version, product, publisher, copyright, *program_names):
+def main(installer, sample_path, numbers, version, product, publisher, copyright, pictures, *program_names):
     winex.require_wine()
     kit = program_data.Kit(numbers, version, product, publisher, copyright)
     programs = [tuple(pair.split("=", 1)) for pair in program_names]
@@ -132,7 +134,7 @@ def main(installer, sample_path, numbers, version, product, publisher, copyright
             log = os.path.join(folder, "install.log")
             with open(log, "wb") as out:
                 install(wine, installer, folder, out)
-            check_installed(wine, programs, sample)
+            check_installed(wine, programs, pictures.split(";"), sample)
             check_rights(log)
             check_version_data(wine, installer, kit)
             check_entry(wine, kit)
