@@ -11,6 +11,8 @@
 
 #include "results_tab.h"
 
+#include "biotest/result_record.h"
+
 #include "platform/application.h"
 
 #include <QAbstractItemModel>
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -30,16 +33,14 @@ namespace {
 
 constexpr int kRecords = 45000;
 
-// "Фамилия Имя" and a class in Windows-1251, like the test writes them.
+// "Фамилия Имя" and a class, written as the test writes them.
 std::string record(int n)
 {
-    static const char *const names[] = {"\xC8\xE2\xE0\xED\xEE\xE2 \xCF\xB8\xF2\xF0", // Иванов Пётр
-        "\xCF\xE5\xF2\xF0\xEE\xE2\xE0 \xC0\xED\xED\xE0", // Петрова Анна
-        "\xD1\xE8\xE4\xEE\xF0\xEE\xE2 \xC8\xEB\xFC\xFF"}; // Сидоров Илья
-    const std::string schoolClass = std::to_string(5 + n % 7) + static_cast<char>('\xC0' + n % 4);
-    return std::string(names[n % 3]) + " " + std::to_string(n) + schoolClass
-        + "\r\n\xCF\xF0\xEE\xF6\xE5\xED\xF2 \xE2\xE5\xF0\xED\xFB\xF5 \xEE\xF2\xE2\xE5\xF2\xEE\xE2\r\n "
-        + std::to_string(n * 37 % 101) + " \r\n";
+    static const char *const names[] = {"Иванов Пётр", "Петрова Анна", "Сидоров Илья"};
+    static const char *const letters[] = {"А", "Б", "В", "Г"};
+    const std::string schoolClass = std::to_string(5 + n % 7) + letters[n % 4];
+    return biotest::resultRecordBytes(std::string(names[n % 3]) + " " + std::to_string(n), schoolClass,
+        static_cast<std::uint8_t>(n * 37 % 101));
 }
 
 double millisecondsSince(std::chrono::steady_clock::time_point start)
@@ -62,7 +63,8 @@ int main(int argc, char *argv[])
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
 
     QTemporaryDir folder;
-    const std::filesystem::path log = std::filesystem::u8path(folder.path().toStdString()) / "t2.txt";
+    const std::filesystem::path testFolder = std::filesystem::u8path(folder.path().toStdString());
+    const std::filesystem::path log = testFolder / "t2.txt";
     {
         std::ofstream out(log, std::ios::binary);
         for (int n = 0; n < kRecords; ++n)
@@ -73,12 +75,12 @@ int main(int argc, char *argv[])
     std::vector<double> opens;
     std::vector<double> appends;
     for (int round = 0; round < rounds; ++round) {
-        teacher::ResultsTab tab;
+        teacher::ResultsTab tab(testFolder);
         tab.resize(1000, 600);
         tab.show();
         QCoreApplication::processEvents();
         auto start = std::chrono::steady_clock::now();
-        tab.openFolder(log.parent_path());
+        tab.openFolder();
         tab.repaint();
         opens.push_back(millisecondsSince(start));
 

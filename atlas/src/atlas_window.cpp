@@ -14,6 +14,7 @@
 #include "platform/resourcepictures.h"
 #include "platform/stacking.h"
 #include "platform/taborder.h"
+#include "platform/twips.h"
 
 #include <QEvent>
 #include <QImage>
@@ -66,7 +67,7 @@ AtlasWindow::AtlasWindow()
         QStringLiteral("Органы по порядку сверху вниз: Tab или стрелка вправо и вниз; обратно: Shift+Tab или "
                        "стрелка влево и вверх"));
 
-    connect(m_picture, &kit::PictureBox::clicked, this, [this] { clearOrganName(); });
+    connect(m_picture, &kit::PictureBox::clicked, this, &AtlasWindow::clickPicture);
     m_picture->setFocus();
 }
 
@@ -74,23 +75,22 @@ void AtlasWindow::addHotspotLabels()
 {
     std::vector<QWidget *> topmostFirst;
     for (const Hotspot &hotspot : HotspotMap::hotspots()) {
+        // The mouse goes through to the picture, which asks the map (see
+        // clickPicture); the label is the hotspot's stop for the keyboard.
         auto *label = (new kit::Label(m_picture->client(), kit::fromUtf8(hotspot.controlName)))
                           ->at(hotspot.left, hotspot.top, hotspot.width, hotspot.height)
                           ->transparent()
-                          ->focusable();
+                          ->focusable()
+                          ->mouseThrough();
         // Invisible on screen, but a screen reader names the organ and where
         // it lies, which tells apart the organs named more than once.
         label->setAccessibleName(stopName(hotspot));
-        // A click leaves the focus where it is, so the new name is announced;
-        // a stop that takes the focus is told by its own name.
-        connect(label, &kit::Label::clicked, this, [this, &hotspot] {
-            showOrganName(hotspot);
-            kit::announce(this, m_nameLine->text());
-        });
+        // A stop that takes the focus is told by its own name.
         connect(label, &kit::Label::focused, this, [this, &hotspot] { showOrganName(hotspot); });
         topmostFirst.push_back(label);
     }
-    // Where regions overlap, the earlier entry lies on top and takes the click.
+    // Where regions overlap, the earlier entry lies on top, as it does in
+    // the map.
     kit::stackTopmostFirst(topmostFirst);
 
     // Tab and the arrow keys go from the picture through the organs in
@@ -124,6 +124,24 @@ void AtlasWindow::prepareNameLine()
     for (const Hotspot &hotspot : HotspotMap::hotspots())
         painter.drawText(scratch.rect(), int(m_nameLine->alignment()) | Qt::TextWordWrap,
             kit::fromUtf8(hotspot.organName));
+}
+
+// A click on a hotspot is a press on it and a release still within its
+// rectangle, even where another one lies on top there; a click pressed on no
+// hotspot empties the name line. Hotspot edges fall on whole pixels, so a
+// pixel's top-left twip stands for all of it.
+void AtlasWindow::clickPicture(const QPoint &pressedAt, const QPoint &releasedAt)
+{
+    const Hotspot *hotspot = HotspotMap::hotspotAt(kit::twips(pressedAt.x()), kit::twips(pressedAt.y()));
+    if (!hotspot) {
+        clearOrganName();
+        return;
+    }
+    if (!hotspot->contains(kit::twips(releasedAt.x()), kit::twips(releasedAt.y())))
+        return;
+    showOrganName(*hotspot);
+    // A click leaves the focus where it is, so the new name is announced.
+    kit::announce(this, m_nameLine->text());
 }
 
 void AtlasWindow::showOrganName(const Hotspot &hotspot)

@@ -6,6 +6,8 @@
 #include "atlas/hotspot.h"
 #include "platform/window.h"
 
+#include <QPoint>
+
 namespace kit {
 class Label;
 class PictureBox;
@@ -15,8 +17,8 @@ namespace atlas {
 
 // The atlas `Form1`: the anatomy picture in `Picture1` with a transparent
 // label laid over each hotspot of HotspotMap, and under it the name line
-// `Label13`. A click on a hotspot puts its organ's name on the line; a click
-// on the picture that no hotspot takes empties the line.
+// `Label13`. A click on the picture puts on the line the organ name the map
+// gives for the point, or empties the line where it gives none.
 class AtlasWindow : public kit::Window
 {
 public:
@@ -27,6 +29,7 @@ protected:
 
 private:
     void addHotspotLabels();
+    void clickPicture(const QPoint &pressedAt, const QPoint &releasedAt);
     void showOrganName(const Hotspot &hotspot);
     void clearOrganName();
     void prepareNameLine();

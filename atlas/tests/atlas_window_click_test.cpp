@@ -7,9 +7,10 @@
 #include "hotspot_overlap.h"
 
 #include "atlas/hotspot_map.h"
-#include "platform/announcement.h"
+#include "testing/announcements.h"
 
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -75,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(AtlasWindow, ClickOnAnOverlap, ::testing::ValuesIn(hots
     [](const ::testing::TestParamInfo<HotspotOverlap> &info) { return info.param.name(); });
 
 // Every screen pixel of the picture, through the real mouse path, against
-// the map: a label out of place, out of order or missing shows here.
+// the map: a click point taken in the wrong coordinates, or a label that
+// keeps the mouse from the picture, shows here.
 TEST_F(AtlasWindowTest, EveryPixelOfThePictureShowsWhatTheMapNamesThere)
 {
     const QSize area = picture1->client()->size();
@@ -94,6 +96,47 @@ TEST_F(AtlasWindowTest, EveryPixelOfThePictureShowsWhatTheMapNamesThere)
     }
     EXPECT_EQ(wrong, 0);
 }
+
+struct PressAndRelease
+{
+    const char *name;
+    QPoint pressedAt; // twips in Picture1's client area
+    QPoint releasedAt;
+    const char *shown; // "#": the name line is left as it was
+};
+
+std::ostream &operator<<(std::ostream &os, const PressAndRelease &c)
+{
+    return os << c.name;
+}
+
+class PressThenReleaseElsewhere
+    : public AtlasWindowTest
+    , public ::testing::WithParamInterface<PressAndRelease>
+{
+};
+
+// A click belongs to what it was pressed on, as a press on a control keeps
+// the mouse until the release: a hotspot's only while released within its
+// rectangle, the bare picture's wherever on the picture.
+TEST_P(PressThenReleaseElsewhere, CountsForWhatWasPressed)
+{
+    const PressAndRelease &c = GetParam();
+    markNameLine();
+    kit::tests::press(picture1->client(), kit::twipsPoint(c.pressedAt.x(), c.pressedAt.y()));
+    kit::tests::release(picture1->client(), kit::twipsPoint(c.releasedAt.x(), c.releasedAt.y()));
+    EXPECT_EQ(nameLine(), QString::fromUtf8(c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtlasWindow, PressThenReleaseElsewhere,
+    ::testing::Values(PressAndRelease{"OffTheHotspot", {2300, 1800}, {300, 300}, "#"},
+        PressAndRelease{"OntoAnotherHotspot", {2300, 1800}, {3100, 2000}, "#"},
+        // Pressed on "Печень" beside the pancreas, released where the
+        // pancreas lies over it: still within the liver's rectangle.
+        PressAndRelease{"UnderAHotspotOnTop", {2900, 2500}, {2800, 2500}, "Печень"},
+        PressAndRelease{"WithinTheHotspot", {2200, 1700}, {2500, 2200}, "Сердце"},
+        PressAndRelease{"FromTheBarePictureOntoAHotspot", {300, 300}, {2300, 1800}, ""}),
+    [](const ::testing::TestParamInfo<PressAndRelease> &info) { return std::string(info.param.name); });
 
 TEST_F(AtlasWindowTest, NameStaysUntilTheNextClickOnThePicture)
 {
@@ -116,9 +159,9 @@ TEST_F(AtlasWindowTest, NameStaysUntilTheNextClickOnThePicture)
 TEST_F(AtlasWindowTest, AClickAnnouncesTheNameItShows)
 {
     clickPicture(2300, 1800);
-    EXPECT_EQ(kit::lastAnnouncement(&window), "Сердце");
+    EXPECT_EQ(kit::tests::lastAnnouncement(&window), "Сердце");
     clickPicture(3100, 2000); // Label2
-    EXPECT_EQ(kit::lastAnnouncement(&window), "Легкие");
+    EXPECT_EQ(kit::tests::lastAnnouncement(&window), "Легкие");
 }
 
 struct OffThePicture

@@ -4,7 +4,7 @@
 // The line reader over any bytes, handed over in pieces of any size: the
 // pieces must not change what is read, and the lines keep to their limits.
 
-#include "leading_lines.h"
+#include "biotest/leading_lines.h"
 
 #include "text/utf8.h"
 
@@ -20,10 +20,10 @@ namespace {
 
 constexpr std::size_t kCount = 162;
 
-biotest::detail::LeadingLines readInPieces(std::string_view bytes, std::size_t piece)
+biotest::LeadingLines readInPieces(std::string_view bytes, std::size_t piece)
 {
     std::size_t at = 0;
-    return biotest::detail::readLeadingLines(
+    return biotest::readLeadingLines(
         [&](char *buffer, std::size_t size) -> std::optional<std::size_t> {
             const std::size_t n = std::min({size, piece, bytes.size() - at});
             bytes.copy(buffer, n, at);
@@ -48,17 +48,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     require(whole.lines == pieces.lines && whole.end == pieces.end && whole.cutLines == pieces.cutLines);
 
     require(whole.lines.size() <= kCount);
-    require((whole.lines.size() == kCount) == (whole.end == biotest::detail::LinesEnd::CountReached));
+    require((whole.lines.size() == kCount) == (whole.end == biotest::LinesEnd::CountReached));
     for (const std::string &line : whole.lines) {
         require(kit::text::isValidUtf8(line));
-        require(kit::text::codePointCount(line) <= biotest::detail::kMaxLineCharacters);
+        require(kit::text::codePointCount(line) <= biotest::kMaxLineCharacters);
         require(line.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos);
     }
     for (std::size_t i = 0; i < whole.cutLines.size(); ++i) {
         require(whole.cutLines[i] < whole.lines.size());
         require(i == 0 || whole.cutLines[i - 1] < whole.cutLines[i]);
-        require(
-            kit::text::codePointCount(whole.lines[whole.cutLines[i]]) == biotest::detail::kMaxLineCharacters);
+        require(kit::text::codePointCount(whole.lines[whole.cutLines[i]]) == biotest::kMaxLineCharacters);
     }
     return 0;
 }

@@ -6,8 +6,8 @@
 
 #include "biotest/question_file.h"
 
+#include "biotest/leading_lines.h"
 #include "fuzz_folder.h"
-#include "leading_lines.h"
 
 #include "text/utf8.h"
 
@@ -35,8 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     require(kit::text::isValidUtf8(notice) && notice.size() < 1200);
     require(notice.empty() == file.cutLines().empty());
     const auto fits = [](const std::string &text) {
-        return kit::text::isValidUtf8(text)
-            && kit::text::codePointCount(text) <= biotest::detail::kMaxLineCharacters;
+        return kit::text::isValidUtf8(text) && kit::text::codePointCount(text) <= biotest::kMaxLineCharacters;
     };
     for (std::size_t i = 0; i < biotest::QuestionFile::kRecordsPerRun; ++i) {
         const biotest::QuestionRecord record = file.readRecord();

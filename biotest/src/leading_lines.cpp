@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The FrogKit authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "leading_lines.h"
+#include "biotest/leading_lines.h"
 
 #include "text/cp1251.h"
 #include "text/lines.h"
@@ -10,7 +10,13 @@
 
 #include <string_view>
 
-namespace biotest::detail {
+namespace biotest {
+
+bool isForeignControl(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte <= 0x08 || (byte >= 0x0E && byte <= 0x1F && byte != 0x1A);
+}
 
 namespace {
 
@@ -20,14 +26,6 @@ constexpr std::size_t kChunkSize = 64 * 1024;
 // kMaxLineCharacters characters (UTF-8 needs at most four bytes per
 // character), so a line with more bytes is cut.
 constexpr std::size_t kMaxLineBytes = 4 * kMaxLineCharacters;
-
-// Control characters that no text file holds; tab, the line ends, vertical
-// tab, form feed and the end-of-file mark of old editors pass.
-bool isForeignControl(char c)
-{
-    const auto byte = static_cast<unsigned char>(c);
-    return byte <= 0x08 || (byte >= 0x0E && byte <= 0x1F && byte != 0x1A);
-}
 
 // The bytes of a line cut at an arbitrary byte, less a UTF-8 sequence that
 // the cut left incomplete.
@@ -214,4 +212,4 @@ LeadingLines readLeadingLines(const ByteReader &read, std::size_t count)
     return std::move(lines).result();
 }
 
-} // namespace biotest::detail
+} // namespace biotest

@@ -21,14 +21,4 @@ std::optional<AppendFailure> LogFile::reopenIfReplaced(Clock::time_point deadlin
     return failed;
 }
 
-std::optional<AppendFailure> appendLocked(const std::filesystem::path &path, std::string_view bytes,
-    std::chrono::milliseconds patience, const std::function<void()> &whileLocked)
-{
-    const Clock::time_point deadline = Clock::now() + patience;
-    LogFile file;
-    if (auto failed = file.open(path, deadline))
-        return failed;
-    return file.append(bytes, deadline, whileLocked);
-}
-
 } // namespace biotest::detail

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace biotest::detail {
 
@@ -53,29 +55,43 @@ public:
     LogFile &operator=(const LogFile &) = delete;
 
     // Opens (or creates) the file, trying a file that another program holds
-    // until `deadline`. A file already open is closed first.
+    // (opened without sharing, or locked) until `deadline`. A symbolic link, a
+    // FIFO or a device under the name is refused, not followed or written
+    // to. A file already open is closed first.
     std::optional<AppendFailure> open(
         const std::filesystem::path &path, std::chrono::steady_clock::time_point deadline);
 
-    // Appends `bytes` to the open file as appendLocked() does, then closes it.
+    // Appends `bytes` to the open file as one unit, then closes it: the file
+    // is locked exclusively against other processes and threads doing the
+    // same, the bytes are written at its end and flushed to the disk. When
+    // the file does not end with a line end, CR LF goes first, so that the
+    // bytes start on a line of their own. A file held by another program is
+    // tried again until `deadline`.
+    //
+    // If writing or flushing fails, the file is cut back to its former size
+    // before the lock is released (on POSIX; on Windows the append rights
+    // cannot cut a file, so the bytes go in one write, and the failure tells
+    // whether the file kept its size). A file that open() had to create
+    // stays, empty, after a failure: removing it could lose a record that
+    // another copy of the program is about to add.
+    //
     // A file no longer under its name (an editor saves by writing a new file
     // and renaming it over the old one) is left: the bytes go to the file
     // now under the name, opened anew, or, where that is not allowed, the
     // append fails rather than write where nobody will look.
-    std::optional<AppendFailure> append(std::string_view bytes,
-        std::chrono::steady_clock::time_point deadline, const std::function<void()> &whileLocked = {});
+    std::optional<AppendFailure> append(
+        std::string_view bytes, std::chrono::steady_clock::time_point deadline);
 
     bool isOpen() const noexcept;
     void close() noexcept;
 
-#ifdef _WIN32
-    // The open file's handle. Kept for the tests, which ask the system what
-    // rights it holds.
-    void *nativeHandle() const noexcept
-    {
-        return m_handle;
-    }
-#endif
+    // Bytes that go first, in the same write, when append() finds the file
+    // empty: the start of a new file (a header), never put into one that
+    // has anything in it.
+    void setStartOfEmptyFile(std::string bytes) { m_startOfEmptyFile = std::move(bytes); }
+
+    // The tests' hold on the file, defined in biotest/tests/log_file_testing.h.
+    struct Testing;
 
 private:
     bool stillUnderItsName() const;
@@ -84,35 +100,17 @@ private:
     std::optional<AppendFailure> reopenIfReplaced(std::chrono::steady_clock::time_point deadline);
 
     std::filesystem::path m_path;
+    std::string m_startOfEmptyFile;
 #ifdef _WIN32
     void *m_handle = nullptr;
     bool m_canRead = false; // opened with the right to read (and so to lock)
 #else
     int m_fd = -1;
 #endif
+    // Set by the tests only (Testing): runs once the lock is held, before
+    // anything is written.
+    std::function<void()> m_whileLocked;
 };
-
-// Appends `bytes` to the regular file at `path`, creating it when missing,
-// as one unit: the file is locked exclusively against other processes and
-// threads doing the same, the bytes are written at its end and flushed to
-// the disk, and the file is closed. When the file does not end with a line
-// end, CR LF goes first, so that the bytes start on a line of their own.
-//
-// A symbolic link, a FIFO or a device under the name is refused, not
-// followed or written to. A file held by another program (opened without
-// sharing, or locked) is tried again until `patience` has passed.
-//
-// If writing or flushing fails, the file is cut back to its former size
-// before the lock is released (on POSIX; on Windows the append rights cannot
-// cut a file, so the bytes go in one write, and the failure tells whether
-// the file kept its size). A file that this call had to create stays,
-// empty, after a failure: removing it could lose a record that another copy
-// of the program is about to add.
-//
-// `whileLocked`, when given, runs once the lock is held and before anything
-// is written: the tests hold the lock from one process with it.
-std::optional<AppendFailure> appendLocked(const std::filesystem::path &path, std::string_view bytes,
-    std::chrono::milliseconds patience, const std::function<void()> &whileLocked = {});
 
 // What an error code of the system says about an append.
 #ifdef _WIN32

@@ -3,7 +3,7 @@
 
 #pragma once
 
-// What the two system-specific halves of appendLocked share.
+// What the two system-specific halves of LogFile share.
 
 #include "locked_append.h"
 
@@ -41,6 +41,15 @@ inline std::string withLineStart(std::optional<char> lastByte, std::string_view 
     std::string all(lineEndAfter(lastByte));
     all += bytes;
     return all;
+}
+
+// All that one append writes into a file of `size` bytes.
+inline std::string appendedBytes(
+    long long size, std::optional<char> lastByte, std::string_view startOfEmptyFile, std::string_view bytes)
+{
+    if (size == 0)
+        return std::string(startOfEmptyFile) + std::string(bytes);
+    return withLineStart(lastByte, bytes);
 }
 
 } // namespace biotest::detail

@@ -308,8 +308,7 @@ std::optional<AppendFailure> LogFile::open(const std::filesystem::path &path, Cl
     return std::nullopt;
 }
 
-std::optional<AppendFailure> LogFile::append(
-    std::string_view bytes, Clock::time_point deadline, const std::function<void()> &whileLocked)
+std::optional<AppendFailure> LogFile::append(std::string_view bytes, Clock::time_point deadline)
 {
     if (m_fd < 0)
         return failure(AppendStep::Open, AppendCause::Other, EBADF);
@@ -320,15 +319,16 @@ std::optional<AppendFailure> LogFile::append(
 
     if (const int error = lockExclusive(file.get(), deadline); error != 0)
         return failure(AppendStep::Lock, causeOfErrno(error), error);
-    if (whileLocked)
-        whileLocked();
+    if (m_whileLocked)
+        m_whileLocked();
 
     struct stat before
     {
     };
     if (::fstat(file.get(), &before) != 0)
         return failure(AppendStep::Write, causeOfErrno(errno), errno);
-    const std::string all = withLineStart(lastByteOf(file.get(), before.st_size), bytes);
+    const std::string all =
+        appendedBytes(before.st_size, lastByteOf(file.get(), before.st_size), m_startOfEmptyFile, bytes);
 
     if (const int error = writeAll(file.get(), all); error != 0)
         return failure(AppendStep::Write, causeOfErrno(error), error, truncateTo(file.get(), before.st_size));

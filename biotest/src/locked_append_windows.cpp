@@ -249,8 +249,7 @@ std::optional<AppendFailure> LogFile::open(const std::filesystem::path &path, Cl
     return std::nullopt;
 }
 
-std::optional<AppendFailure> LogFile::append(
-    std::string_view bytes, Clock::time_point deadline, const std::function<void()> &whileLocked)
+std::optional<AppendFailure> LogFile::append(std::string_view bytes, Clock::time_point deadline)
 {
     if (m_handle == nullptr)
         return failure(AppendStep::Open, AppendCause::Other, ERROR_INVALID_HANDLE);
@@ -264,8 +263,8 @@ std::optional<AppendFailure> LogFile::append(
     FileLock lock(file.get());
     if (const DWORD error = lock.lock(deadline); error != 0 && (m_canRead || error != ERROR_ACCESS_DENIED))
         return failure(AppendStep::Lock, causeOfWindowsError(error, false), static_cast<long>(error));
-    if (whileLocked)
-        whileLocked();
+    if (m_whileLocked)
+        m_whileLocked();
 
     LARGE_INTEGER oldSize{};
     if (GetFileSizeEx(file.get(), &oldSize) == 0) {
@@ -273,7 +272,7 @@ std::optional<AppendFailure> LogFile::append(
         return failure(AppendStep::Write, causeOfWindowsError(error, false), static_cast<long>(error));
     }
     const std::optional<char> lastByte = m_canRead ? lastByteOf(file.get(), oldSize) : std::nullopt;
-    const std::string all = withLineStart(lastByte, bytes);
+    const std::string all = appendedBytes(oldSize.QuadPart, lastByte, m_startOfEmptyFile, bytes);
 
     if (!writeAtEnd(file.get(), all)) {
         const DWORD error = GetLastError();

@@ -6,6 +6,7 @@
 #include "biotest/group_privilege.h"
 
 #include "platform/application.h"
+#include "platform/commandline.h"
 
 #include <cstdio>
 #include <optional>
@@ -20,6 +21,9 @@ int main(int argc, char *argv[])
         return 1;
     }
     kit::Application app(argc, argv);
+    kit::readCommandLine(
+        QStringLiteral("Тест по биологии: 27 вопросов о лягушке из файла t1.txt рабочей папки; "
+                       "результат дописывается в журнал класса t2.txt там же."));
     biotest::TestWindow form1(std::move(*files));
     return app.start(form1);
 }

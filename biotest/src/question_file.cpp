@@ -3,8 +3,8 @@
 
 #include "biotest/question_file.h"
 
-#include "leading_lines.h"
-#include "read_only_file.h"
+#include "biotest/leading_lines.h"
+#include "biotest/read_only_file.h"
 
 #include "text/numeric_prefix.h"
 #include "text/rounding.h"
@@ -57,21 +57,21 @@ std::string placeOf(const std::filesystem::path &path, std::size_t lineIndex)
         + ", строка " + std::to_string(lineIndex + 1) + ": ";
 }
 
-std::string openFailure(const std::filesystem::path &path, detail::ReadOpenProblem problem)
+std::string openFailure(const std::filesystem::path &path, ReadOpenProblem problem)
 {
     const std::string file = "Файл вопросов " + fileName(path);
     switch (problem) {
-    case detail::ReadOpenProblem::NotFound:
+    case ReadOpenProblem::NotFound:
         return file + " не найден.";
-    case detail::ReadOpenProblem::IsFolder:
+    case ReadOpenProblem::IsFolder:
         return file + " прочитать нельзя: это папка, а не файл.";
-    case detail::ReadOpenProblem::NotRegularFile:
+    case ReadOpenProblem::NotRegularFile:
         return file
             + " прочитать нельзя: это не обычный файл, а устройство, канал или ссылка на них. "
               "Положите на его место текстовый файл с вопросами.";
-    case detail::ReadOpenProblem::LinkLoop:
+    case ReadOpenProblem::LinkLoop:
         return file + " не удаётся открыть: его путь ведёт по кругу символических ссылок.";
-    case detail::ReadOpenProblem::Unreadable:
+    case ReadOpenProblem::Unreadable:
         break;
     }
     return file + " не удаётся открыть для чтения.";
@@ -107,7 +107,7 @@ QuestionFile &QuestionFile::operator=(QuestionFile &&) noexcept = default;
 
 bool QuestionFile::openAhead()
 {
-    m_ahead = std::make_unique<detail::ReadOnlyFile>();
+    m_ahead = std::make_unique<ReadOnlyFile>();
     m_aheadProblem = m_ahead->open(m_path);
     return !m_aheadProblem;
 }
@@ -117,37 +117,37 @@ Status QuestionFile::open()
     close();
     m_refusedLine.reset();
 
-    detail::LeadingLines read;
+    LeadingLines read;
     {
         // The file opened ahead is used once; a later open() opens it anew.
-        std::unique_ptr<detail::ReadOnlyFile> ahead = std::move(m_ahead);
-        const std::optional<detail::ReadOpenProblem> aheadProblem = m_aheadProblem;
+        std::unique_ptr<ReadOnlyFile> ahead = std::move(m_ahead);
+        const std::optional<ReadOpenProblem> aheadProblem = m_aheadProblem;
         m_aheadProblem.reset();
-        detail::ReadOnlyFile opened;
-        detail::ReadOnlyFile &file = ahead ? *ahead : opened;
+        ReadOnlyFile opened;
+        ReadOnlyFile &file = ahead ? *ahead : opened;
         if (const auto problem = ahead ? aheadProblem : opened.open(m_path))
             return Status::failure(openFailure(m_path, *problem));
-        read = detail::readLeadingLines(
+        read = readLeadingLines(
             [&file](char *buffer, std::size_t size) { return file.read(buffer, size); }, kLinesPerRun);
     }
     const std::vector<std::string> &lines = read.lines;
 
     switch (read.end) {
-    case detail::LinesEnd::CountReached:
+    case LinesEnd::CountReached:
         break;
-    case detail::LinesEnd::FileEnded:
+    case LinesEnd::FileEnded:
         m_refusedLine = lines.size() + 1;
         return Status::failure(placeOf(m_path, lines.size()) + "здесь файл кончается, а для теста нужно "
             + std::to_string(kRecordsPerRun) + " вопросов по " + std::to_string(kLinesPerRecord) + " строк."
             + slipHint(lines, lines.size()));
-    case detail::LinesEnd::NotText:
+    case LinesEnd::NotText:
         m_refusedLine = lines.size() + 1;
         return Status::failure(placeOf(m_path, lines.size())
             + "в строке есть служебные знаки, которых в обычном тексте не бывает: похоже, файл "
               "сохранён не как простой текст (например, это документ Word) или в кодировке, которую "
               "тест не читает. Откройте его в Блокноте, выберите «Сохранить как» и сохраните с "
               "кодировкой ANSI или UTF-8.");
-    case detail::LinesEnd::ReadFailed:
+    case LinesEnd::ReadFailed:
         return Status::failure("Файл вопросов " + fileName(m_path) + " не удаётся прочитать.");
     }
 

@@ -5,7 +5,7 @@
 // for reading: the only place where the test core reads a file through the
 // operating system directly.
 
-#include "read_only_file.h"
+#include "biotest/read_only_file.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -16,7 +16,7 @@
 #include <unistd.h>
 #endif
 
-namespace biotest::detail {
+namespace biotest {
 
 ReadOnlyFile::~ReadOnlyFile()
 {
@@ -199,4 +199,4 @@ void ReadOnlyFile::close() noexcept
 
 #endif
 
-} // namespace biotest::detail
+} // namespace biotest

@@ -3,7 +3,7 @@
 
 #include "biotest/test_folder.h"
 
-#include "read_only_file.h"
+#include "biotest/read_only_file.h"
 
 #include "text/cp1251.h"
 #include "text/utf8.h"
@@ -179,22 +179,22 @@ std::string folderSetting(std::string_view settingText)
 
 FolderSettingRead readFolderSetting(const std::filesystem::path &settingFile)
 {
-    detail::ReadOnlyFile file;
+    ReadOnlyFile file;
     if (const auto problem = file.open(settingFile)) {
         switch (*problem) {
-        case detail::ReadOpenProblem::NotFound:
+        case ReadOpenProblem::NotFound:
             return {};
-        case detail::ReadOpenProblem::IsFolder:
+        case ReadOpenProblem::IsFolder:
             return {Status::failure(settingFileName(settingFile) + " — это папка, а не файл."), {}};
-        case detail::ReadOpenProblem::NotRegularFile:
+        case ReadOpenProblem::NotRegularFile:
             return {Status::failure(settingFileName(settingFile)
                         + " — не обычный файл, а канал или устройство (или ссылка на них)."),
                 {}};
-        case detail::ReadOpenProblem::LinkLoop:
+        case ReadOpenProblem::LinkLoop:
             return {Status::failure(settingFileName(settingFile)
                         + " не удаётся открыть: его путь ведёт по кругу символических ссылок."),
                 {}};
-        case detail::ReadOpenProblem::Unreadable:
+        case ReadOpenProblem::Unreadable:
             break;
         }
         return {Status::failure(settingFileName(settingFile) + " не удаётся прочитать."), {}};

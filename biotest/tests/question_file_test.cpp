@@ -3,6 +3,7 @@
 
 #include "biotest/question_file.h"
 
+#include "question_file_testing.h"
 #include "question_lines.h"
 #include "temp_folder.h"
 #include "testing/param_name.h"
@@ -110,7 +111,7 @@ TEST_F(QuestionFileTest, ReadingOutsideAnOpenFileIsAProgrammingError)
     ASSERT_TRUE(file.open());
     file.readRecord();
     file.close();
-    EXPECT_FALSE(file.isOpen());
+    EXPECT_FALSE(QuestionFile::Testing::isOpen(file));
     EXPECT_THROW(file.readRecord(), std::logic_error);
 }
 
@@ -129,7 +130,7 @@ TEST_F(QuestionFileTest, MissingFileIsRefused)
     const Status status = file.open();
     ASSERT_FALSE(status);
     EXPECT_EQ(status.message(), "Файл вопросов «" + path().u8string() + "» не найден.");
-    EXPECT_FALSE(file.isOpen());
+    EXPECT_FALSE(QuestionFile::Testing::isOpen(file));
     EXPECT_THROW(file.readRecord(), std::logic_error);
 }
 
@@ -172,7 +173,7 @@ TEST_P(QuestionFileRefusal, NamesQuestionAndLine)
     const Status status = file.open();
     ASSERT_FALSE(status);
     EXPECT_EQ(status.message(), place() + c.expectedPlaceAndText);
-    EXPECT_FALSE(file.isOpen());
+    EXPECT_FALSE(QuestionFile::Testing::isOpen(file));
 }
 
 const std::string kEndsEarly = ": здесь файл кончается, а для теста нужно 27 вопросов по 6 строк.";

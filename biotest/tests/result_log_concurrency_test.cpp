@@ -9,8 +9,8 @@
 #include "biotest/result_log.h"
 
 #include "child_process.h"
-#include "locked_append.h"
 #include "log_bytes.h"
+#include "log_file_testing.h"
 #include "temp_folder.h"
 
 #include <gmock/gmock.h>
@@ -117,7 +117,7 @@ const ChildRole holdLock("hold-lock", [](const Arguments &arguments) {
     const std::filesystem::path marker = std::filesystem::u8path(arguments.at(1));
     const std::chrono::milliseconds hold{std::stoi(arguments.at(2))};
     const auto failure =
-        detail::appendLocked(std::filesystem::u8path(arguments.at(0)), holderRecord(), kHolderPatience, [&] {
+        tests::appendLocked(std::filesystem::u8path(arguments.at(0)), holderRecord(), kHolderPatience, [&] {
             std::ofstream{marker};
             std::this_thread::sleep_for(hold);
         });

@@ -6,8 +6,8 @@
 
 #include "biotest/result_log.h"
 
-#include "locked_append.h"
 #include "log_bytes.h"
+#include "log_file_testing.h"
 #include "temp_folder.h"
 
 #include "testing/param_name.h"
@@ -326,7 +326,7 @@ TEST_F(ResultLogFileTest, IsOpenedWithThePupilsAppendRightsAloneAndAppendsUnderT
 
     detail::LogFile log;
     ASSERT_FALSE(log.open(path(), Clock::now()));
-    const ACCESS_MASK held = grantedAccess(static_cast<HANDLE>(log.nativeHandle()));
+    const ACCESS_MASK held = grantedAccess(static_cast<HANDLE>(detail::LogFile::Testing::nativeHandle(log)));
     EXPECT_EQ(held & ~kPupilsRights, 0u)
         << std::hex << "rights beyond the pupils': " << (held & ~kPupilsRights);
     EXPECT_EQ(held & FILE_WRITE_DATA, 0u) << "an edit or a truncation would be allowed";

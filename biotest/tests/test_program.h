@@ -12,6 +12,7 @@
 #include "platform/application.h"
 #include "platform/buttons.h"
 #include "platform/label.h"
+#include "testing/application_testing.h"
 #include "testing/mouse.h"
 #include "testing/qt_printers.h"
 #include "testing/scripted_dialogs.h"
@@ -87,7 +88,7 @@ public:
             prepare(folder);
         dialogs.typeInputs(signIn);
         form1 = std::make_unique<TestWindow>(RunFiles::open(logPatience));
-        launched = kit::Application::launch(*form1);
+        launched = kit::Application::Testing::launch(*form1);
     }
 
     template<class Control>

@@ -6,6 +6,7 @@
 #include "biotest/grading.h"
 
 #include "question_lines.h"
+#include "test_run_testing.h"
 #include "testing/param_name.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ TEST(TestRunBegin, StoresTheEntriesAndTheFirstQuestion)
     EXPECT_EQ(run.studentName(), "Сидорова Анна");
     EXPECT_EQ(run.className(), "6В");
     EXPECT_EQ(run.current(), madeUpRecord(1));
-    EXPECT_EQ(run.questionNumber(), TestRun::kFirstQuestionCounter);
+    EXPECT_EQ(TestRun::Testing::questionNumber(run), TestRun::kFirstQuestionCounter);
     EXPECT_EQ(run.correctCount(), 0);
 }
 
@@ -79,15 +80,15 @@ TEST(TestRunAdvance, ReachesTheLastQuestionAtThe26thPress)
     run.begin("", "", madeUpRecord(1));
     for (std::uint8_t press = 1; press <= 25; ++press) {
         EXPECT_FALSE(run.advance(madeUpRecord(press + 1u))) << "press " << int(press);
-        EXPECT_EQ(run.questionNumber(), press + 1);
+        EXPECT_EQ(TestRun::Testing::questionNumber(run), press + 1);
     }
     EXPECT_TRUE(run.advance(madeUpRecord(27)));
-    EXPECT_EQ(run.questionNumber(), TestRun::kLastQuestionCounter);
+    EXPECT_EQ(TestRun::Testing::questionNumber(run), TestRun::kLastQuestionCounter);
     EXPECT_EQ(run.current(), madeUpRecord(27));
 
     // The counter stays where it is if more questions were ever taken.
     EXPECT_TRUE(run.advance(madeUpRecord(28)));
-    EXPECT_EQ(run.questionNumber(), TestRun::kLastQuestionCounter);
+    EXPECT_EQ(TestRun::Testing::questionNumber(run), TestRun::kLastQuestionCounter);
 }
 
 // --- percentage and grade for every possible count ---

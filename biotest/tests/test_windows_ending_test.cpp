@@ -9,7 +9,7 @@
 
 #include "biotest/question_file.h"
 #include "biotest/result_log.h"
-#include "locked_append.h"
+#include "log_file_testing.h"
 #include "testing/param_name.h"
 
 #include <QCloseEvent>
@@ -167,7 +167,7 @@ TEST_P(LockedLog, IsReportedWithTheResultAndTheGradeStays)
     std::promise<void> release;
     std::string logMessage;
     std::thread holder([&] {
-        (void)detail::appendLocked("t2.txt", "", 5s, [&] {
+        (void)tests::appendLocked("t2.txt", "", 5s, [&] {
             logMessage = ResultLog("t2.txt", 0ms).append("Петров Иван", "8А", 100).message();
             locked.set_value();
             release.get_future().wait();

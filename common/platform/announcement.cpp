@@ -10,6 +10,8 @@ namespace kit {
 
 namespace {
 
+// The tests read the last phrase from the window's child of this name:
+// common/testing/announcements.cpp.
 QString announcementName()
 {
     return QStringLiteral("kit.announcement");
@@ -49,12 +51,6 @@ void announce(QWidget *control, const QString &phrase)
     announcement->hide();
     announcement->setAccessibleName(phrase);
     announcement->show();
-}
-
-QString lastAnnouncement(const QWidget *window)
-{
-    const auto *announcement = window->findChild<QWidget *>(announcementName(), Qt::FindDirectChildrenOnly);
-    return announcement ? announcement->accessibleName() : QString();
 }
 
 } // namespace kit

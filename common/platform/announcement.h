@@ -16,8 +16,4 @@ namespace kit {
 // screen.
 void announce(QWidget *control, const QString &phrase);
 
-// The phrase announced last in this window, empty when none was; kept for
-// the tests.
-QString lastAnnouncement(const QWidget *window);
-
 } // namespace kit

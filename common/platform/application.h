@@ -22,10 +22,6 @@ public:
     // visible window is closed.
     int start(Window &startupWindow);
 
-    // The part of start before the event loop: false when the program ended
-    // during the load. Public for the tests, which run no event loop.
-    static bool launch(Window &startupWindow);
-
     // Closes every window and stops the program. Safe to call during a load,
     // before the event loop runs.
     static void endProgram();
@@ -33,7 +29,15 @@ public:
     // How many times endProgram has run: a load that changes it ended the program.
     static int endCount() { return s_endCount; }
 
+    // Where the tests, which run no event loop, start a program:
+    // common/testing/application_testing.h.
+    struct Testing;
+
 private:
+    // The part of start before the event loop: false when the program ended
+    // during the load.
+    static bool launch(Window &startupWindow);
+
     static int s_endCount;
 };
 

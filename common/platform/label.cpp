@@ -127,6 +127,12 @@ Label *Label::focusable()
     return this;
 }
 
+Label *Label::mouseThrough()
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    return this;
+}
+
 Label *Label::carried()
 {
     return s_carried;

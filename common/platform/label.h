@@ -64,17 +64,17 @@ public:
     // announces refusal.
     void lock(const QString &refusal);
     Label *focusable();
+    // Lets the mouse through to the container, which then tells which of its
+    // regions a click was on: the label stays a focus stop and a name for a
+    // screen reader over its region.
+    Label *mouseThrough();
     // Takes the focus, without a focus mark, only so that a screen reader
     // reads it: a text alone in its window, with nothing on it to press.
     Label *readByScreenReader();
 
-    // isAutoDrag and isDragging are kept for the tests.
-    bool isAutoDrag() const { return m_autoDrag; }
-    bool isDragging() const { return m_drag != nullptr; }
-    // Whether lock() has been called.
-    bool isLocked() const { return m_locked; }
-    // The label picked up by keyboard and not yet dropped, if any; kept for the tests.
-    static Label *carried();
+    // What the tests read of a label's state, defined in
+    // common/testing/label_testing.h.
+    struct Testing;
 
 signals:
     void clicked();
@@ -92,6 +92,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The label picked up by keyboard and not yet dropped, if any.
+    static Label *carried();
     void finishDrag(const QPoint &windowPos);
     void cancelDrag();
     // Space or Enter: picks this label up, drops the carried one on it, or

@@ -30,19 +30,25 @@ protected:
         drawStretched(painter, picture, rect());
     }
 
-    void mousePressEvent(QMouseEvent *event) override { m_pressed = event->button() == Qt::LeftButton; }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        m_pressed = event->button() == Qt::LeftButton;
+        m_pressedAt = event->position().toPoint();
+    }
 
     void mouseReleaseEvent(QMouseEvent *event) override
     {
         const bool wasPressed = m_pressed;
         m_pressed = false;
-        if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            emit m_box->clicked();
+        const QPoint releasedAt = event->position().toPoint();
+        if (wasPressed && event->button() == Qt::LeftButton && rect().contains(releasedAt))
+            emit m_box->clicked(m_pressedAt, releasedAt);
     }
 
 private:
     PictureBox *m_box;
     bool m_pressed = false;
+    QPoint m_pressedAt;
 };
 
 PictureBox::PictureBox(QWidget *parent, const QString &name)

@@ -7,6 +7,7 @@
 #include "picturepainter.h"
 
 #include <QFrame>
+#include <QPoint>
 
 namespace kit {
 
@@ -31,7 +32,11 @@ public:
     QWidget *client() const;
 
 signals:
-    void clicked();
+    // A press and a release of the left button in the client area that no
+    // child took, at those two points of the client area (the points a
+    // child's hit-testing would have been asked about, rounded as Qt rounds
+    // them).
+    void clicked(QPoint pressedAt, QPoint releasedAt);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

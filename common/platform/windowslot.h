@@ -24,8 +24,8 @@ public:
         return m_window;
     }
 
-    // The open window, or nullptr; kept for the tests.
-    W *get() const { return m_window; }
+    // The tests' look at the open window: common/testing/window_slot_testing.h.
+    struct Testing;
 
     ~WindowSlot() { delete m_window.data(); }
 

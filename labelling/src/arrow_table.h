@@ -34,8 +34,6 @@ struct Arrow
     constexpr Point second() const { return {x2, y2}; }
     // Where the arrow points, which the box names tell.
     constexpr Point organPoint() const { return organEnd == ArrowEnd::First ? first() : second(); }
-    // Kept for the tests, which check where the ends land.
-    constexpr Point boxPoint() const { return organEnd == ArrowEnd::First ? second() : first(); }
 };
 
 using ArrowTable = std::array<Arrow, 8>;

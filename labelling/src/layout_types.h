@@ -24,12 +24,6 @@ struct Rect
     int top;
     int width;
     int height;
-
-    // Half-open: the right and bottom edges lie outside. Kept for the tests.
-    constexpr bool contains(Point p) const
-    {
-        return p.x >= left && p.x < left + width && p.y >= top && p.y < top + height;
-    }
 };
 
 } // namespace labelling

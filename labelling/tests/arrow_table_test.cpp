@@ -6,6 +6,7 @@
 // of its own.
 
 #include "arrow_table.h"
+#include "layout_points.h"
 #include "row_layout.h"
 
 #include <gtest/gtest.h>
@@ -30,17 +31,17 @@ TEST_P(ArrowOfRow, IsALineOfItsRow)
 
 TEST_P(ArrowOfRow, HasItsBoxEndInItsRowsBox)
 {
-    EXPECT_TRUE(rowLayouts().at(static_cast<std::size_t>(GetParam() - 1)).box.contains(arrow().boxPoint()));
+    EXPECT_TRUE(contains(rowLayouts().at(static_cast<std::size_t>(GetParam() - 1)).box, boxEnd(arrow())));
 }
 
 TEST_P(ArrowOfRow, HasItsOrganEndOnTheVisiblePictureUnderNoLabel)
 {
     constexpr Rect picture{0, 0, 7200, 6855};
     const Point organ = arrow().organPoint();
-    EXPECT_TRUE(picture.contains(organ));
+    EXPECT_TRUE(contains(picture, organ));
     for (const RowLayout &layout : rowLayouts()) {
-        EXPECT_FALSE(layout.box.contains(organ)) << layout.boxControl;
-        EXPECT_FALSE(layout.name.contains(organ)) << layout.nameControl;
+        EXPECT_FALSE(contains(layout.box, organ)) << layout.boxControl;
+        EXPECT_FALSE(contains(layout.name, organ)) << layout.nameControl;
     }
 }
 

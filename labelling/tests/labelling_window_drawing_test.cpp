@@ -9,6 +9,7 @@
 #include "testing/param_name.h"
 
 #include "arrow_table.h"
+#include "layout_points.h"
 #include "platform/colorref.h"
 #include "platform/resourcepictures.h"
 
@@ -60,7 +61,7 @@ QPoint sameBorderAwayFrom(QPoint crossing, const QRect &box)
 // The pixels of the rectangle's one-pixel border that the line's centre passes through.
 std::vector<QPoint> whereTheLineCrosses(const labelling::Arrow &arrow, const QRect &rect)
 {
-    const labelling::Point from = arrow.boxPoint();
+    const labelling::Point from = boxEnd(arrow);
     const labelling::Point to = arrow.organPoint();
     const double scale = 1.0 / kit::kTwipsPerPixel;
     std::vector<QPoint> crossings;
@@ -90,7 +91,7 @@ TEST_P(LineOverBox, WhereTheLineCrossesABoxBorder)
     const labelling::Arrow &arrow = arrowOf(row);
     const QColor lineColour = kit::toQColor(arrow.colour);
     const QRect ownBox = box(row)->geometry();
-    ASSERT_TRUE(ownBox.contains(kit::twipsPoint(arrow.boxPoint().x, arrow.boxPoint().y)));
+    ASSERT_TRUE(ownBox.contains(kit::twipsPoint(boxEnd(arrow).x, boxEnd(arrow).y)));
     EXPECT_FALSE(whereTheLineCrosses(arrow, ownBox).empty()) << "the line does not leave its box";
     for (int other = 1; other <= labelling::LabellingBoard::kRowCount; ++other) {
         const QRect boxRect = box(other)->geometry();
@@ -119,7 +120,7 @@ TEST_P(LineColour, TheLineIsDrawnInItsColourUpToItsOrgan)
 {
     const labelling::Arrow &arrow = arrowOf(GetParam());
     const labelling::Point organ = arrow.organPoint();
-    const labelling::Point box = arrow.boxPoint();
+    const labelling::Point box = boxEnd(arrow);
     const QColor colour = kit::toQColor(arrow.colour);
     EXPECT_EQ(at(kit::twipsPoint(organ.x, organ.y)), colour) << arrow.controlName;
     EXPECT_EQ(at(kit::twipsPoint((organ.x + box.x) / 2, (organ.y + box.y) / 2)), colour) << arrow.controlName;
@@ -247,7 +248,7 @@ TEST_P(LockedBox, ShowsTheButtonFaceWhereAnOpenBoxShowsThePicture)
     if (c.emptiedFirst)
         dragOnto(source, box(1));
     dragOnto(source, box(2));
-    ASSERT_TRUE(box(2)->isLocked());
+    ASSERT_TRUE(kit::Label::Testing::isLocked(*box(2)));
     EXPECT_EQ(faceCount(grabClient()), belowTheText.width() * belowTheText.height());
 }
 

@@ -7,6 +7,7 @@
 #include "labelling_window_fixture.h"
 
 #include "arrow_table.h"
+#include "layout_points.h"
 
 #include <QFrame>
 
@@ -40,7 +41,7 @@ TEST_P(NameDrop, TheBoxTakesTheNameAndLocksAndTheNameLabelStaysEmpty)
     expected.boxesOpen[std::size_t(c.boxRow - 1)] = false;
     expected.nameTexts[c.nameRow - 1] = QString();
 
-    const labelling::Point end = labelling::arrows()[std::size_t(c.boxRow - 1)].boxPoint();
+    const labelling::Point end = boxEnd(labelling::arrows()[std::size_t(c.boxRow - 1)]);
     dragTo(name(c.nameRow), end.x, end.y);
 
     EXPECT_EQ(labelsState(), expected);

@@ -8,6 +8,7 @@
 #include "platform/label.h"
 #include "platform/twips.h"
 #include "row_layout.h"
+#include "testing/label_testing.h"
 #include "testing/mouse.h"
 #include "testing/qt_printers.h"
 
@@ -99,7 +100,7 @@ protected:
         LabelsState state;
         for (int row = 1; row <= labelling::LabellingBoard::kRowCount; ++row) {
             state.boxTexts << box(row)->text();
-            state.boxesOpen.push_back(!box(row)->isLocked());
+            state.boxesOpen.push_back(!kit::Label::Testing::isLocked(*box(row)));
             state.nameTexts << name(row)->text();
         }
         return state;

@@ -7,7 +7,7 @@
 
 #include "labelling_window_fixture.h"
 
-#include "platform/announcement.h"
+#include "testing/announcements.h"
 #include "testing/keyboard.h"
 
 #include <QAccessible>
@@ -33,7 +33,7 @@ protected:
         return QAccessible::queryAccessibleInterface(control)->text(text);
     }
 
-    QString announced() const { return kit::lastAnnouncement(&window); }
+    QString announced() const { return kit::tests::lastAnnouncement(&window); }
 };
 
 class PressKey
@@ -51,14 +51,14 @@ TEST_P(PressKey, PicksANameUpAndDropsItOnTheFocusedBoxAsADragWould)
 
     focus(name(5));
     kit::tests::pressKey(GetParam());
-    EXPECT_EQ(kit::Label::carried(), name(5));
+    EXPECT_EQ(kit::Label::Testing::carried(), name(5));
     EXPECT_EQ(told(name(5), QAccessible::Name), QStringLiteral("СЕРДЦЕ взято"));
     EXPECT_EQ(announced(), QStringLiteral("СЕРДЦЕ взято"));
     focus(box(1));
     kit::tests::pressKey(GetParam());
 
     EXPECT_EQ(labelsState(), expected);
-    EXPECT_EQ(kit::Label::carried(), nullptr);
+    EXPECT_EQ(kit::Label::Testing::carried(), nullptr);
     EXPECT_EQ(announced(), QStringLiteral("СЕРДЦЕ в коробке 1"));
     EXPECT_TRUE(
         told(box(1), QAccessible::Name).startsWith(QStringLiteral("СЕРДЦЕ в коробке 1, коробка закрыта; ")))
@@ -80,10 +80,10 @@ TEST_F(KeyboardTest, EscPutsThePickedUpNameBackAndAnEmptyBoxGivesNothingToCarry)
     kit::tests::pressKey(Qt::Key_Space);
     focus(box(1));
     kit::tests::pressKey(Qt::Key_Escape);
-    EXPECT_EQ(kit::Label::carried(), nullptr);
+    EXPECT_EQ(kit::Label::Testing::carried(), nullptr);
 
     kit::tests::pressKey(Qt::Key_Space);
-    EXPECT_EQ(kit::Label::carried(), nullptr) << "an open box is always empty";
+    EXPECT_EQ(kit::Label::Testing::carried(), nullptr) << "an open box is always empty";
     kit::tests::pressKey(Qt::Key_Space);
     EXPECT_EQ(labelsState(), start);
 }
@@ -101,7 +101,7 @@ TEST_F(KeyboardTest, AnEmptiedNameIsPassedByTabGivesNothingToCarryAndComesBackWi
 
     focus(name(5));
     kit::tests::pressKey(Qt::Key_Space);
-    EXPECT_EQ(kit::Label::carried(), nullptr);
+    EXPECT_EQ(kit::Label::Testing::carried(), nullptr);
     focus(box(2));
     kit::tests::pressKey(Qt::Key_Space);
     EXPECT_EQ(labelsState(), dropped);
@@ -142,7 +142,7 @@ TEST_F(KeyboardTest, TabGoesRowByRowBoxThenNameThenToTheCheckAndPassesFilledBoxe
     kit::tests::pressKey(Qt::Key_Space);
     EXPECT_EQ(announced(), QStringLiteral("коробка закрыта"));
     EXPECT_EQ(box(1)->text(), QStringLiteral("СЕРДЦЕ"));
-    EXPECT_EQ(kit::Label::carried(), name(3)) << "the name is still carried";
+    EXPECT_EQ(kit::Label::Testing::carried(), name(3)) << "the name is still carried";
 }
 
 // Esc puts the carried name back, and so does Space on the carried name
@@ -153,7 +153,7 @@ TEST_F(KeyboardTest, ANameIsPutBackOrExchangedForAnotherAndEachIsSaid)
     kit::tests::pressKey(Qt::Key_Space);
     focus(box(2));
     kit::tests::pressKey(Qt::Key_Escape);
-    EXPECT_EQ(kit::Label::carried(), nullptr);
+    EXPECT_EQ(kit::Label::Testing::carried(), nullptr);
     EXPECT_EQ(announced(), QStringLiteral("СЕРДЦЕ положено обратно"));
     EXPECT_EQ(told(name(5), QAccessible::Name), QStringLiteral("СЕРДЦЕ"));
 
@@ -161,13 +161,13 @@ TEST_F(KeyboardTest, ANameIsPutBackOrExchangedForAnotherAndEachIsSaid)
     kit::tests::pressKey(Qt::Key_Space);
     focus(name(3));
     kit::tests::pressKey(Qt::Key_Space);
-    EXPECT_EQ(kit::Label::carried(), name(3));
+    EXPECT_EQ(kit::Label::Testing::carried(), name(3));
     EXPECT_EQ(announced(), QStringLiteral("ПЕЧЕНЬ взято, ЛЕГКИЕ положено обратно"));
     EXPECT_EQ(told(name(1), QAccessible::Name), QStringLiteral("ЛЕГКИЕ"));
     EXPECT_EQ(told(name(3), QAccessible::Name), QStringLiteral("ПЕЧЕНЬ взято"));
 
     kit::tests::pressKey(Qt::Key_Space);
-    EXPECT_EQ(kit::Label::carried(), nullptr);
+    EXPECT_EQ(kit::Label::Testing::carried(), nullptr);
     EXPECT_EQ(announced(), QStringLiteral("ПЕЧЕНЬ положено обратно"));
     EXPECT_EQ(name(3)->text(), QStringLiteral("ПЕЧЕНЬ")) << "nothing was dropped";
 }

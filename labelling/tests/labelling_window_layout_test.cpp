@@ -51,7 +51,7 @@ protected:
         EXPECT_EQ(label->frameShape(), QFrame::Panel);
         EXPECT_EQ(label->lineWidth(), 1);
         EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-        EXPECT_TRUE(label->isAutoDrag());
+        EXPECT_TRUE(kit::Label::Testing::isAutoDrag(*label));
         EXPECT_TRUE(label->isEnabled());
     }
 };
@@ -123,7 +123,7 @@ TEST_F(LabellingWindowTest, TheResultLineAndTheCheckButton)
     EXPECT_EQ(result->frameShape(), QFrame::Panel);
     EXPECT_EQ(result->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     EXPECT_EQ(result->font().pixelSize(), 11);
-    EXPECT_FALSE(result->isAutoDrag());
+    EXPECT_FALSE(kit::Label::Testing::isAutoDrag(*result));
 
     QPushButton *check = command1();
     EXPECT_EQ(check->text(), "ПРОВЕРКА");

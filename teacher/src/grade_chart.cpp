@@ -3,6 +3,8 @@
 
 #include "grade_chart.h"
 
+#include "platform/fromutf8.h"
+
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
@@ -23,8 +25,7 @@ const QColor kBarColours[kGradeCount] = {
 
 QString gradeLabel(std::size_t grade)
 {
-    const std::string_view text = gradeText(grade);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
+    return kit::fromUtf8(gradeText(grade)).trimmed();
 }
 
 constexpr const char *kShortGradeNames[kGradeCount] = {"Отлично", "Хорошо", "Удовл.", "Неуд."};

@@ -20,6 +20,7 @@ public:
 
     void setSummary(const ClassSummary &summary, const QString &title);
     const ClassSummary &summary() const { return m_summary; }
+    const QString &title() const { return m_title; }
 
     // Draws the chart under its title into `area` of any painter: the
     // screen, a printer, a PDF.

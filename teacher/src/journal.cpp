@@ -3,7 +3,7 @@
 
 #include "teacher/journal.h"
 
-#include "read_only_file.h"
+#include "biotest/read_only_file.h"
 
 #include <system_error>
 #include <utility>
@@ -20,11 +20,11 @@ std::string fileName(const std::filesystem::path &path)
     return "«" + path.u8string() + "»";
 }
 
-std::string openFailure(const std::filesystem::path &path, biotest::detail::ReadOpenProblem problem)
+std::string openFailure(const std::filesystem::path &path, biotest::ReadOpenProblem problem)
 {
     const std::string file = "Журнал результатов " + fileName(path);
     switch (problem) {
-    case biotest::detail::ReadOpenProblem::NotFound: {
+    case biotest::ReadOpenProblem::NotFound: {
         // A folder that is not there is most often a network folder not mounted.
         std::error_code error;
         if (!std::filesystem::is_directory(path.parent_path(), error))
@@ -32,13 +32,13 @@ std::string openFailure(const std::filesystem::path &path, biotest::detail::Read
                 + " недоступна: такой папки нет (или не подключена сетевая папка). Выберите другую папку.";
         return file + " ещё не создан: он появится, когда первый ученик закончит тест.";
     }
-    case biotest::detail::ReadOpenProblem::IsFolder:
+    case biotest::ReadOpenProblem::IsFolder:
         return file + " прочитать нельзя: это папка, а не файл.";
-    case biotest::detail::ReadOpenProblem::NotRegularFile:
+    case biotest::ReadOpenProblem::NotRegularFile:
         return file + " прочитать нельзя: это не обычный файл, а устройство, канал или ссылка на них.";
-    case biotest::detail::ReadOpenProblem::LinkLoop:
+    case biotest::ReadOpenProblem::LinkLoop:
         return file + " не удаётся открыть: его путь ведёт по кругу символических ссылок.";
-    case biotest::detail::ReadOpenProblem::Unreadable:
+    case biotest::ReadOpenProblem::Unreadable:
         break;
     }
 #ifdef _WIN32
@@ -58,89 +58,111 @@ Journal::Journal(std::filesystem::path path)
 {
 }
 
-JournalChange Journal::readFromStart(std::string message)
+void Journal::forget()
 {
     m_parser = JournalParser();
     m_offset = 0;
     m_lastBytes.clear();
+    m_seenFile = false;
+}
+
+JournalChange Journal::readFromStart(std::string message)
+{
+    forget();
     return {JournalChange::Kind::ReadWhole, std::move(message)};
 }
 
-JournalChange Journal::refresh()
+JournalChange Journal::unreadable() const
 {
-    biotest::detail::ReadOnlyFile file;
-    if (const auto problem = file.open(m_path)) {
-        const bool missing = *problem == biotest::detail::ReadOpenProblem::NotFound;
-        if (m_seenFile) {
-            // What was shown came from a file that is gone or unreadable now.
-            m_parser = JournalParser();
-            m_offset = 0;
-            m_lastBytes.clear();
-            m_seenFile = false;
-        }
-        return {missing ? JournalChange::Kind::Missing : JournalChange::Kind::Failed,
-            openFailure(m_path, *problem)};
-    }
-    const auto state = file.state();
-    if (!state)
-        return {
-            JournalChange::Kind::Failed, "Журнал результатов " + fileName(m_path) + " не удаётся прочитать."};
-    if (state->size > kMaxBytes)
-        return {JournalChange::Kind::Failed,
-            "Журнал результатов " + fileName(m_path) + " слишком велик ("
-                + std::to_string(state->size / (1024 * 1024))
-                + " МБ): это не журнал теста. Выберите другую папку."};
+    return {JournalChange::Kind::Failed, "Журнал результатов " + fileName(m_path) + " не удаётся прочитать."};
+}
 
-    JournalChange change;
+std::optional<JournalChange> Journal::compareWithLastLook(
+    biotest::ReadOnlyFile &file, const biotest::OpenFileState &state)
+{
     if (!m_seenFile)
-        change = readFromStart("");
-    else if (state->volume != m_volume || state->index != m_index)
-        change = readFromStart("Файл журнала заменён другим: журнал прочитан заново.");
-    else if (state->size < m_offset)
-        change =
-            readFromStart("Файл журнала стал короче (его очистили или изменили): журнал прочитан заново.");
-    else if (!m_lastBytes.empty()) {
-        std::string again(m_lastBytes.size(), '\0');
-        std::optional<std::size_t> got;
-        if (file.seek(m_offset - m_lastBytes.size()))
-            got = file.read(again.data(), again.size());
-        if (!got || *got != again.size() || again != m_lastBytes) {
-            change = readFromStart("Файл журнала изменён не в конце: журнал прочитан заново.");
-            if (!file.seek(0))
-                return {JournalChange::Kind::Failed,
-                    "Журнал результатов " + fileName(m_path) + " не удаётся прочитать."};
-        }
-    }
-    m_seenFile = true;
-    m_volume = state->volume;
-    m_index = state->index;
+        return readFromStart("");
+    if (state.volume != m_volume || state.index != m_index)
+        return readFromStart("Файл журнала заменён другим: журнал прочитан заново.");
+    if (state.size < m_offset)
+        return readFromStart("Файл журнала стал короче (его очистили или изменили): журнал прочитан заново.");
+    if (m_lastBytes.empty())
+        return JournalChange();
+    std::string again(m_lastBytes.size(), '\0');
+    std::optional<std::size_t> got;
+    if (file.seek(m_offset - m_lastBytes.size()))
+        got = file.read(again.data(), again.size());
+    if (got && *got == again.size() && again == m_lastBytes)
+        return JournalChange();
+    if (!file.seek(0))
+        return std::nullopt;
+    return readFromStart("Файл журнала изменён не в конце: журнал прочитан заново.");
+}
 
+std::optional<bool> Journal::readOn(biotest::ReadOnlyFile &file)
+{
     std::string chunk(kChunkSize, '\0');
     bool grew = false;
     while (m_offset < kMaxBytes) {
         const auto got = file.read(chunk.data(), chunk.size());
         if (!got)
-            return {JournalChange::Kind::Failed,
-                "Журнал результатов " + fileName(m_path) + " не удаётся прочитать."};
+            return std::nullopt;
         if (*got == 0)
             break;
         const std::string_view piece(chunk.data(), *got);
         m_parser.take(piece);
         m_offset += *got;
         grew = true;
-        if (piece.size() >= kLastBytesKept)
-            m_lastBytes.assign(piece.substr(piece.size() - kLastBytesKept));
-        else
-            m_lastBytes = (m_lastBytes + std::string(piece))
-                              .substr(m_lastBytes.size() + piece.size() > kLastBytesKept
-                                      ? m_lastBytes.size() + piece.size() - kLastBytesKept
-                                      : 0);
+        keepLastBytes(piece);
     }
+    return grew;
+}
+
+void Journal::keepLastBytes(std::string_view piece)
+{
+    if (piece.size() >= kLastBytesKept) {
+        m_lastBytes.assign(piece.substr(piece.size() - kLastBytesKept));
+        return;
+    }
+    m_lastBytes += piece;
+    if (m_lastBytes.size() > kLastBytesKept)
+        m_lastBytes.erase(0, m_lastBytes.size() - kLastBytesKept);
+}
+
+JournalChange Journal::refresh()
+{
+    biotest::ReadOnlyFile file;
+    if (const auto problem = file.open(m_path)) {
+        // What was shown came from a file that is gone or unreadable now.
+        if (m_seenFile)
+            forget();
+        const bool missing = *problem == biotest::ReadOpenProblem::NotFound;
+        return {missing ? JournalChange::Kind::Missing : JournalChange::Kind::Failed,
+            openFailure(m_path, *problem)};
+    }
+    const auto state = file.state();
+    if (!state)
+        return unreadable();
+    if (state->size > kMaxBytes)
+        return {JournalChange::Kind::Failed,
+            "Журнал результатов " + fileName(m_path) + " слишком велик ("
+                + std::to_string(state->size / (1024 * 1024))
+                + " МБ): это не журнал теста. Выберите другую папку."};
+
+    std::optional<JournalChange> change = compareWithLastLook(file, *state);
+    if (!change)
+        return unreadable();
+    m_seenFile = true;
+    m_volume = state->volume;
+    m_index = state->index;
+    const std::optional<bool> grew = readOn(file);
+    if (!grew)
+        return unreadable();
     if (!m_recordsAtOpen)
         m_recordsAtOpen = m_parser.records().size() + (m_parser.unfinishedRecord() ? 1 : 0);
-    if (change.kind == JournalChange::Kind::Unchanged && grew)
-        change.kind = JournalChange::Kind::Appended;
-    return change;
+    if (change->kind == JournalChange::Kind::Unchanged && *grew)
+        change->kind = JournalChange::Kind::Appended;
+    return *change;
 }
 
 } // namespace teacher

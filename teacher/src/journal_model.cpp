@@ -5,18 +5,11 @@
 
 #include "teacher/class_summary.h"
 
+#include "platform/fromutf8.h"
+
 #include <QFont>
 
 namespace teacher {
-
-namespace {
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 JournalModel::JournalModel(const Journal &journal, QObject *parent)
     : QAbstractTableModel(parent)
@@ -79,13 +72,13 @@ QVariant JournalModel::data(const QModelIndex &index, int role) const
         case NumberColumn:
             return QString::number(r.number);
         case NameColumn:
-            return fromUtf8(r.nameAndClass);
+            return kit::fromUtf8(r.nameAndClass);
         case ClassColumn:
-            return fromUtf8(r.schoolClass);
+            return kit::fromUtf8(r.schoolClass);
         case PercentColumn:
             return QString::number(r.percentage);
         case GradeColumn:
-            return fromUtf8(r.grade).trimmed();
+            return kit::fromUtf8(r.grade).trimmed();
         case LessonColumn:
             return inLesson ? QStringLiteral("за этот урок") : QString();
         }
@@ -96,9 +89,9 @@ QVariant JournalModel::data(const QModelIndex &index, int role) const
         case LessonColumn:
             return static_cast<qulonglong>(r.number);
         case NameColumn:
-            return fromUtf8(r.nameAndClass);
+            return kit::fromUtf8(r.nameAndClass);
         case ClassColumn:
-            return fromUtf8(r.schoolClass);
+            return kit::fromUtf8(r.schoolClass);
         case PercentColumn:
             return r.percentage;
         case GradeColumn:

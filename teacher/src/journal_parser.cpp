@@ -6,6 +6,8 @@
 #include "teacher/school_class.h"
 
 #include "biotest/grading.h"
+#include "biotest/leading_lines.h"
+#include "biotest/result_record.h"
 
 #include "text/cp1251.h"
 #include "text/utf8.h"
@@ -16,20 +18,9 @@ namespace teacher {
 
 namespace {
 
-// The second line of every record, as the test writes it.
-constexpr std::string_view kPercentLine = "Процент верных ответов";
-
 // Damaged lines quoted in an excerpt, and the characters shown of each.
 constexpr std::size_t kExcerptLines = 3;
 constexpr std::size_t kExcerptCharacters = 40;
-
-// Control characters that no text file holds; tab, vertical tab, form feed
-// and the end-of-file mark of old editors pass, as they do for the test.
-bool isForeignControl(char c)
-{
-    const auto byte = static_cast<unsigned char>(c);
-    return byte <= 0x08 || (byte >= 0x0E && byte <= 0x1F && byte != 0x1A);
-}
 
 // UTF-8 when the bytes are, Windows-1251 otherwise. A line cut at
 // kMaxLineBytes may end inside a UTF-8 sequence, which is then left out.
@@ -39,28 +30,6 @@ std::string textOf(std::string_view bytes, bool cut)
         if (kit::text::isValidUtf8(bytes.substr(0, bytes.size() - drop)))
             return std::string(bytes.substr(0, bytes.size() - drop));
     return kit::text::cp1251ToUtf8(bytes);
-}
-
-// The percentage of a record's third line: digits with blanks or tabs
-// around them, 0 to 100.
-std::optional<std::uint8_t> percentageOf(std::string_view line)
-{
-    const auto first = line.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return std::nullopt;
-    const auto last = line.find_last_not_of(" \t");
-    const std::string_view digits = line.substr(first, last - first + 1);
-    if (digits.size() > 3)
-        return std::nullopt;
-    unsigned value = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + static_cast<unsigned>(c - '0');
-    }
-    if (value > 100)
-        return std::nullopt;
-    return static_cast<std::uint8_t>(value);
 }
 
 std::string excerptOf(const std::string &text)
@@ -96,7 +65,7 @@ void JournalParser::take(std::string_view bytes)
         case kit::text::LineSplitter::Step::Skipped:
             break;
         case kit::text::LineSplitter::Step::Content:
-            if (isForeignControl(c))
+            if (biotest::isForeignControl(c))
                 m_lineNotText = true;
             if (m_line.size() < kMaxLineBytes)
                 m_line += c;
@@ -119,7 +88,8 @@ void JournalParser::endLine()
 void JournalParser::decide()
 {
     while (!m_held.empty()) {
-        const bool cannotStart = m_held[0].notText || (m_held.size() >= 2 && m_held[1].text != kPercentLine);
+        const bool cannotStart =
+            m_held[0].notText || (m_held.size() >= 2 && !biotest::isPercentageCaption(m_held[1].text));
         if (cannotStart) {
             markDamaged(m_held[0]);
             m_held.pop_front();
@@ -138,9 +108,9 @@ void JournalParser::decide()
 std::optional<JournalRecord> JournalParser::recordOf(
     const Line &name, const Line &percent, const Line &value) const
 {
-    if (name.notText || percent.text != kPercentLine)
+    if (name.notText || !biotest::isPercentageCaption(percent.text))
         return std::nullopt;
-    const std::optional<std::uint8_t> percentage = percentageOf(value.text);
+    const std::optional<std::uint8_t> percentage = biotest::recordPercentage(value.text);
     if (!percentage)
         return std::nullopt;
     JournalRecord record;

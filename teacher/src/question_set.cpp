@@ -3,9 +3,9 @@
 
 #include "teacher/question_set.h"
 
+#include "biotest/leading_lines.h"
 #include "biotest/question_file.h"
-#include "leading_lines.h"
-#include "read_only_file.h"
+#include "biotest/read_only_file.h"
 
 #include "text/numeric_prefix.h"
 #include "text/rounding.h"
@@ -47,16 +47,16 @@ LoadedQuestions loadQuestions(const std::filesystem::path &path)
     loaded.refusedLine = testReader.refusedLine();
     testReader.close();
 
-    biotest::detail::ReadOnlyFile file;
+    biotest::ReadOnlyFile file;
     if (const auto problem = file.open(path)) {
         // A missing file is begun anew; any other is left alone.
-        loaded.editable = *problem == biotest::detail::ReadOpenProblem::NotFound;
+        loaded.editable = *problem == biotest::ReadOpenProblem::NotFound;
         return loaded;
     }
-    biotest::detail::LeadingLines read = biotest::detail::readLeadingLines(
+    biotest::LeadingLines read = biotest::readLeadingLines(
         [&file](char *buffer, std::size_t size) { return file.read(buffer, size); }, kMaxLines);
-    if (read.end == biotest::detail::LinesEnd::NotText || read.end == biotest::detail::LinesEnd::ReadFailed
-        || read.end == biotest::detail::LinesEnd::CountReached) {
+    if (read.end == biotest::LinesEnd::NotText || read.end == biotest::LinesEnd::ReadFailed
+        || read.end == biotest::LinesEnd::CountReached) {
         loaded.editable = false;
         return loaded;
     }

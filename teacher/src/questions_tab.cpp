@@ -3,6 +3,7 @@
 
 #include "questions_tab.h"
 
+#include "controls.h"
 #include "test_window_fit.h"
 
 #include "teacher/question_checks.h"
@@ -11,6 +12,7 @@
 #include "biotest/question_file.h"
 
 #include "platform/dialogs.h"
+#include "platform/fromutf8.h"
 #include "platform/taborder.h"
 
 #include <QCoreApplication>
@@ -34,11 +36,6 @@ namespace {
 // Edits are checked by the test's reader once typing pauses this long.
 constexpr int kCheckDelayMs = 300;
 
-QString fromUtf8(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
 std::string toUtf8(const QString &text)
 {
     // A line of the file ends where a line end is: one pasted in becomes a blank.
@@ -49,119 +46,136 @@ std::string toUtf8(const QString &text)
 
 QString listText(std::size_t index, const EditedQuestion &question)
 {
-    return QStringLiteral("%1. %2").arg(index + 1).arg(fromUtf8(question.prompt));
+    return QStringLiteral("%1. %2").arg(index + 1).arg(kit::fromUtf8(question.prompt));
 }
 
 const QString kTitle = QStringLiteral("Вопросы теста");
 
 } // namespace
 
-QuestionsTab::QuestionsTab(QWidget *parent)
+using namespace controls;
+
+QuestionsTab::QuestionsTab(const std::filesystem::path &folder, QWidget *parent)
     : QWidget(parent)
-    , m_fileLabel(new QLabel(this))
-    , m_verdictLabel(new QLabel(this))
-    , m_questionList(new QListWidget(this))
-    , m_promptLine(new QLineEdit(this))
-    , m_warningList(new QListWidget(this))
-    , m_saveButton(new QPushButton(QStringLiteral("&Сохранить"), this))
-    , m_testButton(new QPushButton(QStringLiteral("Пройти &тест"), this))
+    , m_folder(folder)
+    , m_fileLabel(label(this, "questionFileLabel"))
+    , m_verdictLabel(label(this, "verdictLabel"))
+    , m_questionList(list(this, "questionList", QStringLiteral("Вопросы")))
+    , m_addButton(button(this, "addQuestionButton", QStringLiteral("&Добавить")))
+    , m_removeButton(button(this, "removeQuestionButton", QStringLiteral("&Удалить")))
+    , m_upButton(button(this, "questionUpButton", QStringLiteral("В&ыше")))
+    , m_downButton(button(this, "questionDownButton", QStringLiteral("&Ниже")))
+    , m_promptLine(lineEdit(this, "promptLine", QStringLiteral("Вопрос")))
+    , m_warningList(list(this, "warningList", QStringLiteral("Замечания")))
+    , m_reloadButton(button(this, "reloadButton", QStringLiteral("Прочитать з&аново")))
+    , m_testButton(button(this, "takeTestButton", QStringLiteral("Пройти &тест")))
+    , m_saveButton(button(this, "saveButton", QStringLiteral("&Сохранить")))
 {
-    m_fileLabel->setObjectName(QStringLiteral("questionFileLabel"));
-    m_verdictLabel->setObjectName(QStringLiteral("verdictLabel"));
     m_verdictLabel->setWordWrap(true);
     m_verdictLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_warningList->setWordWrap(true);
+    for (std::size_t o = 0; o < m_options.size(); ++o)
+        m_options[o] = optionRow(o);
+    connectControls();
+    layOut();
 
-    m_questionList->setObjectName(QStringLiteral("questionList"));
-    m_questionList->setAccessibleName(QStringLiteral("Вопросы"));
+    // Tab goes as the eye reads: the list and its buttons, the question and
+    // its options row by row, the warnings, then the commands.
+    std::vector<QWidget *> order = {
+        m_questionList, m_addButton, m_removeButton, m_upButton, m_downButton, m_promptLine};
+    for (const OptionRow &option : m_options)
+        order.insert(order.end(), {option.right, option.text, option.up, option.down});
+    order.insert(order.end(), {m_warningList, m_reloadButton, m_testButton, m_saveButton});
+    kit::setTabOrder(order);
+
+    m_checkTimer.setSingleShot(true);
+    m_checkTimer.setInterval(kCheckDelayMs);
+    connect(&m_checkTimer, &QTimer::timeout, this, &QuestionsTab::check);
+    connect(&m_test, &QProcess::finished, this, [this] { m_testFolder.reset(); });
+}
+
+// Option `o`: the mark of the right one, its text, and its moves up and down.
+QuestionsTab::OptionRow QuestionsTab::optionRow(std::size_t o)
+{
+    const QString number = QString::number(o + 1);
+    OptionRow row;
+    row.right = new QRadioButton(QStringLiteral("&%1").arg(number), this);
+    row.right->setObjectName(QStringLiteral("rightChoice%1").arg(o));
+    row.right->setAccessibleName(QStringLiteral("Вариант %1 правильный").arg(number));
+    row.text = new QLineEdit(this);
+    row.text->setObjectName(QStringLiteral("optionLine%1").arg(o));
+    row.text->setAccessibleName(QStringLiteral("Вариант %1").arg(number));
+    row.up = new QPushButton(QStringLiteral("▲"), this);
+    row.up->setAccessibleName(QStringLiteral("Вариант %1 выше").arg(number));
+    row.up->setObjectName(QStringLiteral("optionUp%1").arg(o));
+    row.up->setEnabled(o > 0);
+    row.down = new QPushButton(QStringLiteral("▼"), this);
+    row.down->setAccessibleName(QStringLiteral("Вариант %1 ниже").arg(number));
+    row.down->setObjectName(QStringLiteral("optionDown%1").arg(o));
+    row.down->setEnabled(o + 1 < m_options.size());
+    row.up->setFixedWidth(row.up->sizeHint().height() + 6);
+    row.down->setFixedWidth(row.down->sizeHint().height() + 6);
+    return row;
+}
+
+void QuestionsTab::connectControls()
+{
     connect(m_questionList, &QListWidget::currentRowChanged, this, &QuestionsTab::showQuestion);
-
-    auto *addButton = new QPushButton(QStringLiteral("&Добавить"), this);
-    addButton->setObjectName(QStringLiteral("addQuestionButton"));
-    connect(addButton, &QPushButton::clicked, this, &QuestionsTab::addQuestion);
-    auto *removeButton = new QPushButton(QStringLiteral("&Удалить"), this);
-    removeButton->setObjectName(QStringLiteral("removeQuestionButton"));
-    connect(removeButton, &QPushButton::clicked, this, &QuestionsTab::removeQuestion);
-    auto *upButton = new QPushButton(QStringLiteral("В&ыше"), this);
-    upButton->setObjectName(QStringLiteral("questionUpButton"));
-    connect(upButton, &QPushButton::clicked, this, [this] { moveQuestion(-1); });
-    auto *downButton = new QPushButton(QStringLiteral("&Ниже"), this);
-    downButton->setObjectName(QStringLiteral("questionDownButton"));
-    connect(downButton, &QPushButton::clicked, this, [this] { moveQuestion(1); });
-
-    auto *promptLabel = new QLabel(QStringLiteral("&Вопрос:"), this);
-    promptLabel->setBuddy(m_promptLine);
-    m_promptLine->setObjectName(QStringLiteral("promptLine"));
-    m_promptLine->setAccessibleName(QStringLiteral("Вопрос"));
+    connect(m_addButton, &QPushButton::clicked, this, &QuestionsTab::addQuestion);
+    connect(m_removeButton, &QPushButton::clicked, this, &QuestionsTab::removeQuestion);
+    connect(m_upButton, &QPushButton::clicked, this, [this] { moveQuestion(-1); });
+    connect(m_downButton, &QPushButton::clicked, this, [this] { moveQuestion(1); });
     connect(m_promptLine, &QLineEdit::textEdited, this, &QuestionsTab::takeEdits);
-
-    auto *editor = new QGridLayout;
-    editor->addWidget(promptLabel, 0, 0);
-    editor->addWidget(m_promptLine, 0, 1, 1, 3);
-    editor->addWidget(new QLabel(QStringLiteral("Правильный вариант отмечен:"), this), 1, 1, 1, 3);
-    for (int o = 0; o < 4; ++o) {
-        const QString number = QString::number(o + 1);
-        auto *choice = new QRadioButton(QStringLiteral("&%1").arg(number), this);
-        choice->setObjectName(QStringLiteral("rightChoice%1").arg(o));
-        choice->setAccessibleName(QStringLiteral("Вариант %1 правильный").arg(number));
-        connect(choice, &QRadioButton::toggled, this, [this](bool on) {
+    for (std::size_t o = 0; o < m_options.size(); ++o) {
+        const OptionRow &option = m_options[o];
+        connect(option.right, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
                 takeEdits();
         });
-        auto *line = new QLineEdit(this);
-        line->setObjectName(QStringLiteral("optionLine%1").arg(o));
-        line->setAccessibleName(QStringLiteral("Вариант %1").arg(number));
-        connect(line, &QLineEdit::textEdited, this, &QuestionsTab::takeEdits);
-        auto *up = new QPushButton(QStringLiteral("▲"), this);
-        up->setAccessibleName(QStringLiteral("Вариант %1 выше").arg(number));
-        up->setObjectName(QStringLiteral("optionUp%1").arg(o));
-        up->setEnabled(o > 0);
-        connect(up, &QPushButton::clicked, this, [this, o] { moveOption(o, -1); });
-        auto *down = new QPushButton(QStringLiteral("▼"), this);
-        down->setAccessibleName(QStringLiteral("Вариант %1 ниже").arg(number));
-        down->setObjectName(QStringLiteral("optionDown%1").arg(o));
-        down->setEnabled(o < 3);
-        connect(down, &QPushButton::clicked, this, [this, o] { moveOption(o, 1); });
-        up->setFixedWidth(up->sizeHint().height() + 6);
-        down->setFixedWidth(down->sizeHint().height() + 6);
-        editor->addWidget(choice, 2 + o, 0);
-        editor->addWidget(line, 2 + o, 1);
-        editor->addWidget(up, 2 + o, 2);
-        editor->addWidget(down, 2 + o, 3);
-        m_rightChoices[static_cast<std::size_t>(o)] = choice;
-        m_optionLines[static_cast<std::size_t>(o)] = line;
+        connect(option.text, &QLineEdit::textEdited, this, &QuestionsTab::takeEdits);
+        const int row = static_cast<int>(o);
+        connect(option.up, &QPushButton::clicked, this, [this, row] { moveOption(row, -1); });
+        connect(option.down, &QPushButton::clicked, this, [this, row] { moveOption(row, 1); });
     }
-    editor->setColumnStretch(1, 1);
-    editor->setRowStretch(6, 1);
-
-    auto *warningCaption = new QLabel(QStringLiteral("&Замечания:"), this);
-    warningCaption->setBuddy(m_warningList);
-    m_warningList->setObjectName(QStringLiteral("warningList"));
-    m_warningList->setAccessibleName(QStringLiteral("Замечания"));
-    m_warningList->setWordWrap(true);
     connect(m_warningList, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
         const int question = item->data(Qt::UserRole).toInt();
         if (question > 0)
             m_questionList->setCurrentRow(question - 1);
     });
-
-    m_saveButton->setObjectName(QStringLiteral("saveButton"));
     connect(m_saveButton, &QPushButton::clicked, this, &QuestionsTab::save);
     auto *saveShortcut = new QShortcut(QKeySequence::Save, this);
     connect(saveShortcut, &QShortcut::activated, this, &QuestionsTab::save);
-    m_testButton->setObjectName(QStringLiteral("takeTestButton"));
     connect(m_testButton, &QPushButton::clicked, this, &QuestionsTab::takeTheTest);
-    auto *reloadButton = new QPushButton(QStringLiteral("Прочитать з&аново"), this);
-    reloadButton->setObjectName(QStringLiteral("reloadButton"));
-    connect(reloadButton, &QPushButton::clicked, this, [this] {
+    connect(m_reloadButton, &QPushButton::clicked, this, [this] {
         if (mayLeaveEdits())
             load();
     });
+}
+
+// The file and the verdict on top; the list of questions with its buttons on
+// the left, the question being edited on the right; the warnings; the
+// commands at the bottom.
+void QuestionsTab::layOut()
+{
+    auto *editor = new QGridLayout;
+    editor->addWidget(buddyLabel(this, QStringLiteral("&Вопрос:"), m_promptLine), 0, 0);
+    editor->addWidget(m_promptLine, 0, 1, 1, 3);
+    editor->addWidget(new QLabel(QStringLiteral("Правильный вариант отмечен:"), this), 1, 1, 1, 3);
+    for (std::size_t o = 0; o < m_options.size(); ++o) {
+        const int row = 2 + static_cast<int>(o);
+        editor->addWidget(m_options[o].right, row, 0);
+        editor->addWidget(m_options[o].text, row, 1);
+        editor->addWidget(m_options[o].up, row, 2);
+        editor->addWidget(m_options[o].down, row, 3);
+    }
+    editor->setColumnStretch(1, 1);
+    editor->setRowStretch(6, 1);
 
     auto *listButtons = new QHBoxLayout;
-    listButtons->addWidget(addButton);
-    listButtons->addWidget(removeButton);
-    listButtons->addWidget(upButton);
-    listButtons->addWidget(downButton);
+    listButtons->addWidget(m_addButton);
+    listButtons->addWidget(m_removeButton);
+    listButtons->addWidget(m_upButton);
+    listButtons->addWidget(m_downButton);
     auto *left = new QVBoxLayout;
     left->addWidget(m_questionList, 1);
     left->addLayout(listButtons);
@@ -170,7 +184,7 @@ QuestionsTab::QuestionsTab(QWidget *parent)
     middle->addLayout(editor, 3);
 
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(reloadButton);
+    buttons->addWidget(m_reloadButton);
     buttons->addStretch(1);
     buttons->addWidget(m_testButton);
     buttons->addWidget(m_saveButton);
@@ -179,26 +193,9 @@ QuestionsTab::QuestionsTab(QWidget *parent)
     layout->addWidget(m_fileLabel);
     layout->addWidget(m_verdictLabel);
     layout->addLayout(middle, 3);
-    layout->addWidget(warningCaption);
+    layout->addWidget(buddyLabel(this, QStringLiteral("&Замечания:"), m_warningList));
     layout->addWidget(m_warningList, 1);
     layout->addLayout(buttons);
-
-    // Tab goes as the eye reads: the list and its buttons, the question and
-    // its options row by row, the warnings, then the commands.
-    std::vector<QWidget *> order = {
-        m_questionList, addButton, removeButton, upButton, downButton, m_promptLine};
-    for (std::size_t o = 0; o < 4; ++o)
-        order.insert(order.end(),
-            {m_rightChoices[o], m_optionLines[o],
-                findChild<QPushButton *>(QStringLiteral("optionUp%1").arg(o)),
-                findChild<QPushButton *>(QStringLiteral("optionDown%1").arg(o))});
-    order.insert(order.end(), {m_warningList, reloadButton, m_testButton, m_saveButton});
-    kit::setTabOrder(order);
-
-    m_checkTimer.setSingleShot(true);
-    m_checkTimer.setInterval(kCheckDelayMs);
-    connect(&m_checkTimer, &QTimer::timeout, this, &QuestionsTab::check);
-    connect(&m_test, &QProcess::finished, this, [this] { m_testFolder.reset(); });
 }
 
 QuestionsTab::~QuestionsTab()
@@ -211,10 +208,14 @@ QuestionsTab::~QuestionsTab()
     }
 }
 
-void QuestionsTab::openFolder(const std::filesystem::path &folder)
+std::filesystem::path QuestionsTab::questionFile() const
 {
-    m_path = folder / "t1.txt";
-    m_fileLabel->setText(QStringLiteral("Файл вопросов: ") + fromUtf8(m_path.u8string()));
+    return m_folder / "t1.txt";
+}
+
+void QuestionsTab::openFolder()
+{
+    m_fileLabel->setText(QStringLiteral("Файл вопросов: ") + kit::fromUtf8(questionFile().u8string()));
     m_loadPending = !isVisible();
     if (!m_loadPending)
         load();
@@ -231,7 +232,7 @@ void QuestionsTab::showEvent(QShowEvent *event)
 
 void QuestionsTab::load()
 {
-    LoadedQuestions loaded = loadQuestions(m_path);
+    LoadedQuestions loaded = loadQuestions(questionFile());
     m_set = std::move(loaded.set);
     m_editable = loaded.editable;
     m_unsaved = false;
@@ -239,7 +240,7 @@ void QuestionsTab::load()
     check();
     if (!m_editable)
         say(QStringLiteral("Этот файл нельзя править здесь, не потеряв его часть: ")
-            + fromUtf8(loaded.verdict.message()));
+            + kit::fromUtf8(loaded.verdict.message()));
 }
 
 void QuestionsTab::fillList()
@@ -259,20 +260,20 @@ void QuestionsTab::showQuestion(int index)
     m_showing = true;
     m_promptLine->setEnabled(valid && m_editable);
     m_promptLine->setText(
-        valid ? fromUtf8(m_set.questions[static_cast<std::size_t>(index)].prompt) : QString());
+        valid ? kit::fromUtf8(m_set.questions[static_cast<std::size_t>(index)].prompt) : QString());
     for (std::size_t o = 0; o < 4; ++o) {
-        m_optionLines[o]->setEnabled(valid && m_editable);
-        m_rightChoices[o]->setEnabled(valid && m_editable);
-        m_optionLines[o]->setText(
-            valid ? fromUtf8(m_set.questions[static_cast<std::size_t>(index)].options[o]) : QString());
+        m_options[o].text->setEnabled(valid && m_editable);
+        m_options[o].right->setEnabled(valid && m_editable);
+        m_options[o].text->setText(
+            valid ? kit::fromUtf8(m_set.questions[static_cast<std::size_t>(index)].options[o]) : QString());
     }
     // No choice is marked when the line names none (the test refuses it).
     const std::optional<std::size_t> right =
         valid ? m_set.questions[static_cast<std::size_t>(index)].rightOption() : std::nullopt;
     for (std::size_t o = 0; o < 4; ++o) {
-        m_rightChoices[o]->setAutoExclusive(false);
-        m_rightChoices[o]->setChecked(right == o);
-        m_rightChoices[o]->setAutoExclusive(true);
+        m_options[o].right->setAutoExclusive(false);
+        m_options[o].right->setChecked(right == o);
+        m_options[o].right->setAutoExclusive(true);
     }
     m_showing = false;
 }
@@ -285,8 +286,8 @@ void QuestionsTab::takeEdits()
     EditedQuestion &question = m_set.questions[static_cast<std::size_t>(index)];
     question.prompt = toUtf8(m_promptLine->text());
     for (std::size_t o = 0; o < 4; ++o) {
-        question.options[o] = toUtf8(m_optionLines[o]->text());
-        if (m_rightChoices[o]->isChecked())
+        question.options[o] = toUtf8(m_options[o].text->text());
+        if (m_options[o].right->isChecked())
             question.setRightOption(o);
     }
     m_questionList->item(index)->setText(listText(static_cast<std::size_t>(index), question));
@@ -318,19 +319,20 @@ bool QuestionsTab::mayLeaveEdits()
 void QuestionsTab::check()
 {
     m_checkTimer.stop();
-    const QuestionVerdict verdict = testVerdict(m_set, m_path);
+    const QuestionVerdict verdict = testVerdict(m_set, questionFile());
     if (verdict.status) {
         m_verdictLabel->setText(QStringLiteral("Тест примет эти вопросы."));
         m_verdictLabel->setStyleSheet(QStringLiteral("color: #1b5e20;"));
     } else {
         m_verdictLabel->setText(
-            QStringLiteral("Тест откажется начинать: ") + fromUtf8(verdict.status.message()));
+            QStringLiteral("Тест откажется начинать: ") + kit::fromUtf8(verdict.status.message()));
         m_verdictLabel->setStyleSheet(QStringLiteral("color: #a31f1f;"));
     }
     m_warningList->clear();
     for (const QuestionWarning &warning : questionWarnings(m_set)) {
         auto *item = new QListWidgetItem(
-            QStringLiteral("Строка %1: %2").arg(warning.line).arg(fromUtf8(warning.message)), m_warningList);
+            QStringLiteral("Строка %1: %2").arg(warning.line).arg(kit::fromUtf8(warning.message)),
+            m_warningList);
         item->setData(Qt::UserRole, static_cast<int>(warning.question));
     }
     warnOfTextsThatDoNotFit();
@@ -351,10 +353,10 @@ void QuestionsTab::warnOfTextsThatDoNotFit()
     for (std::size_t q = 0; q < asked; ++q) {
         const EditedQuestion &question = m_set.questions[q];
         const std::size_t first = q * biotest::QuestionFile::kLinesPerRecord + 1;
-        if (!m_fit->questionFits(fromUtf8(question.prompt)))
+        if (!m_fit->questionFits(kit::fromUtf8(question.prompt)))
             warn(q + 1, first, QStringLiteral("Вопрос %1").arg(q + 1));
         for (std::size_t o = 0; o < question.options.size(); ++o)
-            if (!m_fit->optionFits(fromUtf8(question.options[o])))
+            if (!m_fit->optionFits(kit::fromUtf8(question.options[o])))
                 warn(q + 1, first + 1 + o, QStringLiteral("Вопрос %1: вариант %2").arg(q + 1).arg(o + 1));
     }
 }
@@ -409,7 +411,7 @@ void QuestionsTab::moveOption(int option, int by)
     else if (right == static_cast<std::size_t>(to))
         question.setRightOption(static_cast<std::size_t>(option));
     showQuestion(at);
-    m_optionLines[static_cast<std::size_t>(to)]->setFocus();
+    m_options[static_cast<std::size_t>(to)].text->setFocus();
     changed();
 }
 
@@ -417,10 +419,10 @@ bool QuestionsTab::save()
 {
     if (!m_editable)
         return false;
-    const biotest::Status saved = saveQuestions(m_set, m_path);
+    const biotest::Status saved = saveQuestions(m_set, questionFile());
     check();
     if (!saved) {
-        say(fromUtf8(saved.message()));
+        say(kit::fromUtf8(saved.message()));
         return false;
     }
     m_unsaved = false;
@@ -430,9 +432,9 @@ bool QuestionsTab::save()
 
 void QuestionsTab::takeTheTest()
 {
-    const QuestionVerdict verdict = testVerdict(m_set, m_path);
+    const QuestionVerdict verdict = testVerdict(m_set, questionFile());
     if (!verdict.status) {
-        say(fromUtf8(verdict.status.message()));
+        say(kit::fromUtf8(verdict.status.message()));
         return;
     }
     if (m_test.state() != QProcess::NotRunning) {

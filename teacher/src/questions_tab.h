@@ -31,18 +31,21 @@ class QuestionsTab : public QWidget
 {
     Q_OBJECT
 public:
-    explicit QuestionsTab(QWidget *parent = nullptr);
+    // The tab edits the t1.txt of `folder`, which its owner keeps and changes.
+    explicit QuestionsTab(const std::filesystem::path &folder, QWidget *parent = nullptr);
     ~QuestionsTab() override;
 
-    void openFolder(const std::filesystem::path &folder);
+    // Reads the folder's question file (when the tab is first shown): called
+    // once the folder is set, and again whenever it changes.
+    void openFolder();
 
     // Saves the questions; false, after telling the teacher why, when the
     // test would refuse them or the file cannot be written.
     bool save();
     void takeTheTest();
 
-    // Whether the questions were changed since they were read or saved.
-    bool hasUnsavedEdits() const { return m_unsaved; }
+    // What the tests read of the tab's state: teacher/tests/questions_tab_testing.h.
+    struct Testing;
     // Asks whether unsaved edits are to be saved: true once they are saved
     // or may be dropped, false when the teacher cancels.
     bool mayLeaveEdits();
@@ -53,6 +56,18 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    struct OptionRow
+    {
+        QRadioButton *right = nullptr;
+        QLineEdit *text = nullptr;
+        QPushButton *up = nullptr;
+        QPushButton *down = nullptr;
+    };
+
+    OptionRow optionRow(std::size_t o);
+    void connectControls();
+    void layOut();
+    std::filesystem::path questionFile() const;
     void load();
     void showQuestion(int index);
     void takeEdits();
@@ -66,7 +81,7 @@ private:
     void moveOption(int option, int by);
     void say(const QString &message);
 
-    std::filesystem::path m_path;
+    const std::filesystem::path &m_folder;
     QuestionSet m_set;
     bool m_editable = false;
     bool m_showing = false;
@@ -76,12 +91,16 @@ private:
     QLabel *m_fileLabel;
     QLabel *m_verdictLabel;
     QListWidget *m_questionList;
+    QPushButton *m_addButton;
+    QPushButton *m_removeButton;
+    QPushButton *m_upButton;
+    QPushButton *m_downButton;
     QLineEdit *m_promptLine;
-    std::array<QRadioButton *, 4> m_rightChoices{};
-    std::array<QLineEdit *, 4> m_optionLines{};
+    std::array<OptionRow, 4> m_options;
     QListWidget *m_warningList;
-    QPushButton *m_saveButton;
+    QPushButton *m_reloadButton;
     QPushButton *m_testButton;
+    QPushButton *m_saveButton;
     QTimer m_checkTimer;
     QProcess m_test;
     std::unique_ptr<QTemporaryDir> m_testFolder;

@@ -3,6 +3,7 @@
 
 #include "results_tab.h"
 
+#include "controls.h"
 #include "grade_chart.h"
 #include "journal_filter.h"
 #include "journal_model.h"
@@ -11,6 +12,7 @@
 #include "teacher/csv_table.h"
 
 #include "platform/dialogs.h"
+#include "platform/fromutf8.h"
 #include "platform/taborder.h"
 
 #include <QComboBox>
@@ -48,11 +50,6 @@ constexpr int kCheckIntervalMs = 1000;
 
 const QString kAllClasses = QStringLiteral("все классы");
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString gradeColumnTitle(std::size_t grade)
 {
     return GradeChart::shortGradeName(grade);
@@ -60,7 +57,7 @@ QString gradeColumnTitle(std::size_t grade)
 
 QString pathText(const std::filesystem::path &path)
 {
-    return fromUtf8(path.u8string());
+    return kit::fromUtf8(path.u8string());
 }
 
 QString damageText(const DamagedLines &damage)
@@ -81,7 +78,7 @@ QString damageText(const DamagedLines &damage)
     }
     QStringList quoted;
     for (const std::string &line : damage.excerpt)
-        quoted << QStringLiteral("«") + fromUtf8(line) + QStringLiteral("»");
+        quoted << QStringLiteral("«") + kit::fromUtf8(line) + QStringLiteral("»");
     return lines + QStringLiteral(" — ") + quoted.join(QStringLiteral(", "));
 }
 
@@ -89,7 +86,7 @@ QString summaryName(const ClassSummary &summary)
 {
     switch (summary.scope) {
     case ClassSummary::Scope::OneClass:
-        return fromUtf8(summary.schoolClass);
+        return kit::fromUtf8(summary.schoolClass);
     case ClassSummary::Scope::WithoutClass:
         return QStringLiteral("без класса");
     case ClassSummary::Scope::All:
@@ -120,33 +117,56 @@ QStringList summaryCells(const ClassSummary &summary)
 
 } // namespace
 
-ResultsTab::ResultsTab(QWidget *parent)
+using namespace controls;
+
+ResultsTab::ResultsTab(const std::filesystem::path &folder, QWidget *parent)
     : QWidget(parent)
+    , m_folder(folder)
     , m_filter(new JournalFilter(this))
-    , m_folderLine(new QLineEdit(this))
-    , m_statusLabel(new QLabel(this))
+    , m_folderLine(lineEdit(this, "folderLine"))
+    , m_chooseButton(button(this, "chooseFolderButton", QStringLiteral("Другая папка…")))
+    , m_statusLabel(label(this, "statusLabel"))
     , m_classChoice(new QComboBox(this))
-    , m_searchLine(new QLineEdit(this))
+    , m_searchLine(lineEdit(this, "searchLine"))
     , m_table(new QTableView(this))
     , m_damageCaption(new QLabel(QStringLiteral("Строки журнала, которые не складываются в запись:"), this))
     , m_damageList(new QListWidget(this))
     , m_summaryTable(new QTableWidget(0, static_cast<int>(summaryHeaders().size()), this))
     , m_chart(new GradeChart(this))
+    , m_csvButton(button(this, "csvButton", QStringLiteral("Сохранить в &CSV…")))
+    , m_printButton(button(this, "printButton", QStringLiteral("П&ечать…")))
+    , m_pdfButton(button(this, "pdfButton", QStringLiteral("Сохранить в &PDF…")))
 {
-    auto *folderLabel = new QLabel(QStringLiteral("&Папка теста:"), this);
-    folderLabel->setBuddy(m_folderLine);
-    m_folderLine->setObjectName(QStringLiteral("folderLine"));
-    m_folderLine->setReadOnly(true);
-    auto *chooseButton = new QPushButton(QStringLiteral("Другая папка…"), this);
-    chooseButton->setObjectName(QStringLiteral("chooseFolderButton"));
-    connect(chooseButton, &QPushButton::clicked, this, &ResultsTab::chooseFolder);
+    setUpFolderAndStatus();
+    setUpFilter();
+    setUpJournalTable();
+    setUpDamageList();
+    setUpSummaryTable();
+    connect(m_csvButton, &QPushButton::clicked, this, &ResultsTab::saveCsv);
+    connect(m_printButton, &QPushButton::clicked, this, &ResultsTab::print);
+    connect(m_pdfButton, &QPushButton::clicked, this, &ResultsTab::savePdf);
+    layOut();
 
-    m_statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    // Tab goes as the eye reads, top to bottom, left to right.
+    kit::setTabOrder({m_folderLine, m_chooseButton, m_classChoice, m_searchLine, m_table, m_damageList,
+        m_summaryTable, m_csvButton, m_printButton, m_pdfButton});
+
+    m_timer.setInterval(kCheckIntervalMs);
+    connect(&m_timer, &QTimer::timeout, this, &ResultsTab::refresh);
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &ResultsTab::refresh);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &ResultsTab::refresh);
+}
+
+void ResultsTab::setUpFolderAndStatus()
+{
+    m_folderLine->setReadOnly(true);
+    connect(m_chooseButton, &QPushButton::clicked, this, &ResultsTab::chooseFolder);
     m_statusLabel->setWordWrap(true);
     m_statusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
 
-    auto *classLabel = new QLabel(QStringLiteral("&Класс:"), this);
-    classLabel->setBuddy(m_classChoice);
+void ResultsTab::setUpFilter()
+{
     m_classChoice->setObjectName(QStringLiteral("classChoice"));
     m_classChoice->addItem(kAllClasses, QString());
     m_classChoice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -154,13 +174,12 @@ ResultsTab::ResultsTab(QWidget *parent)
         m_filter->setSchoolClass(m_classChoice->currentData().toString());
         updateSummaries();
     });
-
-    auto *searchLabel = new QLabel(QStringLiteral("Поиск по &имени:"), this);
-    searchLabel->setBuddy(m_searchLine);
-    m_searchLine->setObjectName(QStringLiteral("searchLine"));
     m_searchLine->setClearButtonEnabled(true);
     connect(m_searchLine, &QLineEdit::textChanged, m_filter, &JournalFilter::setSearch);
+}
 
+void ResultsTab::setUpJournalTable()
+{
     m_table->setObjectName(QStringLiteral("journalTable"));
     m_table->setAccessibleName(QStringLiteral("Результаты учеников"));
     m_table->setModel(m_filter);
@@ -173,7 +192,10 @@ ResultsTab::ResultsTab(QWidget *parent)
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->horizontalHeader()->setHighlightSections(false);
+}
 
+void ResultsTab::setUpDamageList()
+{
     m_damageCaption->setObjectName(QStringLiteral("damageCaption"));
     m_damageList->setObjectName(QStringLiteral("damageList"));
     m_damageList->setAccessibleName(m_damageCaption->text());
@@ -182,7 +204,10 @@ ResultsTab::ResultsTab(QWidget *parent)
     m_damageList->setWordWrap(true);
     m_damageCaption->hide();
     m_damageList->hide();
+}
 
+void ResultsTab::setUpSummaryTable()
+{
     m_summaryTable->setObjectName(QStringLiteral("summaryTable"));
     m_summaryTable->setAccessibleName(QStringLiteral("Итоги по классам"));
     m_summaryTable->setHorizontalHeaderLabels(summaryHeaders());
@@ -190,27 +215,23 @@ ResultsTab::ResultsTab(QWidget *parent)
     m_summaryTable->setTabKeyNavigation(false);
     m_summaryTable->verticalHeader()->hide();
     m_summaryTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
 
-    auto *csvButton = new QPushButton(QStringLiteral("Сохранить в &CSV…"), this);
-    csvButton->setObjectName(QStringLiteral("csvButton"));
-    connect(csvButton, &QPushButton::clicked, this, &ResultsTab::saveCsv);
-    auto *printButton = new QPushButton(QStringLiteral("П&ечать…"), this);
-    printButton->setObjectName(QStringLiteral("printButton"));
-    connect(printButton, &QPushButton::clicked, this, &ResultsTab::print);
-    auto *pdfButton = new QPushButton(QStringLiteral("Сохранить в &PDF…"), this);
-    pdfButton->setObjectName(QStringLiteral("pdfButton"));
-    connect(pdfButton, &QPushButton::clicked, this, &ResultsTab::savePdf);
-
+// The folder and the status on top; the filter, the journal and its damaged
+// lines on the left, the summaries and the chart on the right; the commands
+// at the bottom.
+void ResultsTab::layOut()
+{
     auto *folderRow = new QHBoxLayout;
-    folderRow->addWidget(folderLabel);
+    folderRow->addWidget(buddyLabel(this, QStringLiteral("&Папка теста:"), m_folderLine));
     folderRow->addWidget(m_folderLine, 1);
-    folderRow->addWidget(chooseButton);
+    folderRow->addWidget(m_chooseButton);
 
     auto *filterRow = new QHBoxLayout;
-    filterRow->addWidget(classLabel);
+    filterRow->addWidget(buddyLabel(this, QStringLiteral("&Класс:"), m_classChoice));
     filterRow->addWidget(m_classChoice);
     filterRow->addSpacing(16);
-    filterRow->addWidget(searchLabel);
+    filterRow->addWidget(buddyLabel(this, QStringLiteral("Поиск по &имени:"), m_searchLine));
     filterRow->addWidget(m_searchLine, 1);
 
     auto *left = new QVBoxLayout;
@@ -219,10 +240,8 @@ ResultsTab::ResultsTab(QWidget *parent)
     left->addWidget(m_damageCaption);
     left->addWidget(m_damageList);
 
-    auto *summaryCaption = new QLabel(QStringLiteral("И&тоги:"), this);
-    summaryCaption->setBuddy(m_summaryTable);
     auto *right = new QVBoxLayout;
-    right->addWidget(summaryCaption);
+    right->addWidget(buddyLabel(this, QStringLiteral("И&тоги:"), m_summaryTable));
     right->addWidget(m_summaryTable, 1);
     right->addWidget(m_chart, 1);
 
@@ -232,33 +251,29 @@ ResultsTab::ResultsTab(QWidget *parent)
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(csvButton);
-    buttons->addWidget(printButton);
-    buttons->addWidget(pdfButton);
+    buttons->addWidget(m_csvButton);
+    buttons->addWidget(m_printButton);
+    buttons->addWidget(m_pdfButton);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(folderRow);
     layout->addWidget(m_statusLabel);
     layout->addLayout(middle, 1);
     layout->addLayout(buttons);
-
-    // Tab goes as the eye reads, top to bottom, left to right.
-    kit::setTabOrder({m_folderLine, chooseButton, m_classChoice, m_searchLine, m_table, m_damageList,
-        m_summaryTable, csvButton, printButton, pdfButton});
-
-    m_timer.setInterval(kCheckIntervalMs);
-    connect(&m_timer, &QTimer::timeout, this, &ResultsTab::refresh);
-    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &ResultsTab::refresh);
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &ResultsTab::refresh);
 }
 
 ResultsTab::~ResultsTab() = default;
 
-void ResultsTab::openFolder(const std::filesystem::path &folder)
+std::filesystem::path ResultsTab::logFile() const
+{
+    return m_folder / "t2.txt";
+}
+
+void ResultsTab::openFolder()
 {
     m_filter->setSourceModel(nullptr);
     m_model.reset();
-    m_journal = std::make_unique<Journal>(folder / "t2.txt");
+    m_journal = std::make_unique<Journal>(logFile());
     m_model = std::make_unique<JournalModel>(*m_journal);
     m_filter->setSourceModel(m_model.get());
     // Widths from the longest text each column holds, not from measuring
@@ -272,7 +287,7 @@ void ResultsTab::openFolder(const std::filesystem::path &folder)
     header->resizeSection(JournalModel::GradeColumn, widthOf(QStringLiteral("Неудовлетворительно")));
     header->resizeSection(JournalModel::LessonColumn, widthOf(QStringLiteral("за этот урок")));
     header->setSectionResizeMode(JournalModel::NameColumn, QHeaderView::Stretch);
-    m_folderLine->setText(pathText(folder));
+    m_folderLine->setText(pathText(m_folder));
     refresh();
     m_timer.start();
 }
@@ -280,8 +295,8 @@ void ResultsTab::openFolder(const std::filesystem::path &folder)
 void ResultsTab::watch()
 {
     // A watch on the file ends when the file is replaced; it is set again.
-    const QString file = pathText(m_journal->path());
-    const QString folder = pathText(m_journal->path().parent_path());
+    const QString file = pathText(logFile());
+    const QString folder = pathText(m_folder);
     if (!m_watcher.files().contains(file))
         m_watcher.addPath(file);
     if (!m_watcher.directories().contains(folder))
@@ -312,14 +327,14 @@ void ResultsTab::showChange(const JournalChange &change)
     switch (change.kind) {
     case JournalChange::Kind::Missing:
     case JournalChange::Kind::Failed:
-        status = fromUtf8(change.message);
+        status = kit::fromUtf8(change.message);
         break;
     case JournalChange::Kind::ReadWhole:
     case JournalChange::Kind::Appended:
     case JournalChange::Kind::Unchanged:
         status = QStringLiteral("Записей в журнале: %1, за этот урок: %2.").arg(records).arg(lesson);
         if (!change.message.empty())
-            status = fromUtf8(change.message) + QStringLiteral(" ") + status;
+            status = kit::fromUtf8(change.message) + QStringLiteral(" ") + status;
         break;
     }
     m_statusLabel->setText(status
@@ -339,7 +354,7 @@ void ResultsTab::updateClassChoice()
     m_classChoice->clear();
     m_classChoice->addItem(kAllClasses, QString());
     for (const std::string &schoolClass : classes)
-        m_classChoice->addItem(fromUtf8(schoolClass), fromUtf8(schoolClass));
+        m_classChoice->addItem(kit::fromUtf8(schoolClass), kit::fromUtf8(schoolClass));
     m_classChoice->setCurrentIndex(std::max(0, m_classChoice->findData(chosen)));
     m_filter->setSchoolClass(m_classChoice->currentData().toString());
 }
@@ -349,12 +364,12 @@ void ResultsTab::updateSummaries()
     std::vector<const JournalRecord *> records;
     for (int row = 0; row < m_model->rowCount(); ++row)
         records.push_back(&m_model->record(row));
-    const std::vector<ClassSummary> summaries = summarize(records);
-    m_summaryTable->setRowCount(static_cast<int>(summaries.size()));
+    m_summaries = summarize(records);
+    m_summaryTable->setRowCount(static_cast<int>(m_summaries.size()));
     const QString chosen = m_classChoice->currentData().toString();
-    const ClassSummary *shown = &summaries.back();
-    for (int row = 0; row < static_cast<int>(summaries.size()); ++row) {
-        const ClassSummary &summary = summaries[static_cast<std::size_t>(row)];
+    const ClassSummary *shown = &m_summaries.back();
+    for (int row = 0; row < static_cast<int>(m_summaries.size()); ++row) {
+        const ClassSummary &summary = m_summaries[static_cast<std::size_t>(row)];
         const QStringList cells = summaryCells(summary);
         for (int column = 0; column < cells.size(); ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
@@ -362,7 +377,7 @@ void ResultsTab::updateSummaries()
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             m_summaryTable->setItem(row, column, item);
         }
-        if (summary.scope == ClassSummary::Scope::OneClass && fromUtf8(summary.schoolClass) == chosen)
+        if (summary.scope == ClassSummary::Scope::OneClass && kit::fromUtf8(summary.schoolClass) == chosen)
             shown = &summary;
     }
     m_chart->setSummary(*shown,
@@ -393,7 +408,7 @@ std::string ResultsTab::csvOfShownRows() const
 void ResultsTab::chooseFolder()
 {
     const QString folder =
-        QFileDialog::getExistingDirectory(this, QStringLiteral("Папка теста"), m_folderLine->text());
+        QFileDialog::getExistingDirectory(this, QStringLiteral("Папка теста"), pathText(m_folder));
     if (!folder.isEmpty())
         Q_EMIT folderChosen(folder);
 }
@@ -423,22 +438,21 @@ std::unique_ptr<QTextDocument> ResultsTab::printableDocument() const
         QFont font = m_chart->font();
         font.setPixelSize(36);
         GradeChart::paintChart(
-            painter, QRectF(20, 10, 1460, 730), m_chart->summary(), m_chart->accessibleName(), font);
+            painter, QRectF(20, 10, 1460, 730), m_chart->summary(), m_chart->title(), font);
     }
     auto document = std::make_unique<QTextDocument>();
     document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("chart")), chart);
 
     QString html = QStringLiteral("<h2>Результаты теста по биологии</h2><p>Папка: %1</p>")
-                       .arg(m_folderLine->text().toHtmlEscaped());
+                       .arg(pathText(m_folder).toHtmlEscaped());
     html += QStringLiteral("<h3>Итоги</h3><table border=1 cellspacing=0 cellpadding=3><tr>");
     for (const QString &header : summaryHeaders())
         html += QStringLiteral("<th>") + header + QStringLiteral("</th>");
     html += QStringLiteral("</tr>");
-    for (int row = 0; row < m_summaryTable->rowCount(); ++row) {
+    for (const ClassSummary &summary : m_summaries) {
         html += QStringLiteral("<tr>");
-        for (int column = 0; column < m_summaryTable->columnCount(); ++column)
-            html += QStringLiteral("<td>") + m_summaryTable->item(row, column)->text().toHtmlEscaped()
-                + QStringLiteral("</td>");
+        for (const QString &cell : summaryCells(summary))
+            html += QStringLiteral("<td>") + cell.toHtmlEscaped() + QStringLiteral("</td>");
         html += QStringLiteral("</tr>");
     }
     html += QStringLiteral("</table><p><img src=\"chart\" width=500 height=250></p>");

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "teacher/class_summary.h"
 #include "teacher/journal.h"
 
 #include <QFileSystemWatcher>
@@ -11,6 +12,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -34,11 +36,13 @@ class ResultsTab : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ResultsTab(QWidget *parent = nullptr);
+    // The tab shows the log of `folder`, which its owner keeps and changes.
+    explicit ResultsTab(const std::filesystem::path &folder, QWidget *parent = nullptr);
     ~ResultsTab() override;
 
-    // Shows the result log of `folder` (its t2.txt), read from its start.
-    void openFolder(const std::filesystem::path &folder);
+    // Shows the result log of the folder (its t2.txt), read from its start:
+    // called once the folder is set, and again whenever it changes.
+    void openFolder();
     // Looks at the file again: what the watch and the timer call.
     void refresh();
 
@@ -56,6 +60,13 @@ Q_SIGNALS:
     void folderChosen(const QString &folder);
 
 private:
+    void setUpFolderAndStatus();
+    void setUpFilter();
+    void setUpJournalTable();
+    void setUpDamageList();
+    void setUpSummaryTable();
+    void layOut();
+    std::filesystem::path logFile() const;
     void chooseFolder();
     void saveCsv();
     void print();
@@ -66,10 +77,14 @@ private:
     void updateDamage();
     void watch();
 
+    const std::filesystem::path &m_folder;
     std::unique_ptr<Journal> m_journal;
     std::unique_ptr<JournalModel> m_model;
+    // The summaries of the shown records, as the table shows them.
+    std::vector<ClassSummary> m_summaries;
     JournalFilter *m_filter;
     QLineEdit *m_folderLine;
+    QPushButton *m_chooseButton;
     QLabel *m_statusLabel;
     QComboBox *m_classChoice;
     QLineEdit *m_searchLine;
@@ -78,6 +93,9 @@ private:
     QListWidget *m_damageList;
     QTableWidget *m_summaryTable;
     GradeChart *m_chart;
+    QPushButton *m_csvButton;
+    QPushButton *m_printButton;
+    QPushButton *m_pdfButton;
     QFileSystemWatcher m_watcher;
     QTimer m_timer;
 };

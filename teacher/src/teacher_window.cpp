@@ -45,7 +45,7 @@ std::filesystem::path testFolder()
 TeacherWindow::TeacherWindow(QSettings &settings)
     : m_settings(settings)
     , m_tabs(new QTabWidget(this))
-    , m_results(new ResultsTab(m_tabs))
+    , m_results(new ResultsTab(m_folder, m_tabs))
     , m_questionsPage(new QWidget(m_tabs))
 {
     setObjectName(QStringLiteral("teacherWindow"));
@@ -63,9 +63,9 @@ TeacherWindow::TeacherWindow(QSettings &settings)
 void TeacherWindow::openFolder(const std::filesystem::path &folder)
 {
     m_folder = folder;
-    m_results->openFolder(folder);
+    m_results->openFolder();
     if (m_questions)
-        m_questions->openFolder(folder);
+        m_questions->openFolder();
 }
 
 void TeacherWindow::paintEvent(QPaintEvent *event)
@@ -81,10 +81,10 @@ void TeacherWindow::paintEvent(QPaintEvent *event)
 
 void TeacherWindow::buildQuestionsTab()
 {
-    m_questions = new QuestionsTab(m_questionsPage);
+    m_questions = new QuestionsTab(m_folder, m_questionsPage);
     m_questionsPage->layout()->addWidget(m_questions);
     if (!m_folder.empty())
-        m_questions->openFolder(m_folder);
+        m_questions->openFolder();
 }
 
 void TeacherWindow::openChosenFolder(const QString &folder)
@@ -105,10 +105,10 @@ void TeacherWindow::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
-std::filesystem::path startFolder(const QStringList &arguments, const QSettings &settings)
+std::filesystem::path startFolder(const QString &given, const QSettings &settings)
 {
-    if (arguments.size() > 1)
-        return fromQString(arguments.at(1));
+    if (!given.isEmpty())
+        return fromQString(given);
     const QString remembered = settings.value(kFolderKey).toString();
     if (!remembered.isEmpty())
         return fromQString(remembered);

@@ -28,9 +28,8 @@ public:
     // Opens the folder's t2.txt (and t1.txt).
     void openFolder(const std::filesystem::path &folder);
 
-    ResultsTab *resultsTab() const { return m_results; }
-    // Null until the window has first been painted.
-    QuestionsTab *questionsTab() const { return m_questions; }
+    // The tests' way to the tabs: teacher/tests/teacher_window_testing.h.
+    struct Testing;
 
 protected:
     // Unsaved questions are offered for saving before the window closes.
@@ -42,6 +41,7 @@ private:
     void openChosenFolder(const QString &folder);
 
     QSettings &m_settings;
+    // The test folder both tabs show, handed to them when they are made.
     std::filesystem::path m_folder;
     QTabWidget *m_tabs;
     ResultsTab *m_results;
@@ -51,8 +51,9 @@ private:
     bool m_questionsTabQueued = false;
 };
 
-// The folder to open at start: the one named on the command line, else the
-// one the teacher chose last time, else the test's own folder on this computer.
-std::filesystem::path startFolder(const QStringList &arguments, const QSettings &settings);
+// The folder to open at start: the one named on the command line (empty when
+// none was), else the one the teacher chose last time, else the test's own
+// folder on this computer.
+std::filesystem::path startFolder(const QString &given, const QSettings &settings);
 
 } // namespace teacher

@@ -3,9 +3,10 @@
 
 #include "teacher/journal.h"
 
+#include "biotest/read_only_file.h"
 #include "biotest/result_log.h"
-#include "read_only_file.h"
 
+#include "log_bytes.h"
 #include "temp_folder.h"
 #include "testing/param_name.h"
 
@@ -24,12 +25,9 @@ using biotest::tests::TempFolder;
 using biotest::tests::writeBytes;
 using Kind = teacher::JournalChange::Kind;
 
-const std::string kPercent =
-    "\xCF\xF0\xEE\xF6\xE5\xED\xF2 \xE2\xE5\xF0\xED\xFB\xF5 \xEE\xF2\xE2\xE5\xF2\xEE\xE2";
-
 std::string record(const std::string &name, int percentage)
 {
-    return name + "\r\n" + kPercent + "\r\n " + std::to_string(percentage) + " \r\n";
+    return biotest::tests::logRecord(name, " " + std::to_string(percentage) + " ");
 }
 
 void append(const std::filesystem::path &path, const std::string &bytes)
@@ -179,7 +177,7 @@ TEST_F(JournalFileTest, AFifoIsRefusedWithoutBlocking)
 TEST_F(JournalFileTest, ThePupilsTestAppendsWhileTheLogIsOpenForReading)
 {
     writeBytes(log, record("a", 50));
-    biotest::detail::ReadOnlyFile reading;
+    biotest::ReadOnlyFile reading;
     ASSERT_FALSE(reading.open(log).has_value());
     const biotest::Status appended =
         biotest::ResultLog(log, std::chrono::milliseconds(0)).append("b", "7Б", 93);

@@ -3,6 +3,9 @@
 
 #include "teacher/journal_parser.h"
 
+#include "biotest/result_record.h"
+
+#include "log_bytes.h"
 #include "testing/param_name.h"
 
 #include <gtest/gtest.h>
@@ -64,12 +67,11 @@ std::string parsed(std::string_view bytes)
     return described(parser);
 }
 
-constexpr const char *kPercent =
-    "\xCF\xF0\xEE\xF6\xE5\xED\xF2 \xE2\xE5\xF0\xED\xFB\xF5 \xEE\xF2\xE2\xE5\xF2\xEE\xE2"; // Windows-1251
+const std::string &kPercent = biotest::tests::kPercentageCaption1251;
 
 std::string record(const std::string &nameCp1251, const std::string &percentage)
 {
-    return nameCp1251 + "\r\n" + kPercent + "\r\n" + percentage + "\r\n";
+    return biotest::tests::logRecord(nameCp1251, percentage);
 }
 
 struct JournalCase
@@ -158,5 +160,42 @@ TEST(JournalParserMemory, KeepsOnlyTheStartOfAnEndlessLine)
     ASSERT_EQ(parser.damaged().size(), 1u);
     EXPECT_EQ(parser.damaged()[0].excerpt.at(0), std::string(40, 'z') + "…");
 }
+
+// What the test writes, the journal reads back: the one record format seen
+// from both sides, with the name and class as the pupil typed them.
+struct RoundTripCase
+{
+    const char *name;
+    std::string pupil;
+    std::string schoolClass;
+    std::uint8_t percentage;
+    std::string nameLine; // as the journal shows it
+};
+
+class JournalReadsTheTestsRecords : public ::testing::TestWithParam<RoundTripCase>
+{
+};
+
+TEST_P(JournalReadsTheTestsRecords, AsTheTestWroteThem)
+{
+    const RoundTripCase &c = GetParam();
+    teacher::JournalParser parser;
+    parser.take(biotest::resultRecordBytes(c.pupil, c.schoolClass, c.percentage));
+    parser.take(biotest::resultRecordBytes("Орлов Сергей", "10 А", 100));
+    ASSERT_EQ(parser.records().size(), 2u);
+    EXPECT_TRUE(parser.damaged().empty());
+    EXPECT_FALSE(parser.unfinished());
+    EXPECT_EQ(parser.records()[0].nameAndClass, c.nameLine);
+    EXPECT_EQ(parser.records()[0].percentage, c.percentage);
+    EXPECT_EQ(parser.records()[1].firstLine, 4u);
+    EXPECT_EQ(parser.records()[1].nameAndClass, "Орлов Сергей10 А");
+    EXPECT_EQ(parser.records()[1].percentage, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, JournalReadsTheTestsRecords,
+    ::testing::Values(RoundTripCase{"Cyrillic", "Иванов Пётр", "7Б", 85, "Иванов Пётр7Б"},
+        RoundTripCase{"Zero", "A", "5", 0, "A5"}, RoundTripCase{"EmptyEntries", "", "", 48, ""},
+        RoundTripCase{"LineBreaksTyped", "Ann\r\nLee", "7\nA", 70, "Ann  Lee7 A"}),
+    kit::tests::ParamName());
 
 } // namespace

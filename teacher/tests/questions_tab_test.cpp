@@ -5,6 +5,7 @@
 // refusal and the warnings, editing through the controls, and saving.
 
 #include "questions_tab.h"
+#include "questions_tab_testing.h"
 
 #include "biotest/question_file.h"
 
@@ -45,7 +46,7 @@ protected:
     void open(const std::string &bytes)
     {
         writeBytes(file, bytes);
-        tab.openFolder(folder.path());
+        tab.openFolder();
         tab.show();
     }
 
@@ -71,7 +72,7 @@ protected:
     TempFolder folder;
     std::filesystem::path file = folder / "t1.txt";
     kit::tests::ScriptedDialogs dialogs;
-    teacher::QuestionsTab tab;
+    teacher::QuestionsTab tab{folder.path()};
 };
 
 TEST_F(QuestionsTabTest, ShowsTheSampleAsTheTestReadsIt)
@@ -139,7 +140,7 @@ TEST_F(QuestionsTabTest, EditsThroughTheControlsAreSaved)
     EXPECT_EQ(second.options[1], made.options[0]);
     EXPECT_EQ(second.rightIndex, 1); // the right answer moved with its text
     EXPECT_EQ(readBytes(folder / "t1.bak"), before);
-    EXPECT_FALSE(tab.hasUnsavedEdits());
+    EXPECT_FALSE(teacher::QuestionsTab::Testing::hasUnsavedEdits(tab));
 }
 
 // An edit marks the questions unsaved until they are saved, so that closing
@@ -147,12 +148,12 @@ TEST_F(QuestionsTabTest, EditsThroughTheControlsAreSaved)
 TEST_F(QuestionsTabTest, AnEditStaysUnsavedUntilSaved)
 {
     open(biotest::tests::joined(biotest::tests::linesOf(biotest::tests::madeUpRecords(27))));
-    EXPECT_FALSE(tab.hasUnsavedEdits());
+    EXPECT_FALSE(teacher::QuestionsTab::Testing::hasUnsavedEdits(tab));
     EXPECT_TRUE(tab.mayLeaveEdits()); // nothing to ask
     typeInto(child<QLineEdit>(QStringLiteral("optionLine1")), QStringLiteral("!"));
-    EXPECT_TRUE(tab.hasUnsavedEdits());
+    EXPECT_TRUE(teacher::QuestionsTab::Testing::hasUnsavedEdits(tab));
     ASSERT_TRUE(tab.save());
-    EXPECT_FALSE(tab.hasUnsavedEdits());
+    EXPECT_FALSE(teacher::QuestionsTab::Testing::hasUnsavedEdits(tab));
 }
 
 TEST_F(QuestionsTabTest, AFileTheTestWouldRefuseIsNotSaved)

@@ -10,6 +10,7 @@
 
 #include "teacher/class_summary.h"
 
+#include "log_bytes.h"
 #include "temp_folder.h"
 #include "testing/qt_printers.h"
 
@@ -37,13 +38,11 @@ namespace {
 
 using biotest::tests::TempFolder;
 
-// "name\r\nПроцент верных ответов\r\n NN \r\n" in Windows-1251.
+// A record of `name`, written in Windows-1251 here, and " NN ".
 std::string record(const QString &name, int percentage)
 {
-    const QString text = name + QStringLiteral("\r\nПроцент верных ответов\r\n ")
-        + QString::number(percentage) + QStringLiteral(" \r\n");
     std::string bytes;
-    for (const QChar c : text) {
+    for (const QChar c : name) {
         const char16_t u = c.unicode();
         if (u < 0x80)
             bytes += static_cast<char>(u);
@@ -56,7 +55,7 @@ std::string record(const QString &name, int percentage)
         else
             bytes += '?';
     }
-    return bytes;
+    return biotest::tests::logRecord(bytes, " " + std::to_string(percentage) + " ");
 }
 
 void append(const std::filesystem::path &path, const std::string &bytes)
@@ -71,9 +70,8 @@ std::string knownLog()
 {
     return record(QStringLiteral("Иванов Пётр7Б"), 85) + record(QStringLiteral("Петрова Анна 7Б"), 100)
         + record(QStringLiteral("Сидоров Илья5а"), 48) + "\xD1\xEC\xE8\xF0\xED\xEE\xE2 7\xC1\r\n"
-        + "\xCF\xF0\xEE\xF6\xE5\xED\xF2 \xE2\xE5\xF0\xED\xFB\xF5 \xEE\xF2\xE2\xE5\xF2\xEE\xE2\r\n"
-        + std::string("\0\x01zz\r\n", 6) + record(QStringLiteral("Кузнецова Мария 10 А"), 70)
-        + record(QStringLiteral("Орлов Сергей"), 52);
+        + biotest::tests::kPercentageCaption1251 + "\r\n" + std::string("\0\x01zz\r\n", 6)
+        + record(QStringLiteral("Кузнецова Мария 10 А"), 70) + record(QStringLiteral("Орлов Сергей"), 52);
 }
 
 class ResultsTabTest : public ::testing::Test
@@ -83,7 +81,7 @@ protected:
     {
         std::ofstream(log, std::ios::binary) << knownLog();
         tab.resize(1000, 600);
-        tab.openFolder(folder.path());
+        tab.openFolder();
         tab.show();
     }
 
@@ -121,7 +119,7 @@ protected:
 
     TempFolder folder;
     std::filesystem::path log = folder / "t2.txt";
-    teacher::ResultsTab tab;
+    teacher::ResultsTab tab{folder.path()};
 };
 
 TEST_F(ResultsTabTest, ShowsEveryRecordInFileOrderWithClassAndGrade)

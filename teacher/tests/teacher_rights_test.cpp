@@ -10,6 +10,7 @@
 #include "teacher/journal.h"
 #include "teacher/question_file_writer.h"
 
+#include "log_bytes.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -117,9 +118,7 @@ TEST_F(TeacherAccountTest, AnAccountOutsideTheGroupIsRefusedAndNothingChanges)
 TEST_F(TeacherAccountTest, TheJournalReadsTheLogInTheGroupAndNamesTheGroupOutsideIt)
 {
     const fs::path log = folder / "t2.txt";
-    writeBytes(log,
-        "A7\xC1\r\n\xCF\xF0\xEE\xF6\xE5\xED\xF2 \xE2\xE5\xF0\xED\xFB\xF5 \xEE\xF2\xE2\xE5\xF2\xEE\xE2\r\n 85 "
-        "\r\n");
+    writeBytes(log, biotest::tests::logRecord("A7\xC1", " 85 "));
     ASSERT_EQ(::chown(log.c_str(), 0, kKitGroup), 0);
     ASSERT_EQ(::chmod(log.c_str(), 0660), 0);
     const auto readsOneRecord = [&log] {

@@ -5,8 +5,10 @@
 // the screen, and another folder opened on both tabs or on neither.
 
 #include "questions_tab.h"
+#include "questions_tab_testing.h"
 #include "results_tab.h"
 #include "teacher_window.h"
+#include "teacher_window_testing.h"
 
 #include "temp_folder.h"
 #include "testing/param_name.h"
@@ -68,8 +70,9 @@ protected:
     {
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return window.questionsTab() != nullptr; }));
-        return window.questionsTab();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this] { return teacher::TeacherWindow::Testing::questionsTab(window) != nullptr; }));
+        return teacher::TeacherWindow::Testing::questionsTab(window);
     }
 
     template<class Widget>
@@ -92,7 +95,8 @@ protected:
 
 TEST_F(TeacherWindowTest, TheEditorIsBuiltAfterTheFirstPaintAndReadsTheOpenFolder)
 {
-    EXPECT_EQ(window.questionsTab(), nullptr) << "built before the window is on the screen";
+    EXPECT_EQ(teacher::TeacherWindow::Testing::questionsTab(window), nullptr)
+        << "built before the window is on the screen";
     teacher::QuestionsTab *questions = shown();
     ASSERT_NE(questions, nullptr);
     EXPECT_TRUE(questionFile().endsWith(pathText(first / "t1.txt"))) << questionFile().toStdString();
@@ -126,12 +130,13 @@ TEST_P(FolderChosenWithEdits, BothTabsMoveOrNeither)
     QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("X"));
     QApplication::sendEvent(prompt, &press);
     const QString edited = prompt->text();
-    ASSERT_TRUE(window.questionsTab()->hasUnsavedEdits());
+    ASSERT_TRUE(teacher::QuestionsTab::Testing::hasUnsavedEdits(
+        *teacher::TeacherWindow::Testing::questionsTab(window)));
     const std::string firstBytes = readBytes(first / "t1.txt");
 
     kit::tests::ScriptedDialogs dialogs;
     dialogs.answerUnsavedChanges({c.answer});
-    Q_EMIT window.resultsTab()->folderChosen(pathText(second.path()));
+    Q_EMIT teacher::TeacherWindow::Testing::resultsTab(window)->folderChosen(pathText(second.path()));
 
     ASSERT_FALSE(dialogs.shown().empty());
     EXPECT_EQ(dialogs.shown().front().kind, kit::tests::ScriptedDialogs::Shown::UnsavedChanges);
@@ -158,10 +163,9 @@ TEST(StartFolder, TheCommandLineBeforeTheRememberedFolder)
     OwnSettings settings;
     TempFolder named;
     TempFolder remembered;
-    const QString program = QStringLiteral("teacher");
     settings.store().setValue(QStringLiteral("folder"), pathText(remembered.path()));
-    EXPECT_EQ(teacher::startFolder({program}, settings.store()), remembered.path());
-    EXPECT_EQ(teacher::startFolder({program, pathText(named.path())}, settings.store()), named.path());
+    EXPECT_EQ(teacher::startFolder(QString(), settings.store()), remembered.path());
+    EXPECT_EQ(teacher::startFolder(pathText(named.path()), settings.store()), named.path());
 }
 
 } // namespace

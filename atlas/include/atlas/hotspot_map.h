@@ -31,14 +31,14 @@ public:
     using Order = std::array<const Hotspot *, kSize>;
     [[nodiscard]] static const Order &readingOrder();
 
-    // The topmost region containing (x, y), or nullptr when none does. The
-    // pointer refers into hotspots() and stays valid for the whole run. The
-    // window leaves this to the stacking of its labels; kept for the tests,
-    // which hold the window to this rule.
+    // The topmost region containing (x, y), or nullptr when none does: the
+    // rule the atlas window resolves its clicks by. The pointer refers into
+    // hotspots() and stays valid for the whole run.
     [[nodiscard]] static const Hotspot *hotspotAt(int x, int y);
 
     // The organ name of hotspotAt(x, y), or the empty text when no region
-    // contains the point. The text refers to static storage. Kept for the tests.
+    // contains the point: what the atlas shows after a click there. The text
+    // refers to static storage.
     [[nodiscard]] static std::string_view organNameAt(int x, int y);
 };
 

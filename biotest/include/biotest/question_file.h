@@ -15,10 +15,8 @@
 
 namespace biotest {
 
-namespace detail {
 class ReadOnlyFile;
 enum class ReadOpenProblem;
-} // namespace detail
 
 // The question file: six lines per question (the question, four options,
 // the number of the right option), of which the first 27 questions are used.
@@ -94,13 +92,13 @@ public:
     // Ends the reading; later readRecord() calls throw. Safe to call twice.
     void close() noexcept;
 
-    // Kept for the tests.
-    bool isOpen() const noexcept { return m_open; }
+    // What the tests read of the file's state: biotest/tests/question_file_testing.h.
+    struct Testing;
 
 private:
     std::filesystem::path m_path;
-    std::unique_ptr<detail::ReadOnlyFile> m_ahead;
-    std::optional<detail::ReadOpenProblem> m_aheadProblem;
+    std::unique_ptr<ReadOnlyFile> m_ahead;
+    std::optional<ReadOpenProblem> m_aheadProblem;
     std::vector<QuestionRecord> m_records;
     std::vector<CutLine> m_cutLines;
     std::optional<std::size_t> m_refusedLine;

@@ -17,11 +17,8 @@ namespace detail {
 class LogFile;
 }
 
-// The result log: three Windows-1251 lines, each ending in CR LF, appended
-// per finished test:
-//   the pupil's name immediately followed by the class,
-//   "Процент верных ответов",
-//   the percentage with a sign position and a trailing blank (" 85 ").
+// The result log: one record (biotest/result_record.h) appended per finished
+// test.
 //
 // Several copies of the program may share one log (a classroom folder), so
 // each record is appended as one write under an exclusive lock on the file
@@ -51,10 +48,8 @@ public:
     Status open();
 
     // Appends one record to the log open() opened, or else to the log
-    // opened now (a missing log is created), and closes it. A CR or LF typed into
-    // the name or class becomes a blank, so the record keeps its three
-    // lines; a character Windows-1251 cannot hold becomes "?". On failure
-    // the log is left as it was, and the message (Russian) names the file.
+    // opened now (a missing log is created), and closes it. On failure the
+    // log is left as it was, and the message (Russian) names the file.
     Status append(std::string_view studentName, std::string_view className, std::uint8_t percentage);
 
 private:

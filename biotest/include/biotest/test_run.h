@@ -49,8 +49,9 @@ public:
     const std::string &className() const noexcept { return m_className; }
     const QuestionRecord &current() const noexcept { return m_current; }
     std::uint8_t correctCount() const noexcept { return m_correctCount; }
-    // Kept for the tests.
-    std::uint8_t questionNumber() const noexcept { return m_questionNumber; }
+    // The tests' view of the question counter, which nothing shows:
+    // biotest/tests/test_run_testing.h.
+    struct Testing;
 
 private:
     std::string m_studentName;

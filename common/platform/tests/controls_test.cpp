@@ -123,10 +123,16 @@ TEST_F(PictureBoxTest, ClicksInTheClientAreaAreTheBoxsOwnAndOnTheBorderNobodys)
 {
     QSignalSpy clicks(box, &kit::PictureBox::clicked);
     kit::tests::click(box->client(), QPoint(0, 0));
-    EXPECT_EQ(clicks.count(), 1);
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.at(0), QVariantList({QPoint(0, 0), QPoint(0, 0)})) << "pressed and released at";
+    kit::tests::press(box->client(), QPoint(5, 7));
+    kit::tests::release(box->client(), QPoint(324, 393));
+    ASSERT_EQ(clicks.count(), 2);
+    EXPECT_EQ(clicks.at(1), QVariantList({QPoint(5, 7), QPoint(324, 393)}));
+    clicks.clear();
     kit::tests::click(box, QPoint(1, 1));
     kit::tests::click(box, QPoint(box->width() - 1, 100));
-    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.count(), 0);
 }
 
 TEST(LineControl, DrawsThreePixelsWideInItsColourAndTakesNoMouse)

@@ -7,6 +7,7 @@
 #include "platform/line.h"
 #include "platform/stacking.h"
 #include "platform/window.h"
+#include "testing/label_testing.h"
 #include "testing/mouse.h"
 
 #include <QSignalSpy>
@@ -93,9 +94,9 @@ TEST_F(LabelStack, EscapeCancelsADrag)
     QSignalSpy upperDrops(upper, &kit::Label::dragDropped);
     kit::tests::press(source, source->rect().center());
     kit::tests::moveTo(window.client(), inOverlap());
-    ASSERT_TRUE(source->isDragging());
+    ASSERT_TRUE(kit::Label::Testing::isDragging(*source));
     QTest::keyClick(source, Qt::Key_Escape);
-    EXPECT_FALSE(source->isDragging());
+    EXPECT_FALSE(kit::Label::Testing::isDragging(*source));
     kit::tests::release(window.client(), inOverlap());
     EXPECT_EQ(upperDrops.count(), 0);
 }
@@ -118,7 +119,7 @@ TEST_F(LabelStack, ADisabledLabelStartsNoDrag)
 {
     source->setEnabled(false);
     kit::tests::press(window.client(), source->geometry().center());
-    EXPECT_FALSE(source->isDragging());
+    EXPECT_FALSE(kit::Label::Testing::isDragging(*source));
     kit::tests::release(window.client(), source->geometry().center());
 }
 

@@ -4,6 +4,8 @@
 #include "platform/application.h"
 #include "platform/window.h"
 #include "platform/windowslot.h"
+#include "testing/application_testing.h"
+#include "testing/window_slot_testing.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -61,7 +63,7 @@ private:
 TEST(Startup, TheLoadRunsOnceBeforeTheWindowIsShown)
 {
     Startup form1(false);
-    ASSERT_TRUE(kit::Application::launch(form1));
+    ASSERT_TRUE(kit::Application::Testing::launch(form1));
     EXPECT_EQ(form1.loads, 1);
     EXPECT_TRUE(form1.isVisible());
     form1.showWindow();
@@ -82,10 +84,10 @@ TEST(Startup, ShowingTheWindowAnyWayRunsTheLoadFirst)
 TEST(Startup, AWindowHiddenDuringTheLoadStaysHidden)
 {
     Startup form1(true);
-    ASSERT_TRUE(kit::Application::launch(form1));
+    ASSERT_TRUE(kit::Application::Testing::launch(form1));
     EXPECT_FALSE(form1.isVisible());
-    ASSERT_NE(form1.welcome.get(), nullptr);
-    EXPECT_TRUE(form1.welcome.get()->isVisible());
+    ASSERT_NE(kit::WindowSlot<Welcome>::Testing::window(form1.welcome), nullptr);
+    EXPECT_TRUE(kit::WindowSlot<Welcome>::Testing::window(form1.welcome)->isVisible());
     form1.showWindow();
     EXPECT_TRUE(form1.isVisible());
     Welcome::s_opener = nullptr;
@@ -104,7 +106,7 @@ TEST(Startup, EndingTheProgramDuringTheLoadShowsNothing)
     protected:
         void onLoad() override { kit::Application::endProgram(); }
     } form1;
-    EXPECT_FALSE(kit::Application::launch(form1));
+    EXPECT_FALSE(kit::Application::Testing::launch(form1));
     EXPECT_FALSE(form1.isVisible());
 }
 
@@ -120,7 +122,7 @@ TEST(WindowSlot, ShowCreatesOnceAndCloseByTheFrameDestroys)
     first->close();
     QTest::qWait(0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(slot.get(), nullptr);
+    EXPECT_EQ(kit::WindowSlot<Welcome>::Testing::window(slot), nullptr);
 
     Welcome *second = slot.show();
     EXPECT_NE(second, nullptr);

@@ -10,6 +10,7 @@
 #include "platform/fonts.h"
 #include "platform/label.h"
 #include "platform/window.h"
+#include "testing/label_testing.h"
 #include "testing/mouse.h"
 #include "testing/param_name.h"
 
@@ -166,7 +167,7 @@ TEST(LockedBox, ShowsItsNameReadablyAndStillLooksLocked)
                     ->caption("ТОНКИЙ И ТОЛСТЫЙ КИШЕЧНИК");
     box->lock(QString());
     kit::tests::showAndWait(&window);
-    ASSERT_TRUE(box->isLocked());
+    ASSERT_TRUE(kit::Label::Testing::isLocked(*box));
 
     const QColor fill = box->palette().color(QPalette::Disabled, QPalette::Button);
     const QImage shown = box->grab().toImage();

@@ -19,27 +19,4 @@ LineSplitter::Step LineSplitter::take(char byte)
     return Step::Content;
 }
 
-std::vector<std::string> splitLines(std::string_view bytes)
-{
-    std::vector<std::string> lines;
-    LineSplitter splitter;
-    std::string line;
-    for (const char byte : bytes) {
-        switch (splitter.take(byte)) {
-        case LineSplitter::Step::Content:
-            line += byte;
-            break;
-        case LineSplitter::Step::LineEnd:
-            lines.push_back(std::move(line));
-            line.clear();
-            break;
-        case LineSplitter::Step::Skipped:
-            break;
-        }
-    }
-    if (splitter.lineOpen())
-        lines.push_back(std::move(line));
-    return lines;
-}
-
 } // namespace kit::text

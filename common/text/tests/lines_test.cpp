@@ -7,9 +7,40 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
+
+using kit::text::LineSplitter;
+
+// Splits a buffer into lines by the rules of LineSplitter, as the readers do
+// piece by piece: the splitter's rules checked over whole buffers. Nothing
+// after the final terminator is not an extra empty line; an empty buffer
+// holds no lines.
+std::vector<std::string> splitLines(std::string_view bytes)
+{
+    std::vector<std::string> lines;
+    LineSplitter splitter;
+    std::string line;
+    for (const char byte : bytes) {
+        switch (splitter.take(byte)) {
+        case LineSplitter::Step::Content:
+            line += byte;
+            break;
+        case LineSplitter::Step::LineEnd:
+            lines.push_back(std::move(line));
+            line.clear();
+            break;
+        case LineSplitter::Step::Skipped:
+            break;
+        }
+    }
+    if (splitter.lineOpen())
+        lines.push_back(std::move(line));
+    return lines;
+}
 
 struct LinesCase
 {
@@ -24,7 +55,7 @@ class SplitLines : public ::testing::TestWithParam<LinesCase>
 
 TEST_P(SplitLines, GivesTheLines)
 {
-    EXPECT_EQ(kit::text::splitLines(GetParam().bytes), GetParam().lines);
+    EXPECT_EQ(splitLines(GetParam().bytes), GetParam().lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminators, SplitLines,

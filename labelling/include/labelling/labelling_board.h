@@ -56,7 +56,7 @@ public:
     [[nodiscard]] const std::string &nameText(int row) const;
     // The name of the organ at the far end of the row's line.
     [[nodiscard]] static std::string_view key(int row);
-    // Kept for the tests; the window shows the count through check().
+    // The mismatches of every check so far, the count check()'s phrase tells.
     [[nodiscard]] std::uint8_t errorCount() const { return m_errorCount; }
 
 private:

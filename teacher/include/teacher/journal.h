@@ -10,6 +10,12 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+
+namespace biotest {
+class ReadOnlyFile;
+struct OpenFileState;
+} // namespace biotest
 
 namespace teacher {
 
@@ -48,14 +54,24 @@ public:
 
     JournalChange refresh();
 
-    const std::filesystem::path &path() const noexcept { return m_path; }
     const JournalParser &contents() const noexcept { return m_parser; }
     // The records that were in the file at the first successful read; those
     // after them came in while the journal was open.
     std::size_t recordsAtOpen() const noexcept { return m_recordsAtOpen.value_or(0); }
 
 private:
+    // Drops what was read, so that the next look reads the file from its start.
+    void forget();
     JournalChange readFromStart(std::string message);
+    JournalChange unreadable() const;
+    // Whether the open file goes on from what the last look read: nothing to
+    // say, or read from its start (and why); no value when it cannot be read.
+    std::optional<JournalChange> compareWithLastLook(
+        biotest::ReadOnlyFile &file, const biotest::OpenFileState &state);
+    // Reads the rest of the file: whether anything was read; no value when
+    // reading fails.
+    std::optional<bool> readOn(biotest::ReadOnlyFile &file);
+    void keepLastBytes(std::string_view piece);
 
     std::filesystem::path m_path;
     JournalParser m_parser;

@@ -3,10 +3,6 @@
 
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <vector>
-
 namespace kit::text {
 
 // Tells the bytes of a text, one after the other, apart into line content
@@ -31,10 +27,5 @@ private:
     bool m_afterCr = false;
     bool m_lineOpen = false;
 };
-
-// Splits a buffer into lines by the rules of LineSplitter. Nothing after the
-// final terminator is not an extra empty line; an empty buffer holds no lines.
-// Kept for the tests, which check the splitter's rules over whole buffers.
-std::vector<std::string> splitLines(std::string_view bytes);
 
 } // namespace kit::text

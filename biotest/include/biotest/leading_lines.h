@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace biotest::detail {
+namespace biotest {
 
 // The most characters of a line that are used. A question or an option
 // shows in a box a few lines high, and a line many times that long is a sign
@@ -36,6 +36,11 @@ struct LeadingLines
     std::vector<std::size_t> cutLines;
 };
 
+// Whether a byte is a control character that no text file holds; tab, the
+// line ends, vertical tab, form feed and the end-of-file mark of old editors
+// pass.
+bool isForeignControl(char c);
+
 // Reads up to `size` bytes into `buffer`: the number read, 0 at the end, no
 // value when reading fails.
 using ByteReader = std::function<std::optional<std::size_t>(char *buffer, std::size_t size)>;
@@ -54,4 +59,4 @@ using ByteReader = std::function<std::optional<std::size_t>(char *buffer, std::s
 // is dropped.
 LeadingLines readLeadingLines(const ByteReader &read, std::size_t count);
 
-} // namespace biotest::detail
+} // namespace biotest

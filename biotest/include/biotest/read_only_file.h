@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <optional>
 
-namespace biotest::detail {
+namespace biotest {
 
 // The size of an open file and what tells it apart from another file put
 // under the same name (device and inode, or volume and file index).
@@ -57,4 +57,4 @@ private:
 #endif
 };
 
-} // namespace biotest::detail
+} // namespace biotest
