@@ -3,17 +3,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The kit on a Windows older than 10, under Wine told to be Windows 8.1: the
 installer says in Russian why it will not install and installs nothing,
-silent or not; each program, started all the same, says why it cannot run
+silent or not; the MSI, silent, fails with nothing installed, its Russian
+reason in its launch conditions (read with msiinfo); each program, started all the same, says why it cannot run
 and ends. (Wine has every function of Windows 10 whatever it says it is: that
 Windows 8.1 loads the programs at all, their late imports of USER32.dll's
 Windows 10 functions, is read from their import tables by
 programs_carry_their_data.)
 
-usage: old_windows_refused.py <installer> <product> <program.exe>...
+usage: old_windows_refused.py <installer> <msi> <product> <program.exe>...
 """
 
 import os
 import re
+import shutil
+import subprocess
 import sys
 
 import kitx
@@ -57,7 +60,7 @@ def expect_refusal(wine, folder, program, caption, refusal, status):
         kitx.expect(process.wait(timeout=60), status, f"{os.path.basename(program)}: the exit status")
 
 
-def main(installer, product, *programs):
+def main(installer, msi, product, *programs):
     winex.require_wine()
     locales = winex.russian_locale(os.environ["KIT_WINE_LOCALES"])
     refusal = f"Комплект «{product}» работает только в 64-разрядной Windows 10 или 11"
@@ -72,6 +75,19 @@ def main(installer, product, *programs):
 
             expect_refusal(wine, folder, installer, f"Установка комплекта «{product}»", refusal, 2)
             kitx.expect(os.path.exists(wine.unix_path(PROGRAM_FOLDER)), False, "the program folder")
+
+            # The launch condition fails the installation: Windows's msiexec
+            # ends with 1603, Wine 8's with 67; with a user interface it
+            # shows the condition's text.
+            # A name of its own: Wine's msiexec takes the build's "~" for a short name's.
+            package = os.path.join(folder, "kit.msi")
+            shutil.copy(msi, package)
+            kitx.expect(wine.run("msiexec", "/i", winex.windows_path(package), "/qn", timeout=240) in (1603, 67), True,
+                        "msiexec's exit status a failure")
+            kitx.expect(os.path.exists(wine.unix_path(PROGRAM_FOLDER)), False, "the program folder after the MSI")
+            conditions = subprocess.run(["msiinfo", "export", msi, "LaunchCondition"], check=True,
+                                        capture_output=True, text=True).stdout
+            kitx.expect(refusal in conditions, True, f"the MSI's refusal among its launch conditions:\n{conditions}")
 
             for program in programs:
                 expect_refusal(wine, folder, program, product,
