@@ -11,8 +11,11 @@
 #
 # Sets:
 #   KIT_VERSION              the version, as above
-#   KIT_VERSION_BUILD        N (0 for a release): the fourth number of a
-#                            Windows file version
+#   KIT_VERSION_BUILD        N (0 for a release)
+#   KIT_COMMIT_COUNT         the commits up to this one, for a release too (0
+#                            when unknown): Windows orders versions by
+#                            numbers alone, and this one grows with every
+#                            commit, past a release's tag
 #   KIT_SOURCE_DATE_EPOCH    the commit's time, in seconds since 1970: every
 #                            date in the build is this one, so two builds of
 #                            one commit give the same bytes
@@ -75,6 +78,14 @@ else()
     message(STATUS "No git history: the version is ${PROJECT_VERSION} (give another with -DKIT_VERSION=...)")
     set(KIT_VERSION ${PROJECT_VERSION})
     set(KIT_VERSION_BUILD 0)
+endif()
+
+set(KIT_COMMIT_COUNT ${KIT_VERSION_BUILD})
+if(KIT_COMMIT_COUNT EQUAL 0 AND KIT_COMMIT)
+    kit_git(KIT_COMMIT_COUNT rev-list --count HEAD)
+endif()
+if(NOT KIT_COMMIT_COUNT)
+    set(KIT_COMMIT_COUNT 0)
 endif()
 
 if(NOT KIT_SOURCE_DATE_EPOCH)

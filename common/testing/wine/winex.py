@@ -188,3 +188,50 @@ class Transcript:
 
     def expect_soon(self, label, expected, what, window=None, timeout=kitx.TIMEOUT):
         kitx.expect_soon(lambda: self.shown(label, window), expected, what, timeout)
+
+
+def registry_values(prefix, key, hive="system.reg"):
+    """{name: value} of one key of a prefix's registry, as Wine saved it
+    (after the prefix's server ended): strings as str, DWORDs as int. key is
+    written as Windows writes it, below the hive (Software\\FrogKit)."""
+    wanted = "[" + key.replace("\\", "\\\\").lower() + "]"
+    values, inside = {}, False
+    with open(os.path.join(prefix, hive), encoding="utf-8", errors="surrogateescape") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if line.startswith("["):
+                inside = line.split("]")[0].lower() + "]" == wanted
+                continue
+            if not inside or not line.startswith('"'):
+                continue
+            name, _, value = line[1:].partition('"=')
+            if value.startswith("dword:"):
+                values[name] = int(value[6:], 16)
+            elif value.startswith('"'):
+                values[name] = _registry_string(value[1:-1])
+            else:
+                values[name] = value
+    return values
+
+
+def _registry_string(text):
+    """A string as Wine's registry files escape it: \\\\, \\", \\n and \\x0430."""
+    out, i = [], 0
+    while i < len(text):
+        c = text[i]
+        if c == "\\" and i + 1 < len(text):
+            n = text[i + 1]
+            if n == "x":
+                digits = ""
+                while len(digits) < 4 and i + 2 + len(digits) < len(text) \
+                        and text[i + 2 + len(digits)] in "0123456789abcdefABCDEF":
+                    digits += text[i + 2 + len(digits)]
+                out.append(chr(int(digits, 16)))
+                i += 2 + len(digits)
+                continue
+            out.append({"n": "\n", "r": "\r", "t": "\t", "0": "\0"}.get(n, n))
+            i += 2
+            continue
+        out.append(c)
+        i += 1
+    return "".join(out)

@@ -5,10 +5,13 @@
 classroom: a silent install into a fresh prefix with the test folder given
 (Cyrillic and blanks in its path), the Start-menu entries and the folder
 each starts in, the rights asked for on the test folder, a shortcut started
-as a pupil would, an install over it that keeps the teacher's files, and the
-uninstaller, which keeps the questions and the results.
+as a pupil would, the entry in the list of installed programs and the
+version data of the installer and the uninstaller, an install over it that
+keeps the teacher's files, and the uninstaller, which keeps the questions and
+the results.
 
-usage: installer_under_wine.py <installer> <sample t1.txt> <program.exe=Start-menu name>...
+usage: installer_under_wine.py <installer> <sample t1.txt> <numbers> <version> <product> <publisher>
+                               <copyright> <guide's pictures;...> <program.exe=Start-menu name>...
 """
 
 import os
@@ -16,6 +19,7 @@ import re
 import sys
 
 import kitx
+import program_data
 import shortcut
 import winex
 
@@ -23,6 +27,8 @@ PROGRAM_FOLDER = "C:\\Program Files\\FrogKit"
 MENU_FOLDER = "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Строение лягушки"
 TEST_FOLDER = "C:\\Школа\\7 А класс"
 WELCOME = "Проверь свои знания по биологии"
+UNINSTALL_KEY = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\FrogKit"
+GUIDE = "guide.ru.html"
 ADMINISTRATORS, SYSTEM, USERS = "*S-1-5-32-544", "*S-1-5-18", "*S-1-5-32-545"
 
 
@@ -49,9 +55,9 @@ def install(wine, installer, folder, log):
     kitx.expect(status, 0, "the installer's exit status")
 
 
-def check_installed(wine, programs, sample):
+def check_installed(wine, programs, pictures, sample):
     installed = sorted(os.listdir(wine.unix_path(PROGRAM_FOLDER)))
-    kitx.expect(installed, sorted([exe for exe, _ in programs] + ["guide.ru.txt", "uninstall.exe"]),
+    kitx.expect(installed, sorted([exe for exe, _ in programs] + [GUIDE, *pictures, "uninstall.exe"]),
                 "the program folder")
     kitx.expect(open(wine.unix_path(TEST_FOLDER + "\\t1.txt"), "rb").read(), sample, "the sample t1.txt")
     kitx.expect(open(wine.unix_path(TEST_FOLDER + "\\t2.txt"), "rb").read(), b"", "the empty t2.txt")
@@ -62,6 +68,8 @@ def check_installed(wine, programs, sample):
         link = shortcut.read(wine.unix_path(f"{MENU_FOLDER}\\{name}.lnk"))
         kitx.expect(link["target"].lower(), f"{PROGRAM_FOLDER}\\{exe}".lower(), f"what «{name}» starts")
         kitx.expect(link["working_dir"], TEST_FOLDER, f"where «{name}» starts")
+    guide = shortcut.read(wine.unix_path(f"{MENU_FOLDER}\\Руководство учителя.lnk"))
+    kitx.expect(guide["target"].lower(), f"{PROGRAM_FOLDER}\\{GUIDE}".lower(), "what «Руководство учителя» opens")
 
 
 def check_rights(log):
@@ -73,6 +81,30 @@ def check_rights(log):
                   *(g.format("") for g in everything), "/grant", f"{USERS}:(R)")
     expect_rights(calls, TEST_FOLDER + "\\t2.txt", "/inheritance:r", "/grant:r",
                   *(g.format("") for g in everything), "/grant", f"{USERS}:(RD,AD,RA,S)")
+
+
+def check_entry(wine, kit):
+    """The kit in the list of installed programs, read from the saved
+    registry: a version Windows can compare, the kit's own in full beside it,
+    who made it, its size and where its guide is."""
+    wine.stop()
+    entry = winex.registry_values(wine.prefix, UNINSTALL_KEY)
+    kitx.expect(entry.get("DisplayName"), kit.product, "the entry's name")
+    kitx.expect(entry.get("DisplayVersion"), ".".join(map(str, kit.numbers)), "the entry's version")
+    kitx.expect(entry.get("FullVersion"), kit.version, "the entry's full version")
+    kitx.expect(entry.get("Publisher"), kit.publisher, "the entry's publisher")
+    kitx.expect(entry.get("HelpLink"), f"{PROGRAM_FOLDER}\\{GUIDE}", "the entry's help")
+    folder = wine.unix_path(PROGRAM_FOLDER)
+    size = sum(os.path.getsize(os.path.join(folder, name)) for name in os.listdir(folder)) // 1024
+    kitx.expect(entry.get("EstimatedSize", 0) in range(size - 16, size + 16), True,
+                f"the entry's size, {entry.get('EstimatedSize')} KiB for {size} KiB")
+
+
+def check_version_data(wine, installer, kit):
+    kit.expect_version_data(open(installer, "rb").read(), f"Установка комплекта «{kit.product}»", "the installer")
+    uninstaller = wine.unix_path(PROGRAM_FOLDER + "\\uninstall.exe")
+    kit.expect_version_data(open(uninstaller, "rb").read(), f"Удаление комплекта «{kit.product}»",
+                            "the uninstaller")
 
 
 def start_from_menu(wine, name):
@@ -90,8 +122,9 @@ def uninstall(wine):
     kitx.wait_until(lambda: not os.path.exists(wine.unix_path(PROGRAM_FOLDER)), "the program folder removed", 60)
 
 
-def main(installer, sample_path, *program_names):
+def main(installer, sample_path, numbers, version, product, publisher, copyright, pictures, *program_names):
     winex.require_wine()
+    kit = program_data.Kit(numbers, version, product, publisher, copyright)
     programs = [tuple(pair.split("=", 1)) for pair in program_names]
     sample = open(sample_path, "rb").read()
     locales = winex.russian_locale(os.environ["KIT_WINE_LOCALES"])
@@ -101,8 +134,10 @@ def main(installer, sample_path, *program_names):
             log = os.path.join(folder, "install.log")
             with open(log, "wb") as out:
                 install(wine, installer, folder, out)
-            check_installed(wine, programs, sample)
+            check_installed(wine, programs, pictures.split(";"), sample)
             check_rights(log)
+            check_version_data(wine, installer, kit)
+            check_entry(wine, kit)
 
             test = next(name for exe, name in programs if exe == "test.exe")
             kitx.expect(start_from_menu(wine, test), os.path.realpath(wine.unix_path(TEST_FOLDER)),

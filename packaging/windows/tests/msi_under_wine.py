@@ -1,0 +1,149 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The MSI under Wine, as Group Policy or an administrator's msiexec deploys
+it: an MSI of an older version (the same files, made here with a lower
+version number and a product code of its own) installed silently with a test
+folder of Cyrillic and blanks; the programs, the Start-menu entries (program
+and start folder), the test folder with the sample t1.txt and an empty t2.txt,
+and its rights asked of icacls; then the class's files changed, the newer MSI
+installed over it with no test folder given, which replaces the older product
+and keeps the folder and its files; and the removal, which takes the programs
+and the entries and leaves the test folder with t1.txt, t2.txt and the detail
+journal as they were.
+
+usage: msi_under_wine.py <msi> <its product code> <wixl> <kit.wxs> <msi_texts.py> <msi-texts.txt>
+                         <older version> <older product code> <sample t1.txt> <program.exe=Start-menu name>...
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+
+import kitx
+import shortcut
+import winex
+from installer_under_wine import ADMINISTRATORS, SYSTEM, USERS, icacls_calls, expect_rights
+
+PROGRAM_FOLDER = "C:\\Program Files\\FrogKit"
+ALL_USERS_MENU = "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Строение лягушки"
+USER_MENU = "C:\\users\\{user}\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\Строение лягушки"
+TEST_FOLDER = "C:\\Школа\\7 А класс"
+UNINSTALL = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\"
+GUIDE = "guide.ru.html"
+
+
+def older_msi(folder, wixl, wxs, texts_script, texts, version, product_code):
+    """The package of these files under an older version number."""
+    msi = os.path.join(folder, "older.msi")
+    subprocess.run([wixl, "--arch", "x64", "-D", f"Version={version}", "-D", f"ProductCode={product_code}",
+                    "-o", msi, wxs], cwd=os.path.dirname(wxs), check=True, capture_output=True)
+    subprocess.run(["/usr/bin/python3", texts_script, msi, texts, folder], check=True)
+    return msi
+
+
+def msiexec(wine, *args, log=None):
+    return wine.run("msiexec", *args, debug="fixme+icacls" if log else None, log=log, timeout=240)
+
+
+def menu_folder(wine):
+    """Wine's msiexec puts a per-machine package's entries in the installing
+    user's Start menu (it resolves ProgramMenuFolder for the user whatever
+    ALLUSERS says); Windows puts them in the all-users one."""
+    for folder in (ALL_USERS_MENU, USER_MENU.format(user=os.environ.get("USER", "root"))):
+        if os.path.isdir(wine.unix_path(folder)):
+            return folder
+    raise AssertionError("no Start-menu folder «Строение лягушки»")
+
+
+def check_installed(wine, programs):
+    installed = sorted(os.listdir(wine.unix_path(PROGRAM_FOLDER)))
+    expected = [exe for exe, _ in programs] + [GUIDE, "t1-sample.txt"]
+    kitx.expect(sorted(set(installed) - {"teacher_questions.png", "teacher_results.png"}), sorted(expected),
+                "the program folder")
+    menu = menu_folder(wine)
+    kitx.expect(sorted(os.listdir(wine.unix_path(menu))),
+                sorted([f"{name}.lnk" for _, name in programs] + ["Папка теста.lnk", "Руководство учителя.lnk"]),
+                "the Start-menu entries")
+    for exe, name in programs:
+        link = shortcut.read(wine.unix_path(f"{menu}\\{name}.lnk"))
+        kitx.expect(link["target"].lower(), f"{PROGRAM_FOLDER}\\{exe}".lower(), f"what «{name}» starts")
+        kitx.expect(link["working_dir"].rstrip("\\"), TEST_FOLDER, f"where «{name}» starts")
+    guide = shortcut.read(wine.unix_path(f"{menu}\\Руководство учителя.lnk"))
+    kitx.expect(guide["target"].lower(), f"{PROGRAM_FOLDER}\\{GUIDE}".lower(), "what «Руководство учителя» opens")
+
+
+def check_rights(log):
+    calls = icacls_calls(log)
+    folder = TEST_FOLDER + "\\."
+    expect_rights(calls, folder, "/inheritance:r", "/grant:r", f"{ADMINISTRATORS}:(OI)(CI)F", f"{SYSTEM}:(OI)(CI)F",
+                  "/grant", f"{USERS}:(RX)")
+    for name, users in (("t1.txt", "(R)"), ("t2.txt", "(RD,AD,RA,S)")):
+        expect_rights(calls, f"{TEST_FOLDER}\\{name}", "/inheritance:r", "/grant:r", f"{ADMINISTRATORS}:F",
+                      f"{SYSTEM}:F", "/grant", f"{USERS}:{users}")
+
+
+def products(wine):
+    """The product codes of the kit's installed MSIs, from the saved registry."""
+    wine.stop()
+    found = []
+    with open(os.path.join(wine.prefix, "system.reg"), encoding="utf-8", errors="replace") as f:
+        for line in f:
+            if line.lower().startswith("[" + UNINSTALL.replace("\\", "\\\\").lower() + "{"):
+                key = line[1:].split("]")[0].replace("\\\\", "\\")
+                code = key[len(UNINSTALL):]
+                if winex.registry_values(wine.prefix, key).get("DisplayName") == "Строение лягушки":
+                    found.append(code.strip("{}").upper())
+    return found
+
+
+def main(msi, product_code, wixl, wxs, texts_script, texts, older_version, older_code, sample_path, *pairs):
+    winex.require_wine()
+    programs = [tuple(pair.split("=", 1)) for pair in pairs]
+    sample = open(sample_path, "rb").read()
+    locales = winex.russian_locale(os.environ["KIT_WINE_LOCALES"])
+    with kitx.temporary_folder("msi-") as folder:
+        older = older_msi(folder, wixl, wxs, texts_script, texts, older_version, older_code)
+        newer = os.path.join(folder, "newer.msi")
+        shutil.copy(msi, newer)
+        prefix = winex.prepare(os.path.join(folder, "prefix"), windows_fonts=False)
+        with winex.Wine(prefix, locales) as wine:
+            log = os.path.join(folder, "install.log")
+            with open(log, "wb") as out:
+                kitx.expect(msiexec(wine, "/i", winex.windows_path(older), "/qn", f"TESTDIR={TEST_FOLDER}", log=out),
+                            0, "msiexec's exit status for the older package")
+            check_installed(wine, programs)
+            check_rights(log)
+            kitx.expect(open(wine.unix_path(TEST_FOLDER + "\\t1.txt"), "rb").read(), sample, "the sample t1.txt")
+            kitx.expect(open(wine.unix_path(TEST_FOLDER + "\\t2.txt"), "rb").read(), b"", "the empty t2.txt")
+            kitx.expect(products(wine), [older_code.upper()], "the kit's products after the first installation")
+
+            # The class's files, as a teacher and the pupils leave them.
+            files = {"t1.txt": b"teacher's own\r\n", "t2.txt": "Петров Иван8А\r\n".encode("cp1251"),
+                     "t2-details.csv": "\ufeffдата;ученик\r\n".encode("utf-8")}
+            for name, data in files.items():
+                with open(wine.unix_path(f"{TEST_FOLDER}\\{name}"), "wb") as f:
+                    f.write(data)
+
+            with open(os.path.join(folder, "upgrade.log"), "wb") as out:
+                kitx.expect(msiexec(wine, "/i", winex.windows_path(newer), "/qn", log=out), 0,
+                            "msiexec's exit status for the upgrade")
+            kitx.expect(products(wine), [product_code.upper()], "the kit's products after the upgrade")
+            check_installed(wine, programs)
+            for name, data in files.items():
+                kitx.expect(open(wine.unix_path(f"{TEST_FOLDER}\\{name}"), "rb").read(), data, f"{name} after the upgrade")
+
+            kitx.expect(msiexec(wine, "/x", winex.windows_path(newer), "/qn"), 0, "msiexec's exit status for the removal")
+            kitx.expect(products(wine), [], "the kit's products after the removal")
+            kitx.expect(os.path.exists(wine.unix_path(PROGRAM_FOLDER)), False, "the program folder after removal")
+            for menu in (ALL_USERS_MENU, USER_MENU.format(user=os.environ.get("USER", "root"))):
+                kitx.expect(os.path.exists(wine.unix_path(menu)), False, f"{menu} after removal")
+            for name, data in files.items():
+                kitx.expect(open(wine.unix_path(f"{TEST_FOLDER}\\{name}"), "rb").read(), data, f"{name} after removal")
+    print("ok")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
