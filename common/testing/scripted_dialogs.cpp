@@ -39,16 +39,16 @@ QStringList ScriptedDialogs::messagePrompts() const
     return prompts;
 }
 
-void ScriptedDialogs::messageShown(const QString &prompt, const QString &title)
+void ScriptedDialogs::messageShown(const QString &prompt, const QString &title, QWidget *window)
 {
-    m_shown.push_back({Shown::Message, prompt, title});
+    m_shown.push_back({Shown::Message, prompt, title, window});
     if (m_onMessage)
         m_onMessage(prompt);
 }
 
-QString ScriptedDialogs::inputAsked(const QString &prompt, const QString &title)
+QString ScriptedDialogs::inputAsked(const QString &prompt, const QString &title, QWidget *window)
 {
-    m_shown.push_back({Shown::Input, prompt, title});
+    m_shown.push_back({Shown::Input, prompt, title, window});
     if (m_inputs.empty())
         return QString();
     QString answer = m_inputs.front();
@@ -56,9 +56,10 @@ QString ScriptedDialogs::inputAsked(const QString &prompt, const QString &title)
     return answer;
 }
 
-kit::UnsavedChanges ScriptedDialogs::unsavedChangesAsked(const QString &prompt, const QString &title)
+kit::UnsavedChanges ScriptedDialogs::unsavedChangesAsked(
+    const QString &prompt, const QString &title, QWidget *window)
 {
-    m_shown.push_back({Shown::UnsavedChanges, prompt, title});
+    m_shown.push_back({Shown::UnsavedChanges, prompt, title, window});
     if (m_unsavedAnswers.empty())
         return kit::UnsavedChanges::Cancel;
     const kit::UnsavedChanges answer = m_unsavedAnswers.front();

@@ -469,7 +469,7 @@ void QuestionsTab::takeTheTest()
 
 void QuestionsTab::say(const QString &message)
 {
-    kit::messageBox(message, kTitle);
+    kit::messageBox(message, kTitle, this);
 }
 
 } // namespace teacher
