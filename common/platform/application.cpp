@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -98,6 +99,16 @@ protected:
     }
 };
 
+// The program's application id is the name of its desktop entry (embedded
+// by kit_add_program), by which a Wayland desktop finds the entry's name and
+// icon for its windows and groups them under its launcher.
+void announceDesktopEntry()
+{
+    QFile entry(QStringLiteral(":/kit/desktop-entry"));
+    if (entry.open(QIODevice::ReadOnly))
+        QGuiApplication::setDesktopFileName(QString::fromUtf8(entry.readAll()).trimmed());
+}
+
 // The windows were designed against the classic palette: navy highlight,
 // grey etched disabled text. Qt's stand-in palette draws both too pale to read
 // on the kit's colours (its highlight on green, its disabled text on white),
@@ -128,6 +139,7 @@ Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     setApplicationVersion(QStringLiteral(KIT_VERSION));
+    announceDesktopEntry();
     // The menu bars are the windows' own, never the desktop's global menu:
     // a menu bar then does not ask the session bus for one either.
     setAttribute(Qt::AA_DontUseNativeMenuBar);
