@@ -133,10 +133,24 @@ void useDesktopOrClassicPalette(QApplication &app, const QStyle &style)
     app.setPalette(classic);
 }
 
+// In a Wayland session the programs run as X11 clients through the
+// desktop's XWayland, and natively on Wayland only where no X server answers:
+// there the desktop draws their title bars whole, gives their dialogs only a
+// close box and places them over their windows, as on an X11 desktop. A
+// platform chosen by QT_QPA_PLATFORM or -platform is left as it is.
+int &preferX11(int &argc)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+#endif
+    return argc;
+}
+
 } // namespace
 
 Application::Application(int &argc, char **argv)
-    : QApplication(argc, argv)
+    : QApplication(preferX11(argc), argv)
 {
     setApplicationVersion(QStringLiteral(KIT_VERSION));
     announceDesktopEntry();
