@@ -138,11 +138,19 @@ void useDesktopOrClassicPalette(QApplication &app, const QStyle &style)
 // there the desktop draws their title bars whole, gives their dialogs only a
 // close box and places them over their windows, as on an X11 desktop. A
 // platform chosen by QT_QPA_PLATFORM or -platform is left as it is.
-int &preferX11(int &argc)
+//
+// With no input method chosen either, the compose one is named, which is
+// what Qt takes on X11 anyway: on Wayland, Qt 6.4's own (the compositor's
+// text-input protocols) crashes the first edit field painted where the
+// compositor has no seat, a kiosk or a machine with no keyboard attached.
+int &choosePlatform(int &argc)
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+        if (qEnvironmentVariableIsEmpty("QT_IM_MODULE"))
+            qputenv("QT_IM_MODULE", "compose");
+    }
 #endif
     return argc;
 }
@@ -150,7 +158,7 @@ int &preferX11(int &argc)
 } // namespace
 
 Application::Application(int &argc, char **argv)
-    : QApplication(preferX11(argc), argv)
+    : QApplication(choosePlatform(argc), argv)
 {
     setApplicationVersion(QStringLiteral(KIT_VERSION));
     announceDesktopEntry();

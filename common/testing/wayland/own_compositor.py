@@ -18,6 +18,10 @@ window's title, application id, place and stacking.
 
     own_compositor.py COMMAND [ARGUMENT...]
 
+With KIT_WAYLAND_SEATLESS=1 Weston runs on its headless backend instead,
+without a seat (no keyboard, no pointer), as a kiosk or a machine with
+nothing attached has it.
+
 The command gets WAYLAND_DISPLAY and an XDG_RUNTIME_DIR of its own; its exit
 status is passed on, and 77 (CTest's skip) when Weston, its debug client or
 Qt's Wayland platform is missing, or Weston cannot start on the display.
@@ -68,6 +72,10 @@ def scene_graph(env):
         return ""
 
 
+def seatless():
+    return os.environ.get("KIT_WAYLAND_SEATLESS") == "1"
+
+
 def start_weston(runtime, env):
     """Weston on the display, once its shell has put up the background: then
     a window a client maps is placed and given the keyboard as always.
@@ -78,7 +86,8 @@ def start_weston(runtime, env):
     width, height = (int(n) for n in screen_size().split("x"))
     width -= MARGIN
     log = open(os.path.join(runtime, "weston.log"), "w")
-    weston = subprocess.Popen(["weston", "--backend=x11-backend.so", f"--width={width}",
+    backend = "headless-backend.so" if seatless() else "x11-backend.so"
+    weston = subprocess.Popen(["weston", f"--backend={backend}", f"--width={width}",
                                f"--height={height}", "--use-pixman", f"--socket={SOCKET}", "--debug",
                                f"--config={config}"],
                               env=env, stdout=log, stderr=subprocess.STDOUT)
@@ -87,7 +96,7 @@ def start_weston(runtime, env):
         if weston.poll() is not None:
             return None
         if os.path.exists(os.path.join(runtime, SOCKET)) and "background for output" in scene_graph(env):
-            if pointer_led_in(width, height, env, deadline):
+            if seatless() or pointer_led_in(width, height, env, deadline):
                 return weston
             break
         time.sleep(0.05)
@@ -135,7 +144,8 @@ def main(command):
     with tempfile.TemporaryDirectory(prefix="kit-wayland-") as runtime:
         os.chmod(runtime, 0o700)
         env = dict(os.environ, XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY=SOCKET)
-        russian_keyboard()
+        if not seatless():
+            russian_keyboard()
         weston = start_weston(runtime, env)
         if weston is None:
             with open(os.path.join(runtime, "weston.log")) as log:
