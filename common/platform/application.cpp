@@ -143,16 +143,32 @@ void useDesktopOrClassicPalette(QApplication &app, const QStyle &style)
 // what Qt takes on X11 anyway: on Wayland, Qt 6.4's own (the compositor's
 // text-input protocols) crashes the first edit field painted where the
 // compositor has no seat, a kiosk or a machine with no keyboard attached.
+//
+// Qt reads the choice while the application is made; it is then taken back
+// (takeBackPlatformChoice), so that a program the kit opens (a reader for a
+// saved PDF) makes its own.
+bool choseThePlatform = false;
+bool choseTheInputMethod = false;
+
 int &choosePlatform(int &argc)
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+        choseThePlatform = qputenv("QT_QPA_PLATFORM", "xcb;wayland");
         if (qEnvironmentVariableIsEmpty("QT_IM_MODULE"))
-            qputenv("QT_IM_MODULE", "compose");
+            choseTheInputMethod = qputenv("QT_IM_MODULE", "compose");
     }
 #endif
     return argc;
+}
+
+void takeBackPlatformChoice()
+{
+    if (choseThePlatform)
+        qunsetenv("QT_QPA_PLATFORM");
+    if (choseTheInputMethod)
+        qunsetenv("QT_IM_MODULE");
+    choseThePlatform = choseTheInputMethod = false;
 }
 
 } // namespace
@@ -160,6 +176,7 @@ int &choosePlatform(int &argc)
 Application::Application(int &argc, char **argv)
     : QApplication(choosePlatform(argc), argv)
 {
+    takeBackPlatformChoice();
     setApplicationVersion(QStringLiteral(KIT_VERSION));
     announceDesktopEntry();
     // The menu bars are the windows' own, never the desktop's global menu:
