@@ -3,6 +3,7 @@
 
 #include "application.h"
 
+#include "fingerlift.h"
 #include "focusmark.h"
 #include "fonts.h"
 #include "version.h"
@@ -194,6 +195,7 @@ Application::Application(int &argc, char **argv)
     installRussianTranslation(*this);
     installEventFilter(new IconAfterFirstPaint(this));
     followKeyboardUse(*this);
+    leaveWithTheFinger(*this);
 }
 
 bool Application::launch(Window &startupWindow)
