@@ -84,6 +84,7 @@ function(kit_add_program target)
     endif()
     if(arg_ENTRY)
         set_target_properties(${target} PROPERTIES KIT_DESKTOP_ENTRY ${arg_ENTRY})
+        kit_add_desktop_entry_name(${target} ${arg_ENTRY})
     endif()
     if(arg_ICON)
         kit_add_icon(${target} ${arg_ICON})
@@ -102,6 +103,19 @@ function(kit_add_program target)
         cmake_language(EVAL CODE "cmake_language(DEFER CALL kit_add_program_probe ${target}
             SOURCES ${arg_SOURCES} PICTURES ${arg_PICTURES})")
     endif()
+endfunction()
+
+# Embeds the name of the program's desktop entry as the Qt resource
+# :/kit/desktop-entry, which the platform layer announces as the program's
+# application id: the desktop matches the windows to the entry by it.
+function(kit_add_desktop_entry_name target entry)
+    if(NOT EXISTS "${PROJECT_SOURCE_DIR}/packaging/${entry}.desktop.in")
+        message(FATAL_ERROR "kit_add_program(${target}): no desktop entry packaging/${entry}.desktop.in")
+    endif()
+    set(file "${CMAKE_CURRENT_BINARY_DIR}/${target}-desktop-entry")
+    file(CONFIGURE OUTPUT "${file}" CONTENT "${entry}" @ONLY)
+    set_source_files_properties("${file}" PROPERTIES QT_RESOURCE_ALIAS desktop-entry)
+    qt_add_resources(${target} kit_desktop_entry PREFIX /kit FILES "${file}")
 endfunction()
 
 # <program>_probe: the program's test build for the tests under Wine, the

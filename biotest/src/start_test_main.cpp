@@ -25,7 +25,7 @@ const QString kProgramTitle = QStringLiteral("Тест по биологии");
 int refuse(int argc, char *argv[], const std::string &message)
 {
     kit::Application app(argc, argv);
-    kit::messageBox(QString::fromStdString(message), kProgramTitle);
+    kit::messageBox(QString::fromStdString(message), kProgramTitle, nullptr);
     return 1;
 }
 

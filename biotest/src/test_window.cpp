@@ -113,28 +113,29 @@ void TestWindow::onLoad()
     // A file that cannot carry a whole test is refused before anything
     // starts, so that no pupil signs in to a test that cannot run.
     if (const Status opened = m_questions.open(); !opened) {
-        kit::messageBox(questionFileRefusal(opened), programTitle());
+        kit::messageBox(questionFileRefusal(opened), programTitle(), this);
         kit::Application::endProgram();
         return;
     }
     // So is a log the record could not be appended to: the pupil would work
     // through the whole test for nothing.
     if (!m_logOpened) {
-        kit::messageBox(logRefusal(m_logOpened), programTitle());
+        kit::messageBox(logRefusal(m_logOpened), programTitle(), this);
         kit::Application::endProgram();
         return;
     }
     // A line too long for a question is cut, and the teacher is told so;
     // the test goes on.
     if (!m_questions.cutLines().empty())
-        kit::messageBox(cutLinesNotice(m_questions), programTitle());
+        kit::messageBox(cutLinesNotice(m_questions), programTitle(), this);
 
     m_welcomeWindow = std::make_unique<WelcomeWindow>(*this);
     m_welcomeWindow->showWindow();
 
-    const QString studentName =
-        kit::inputBox(QStringLiteral("Введите Вашу фамилию и имя"), QStringLiteral("Регистрация"));
-    const QString className = kit::inputBox(QStringLiteral("Введите класс"), QStringLiteral("Регистрация"));
+    const QString studentName = kit::inputBox(
+        QStringLiteral("Введите Вашу фамилию и имя"), QStringLiteral("Регистрация"), m_welcomeWindow.get());
+    const QString className =
+        kit::inputBox(QStringLiteral("Введите класс"), QStringLiteral("Регистрация"), m_welcomeWindow.get());
 
     clearAllOptions();
     m_run.begin(studentName.toStdString(), className.toStdString(), m_questions.readRecord());
@@ -171,7 +172,7 @@ void TestWindow::showResult()
     focusTheQuestion();
     {
         const kit::PlainMessages plainly;
-        kit::messageBox(int(m_run.correctCount()), QStringLiteral("Количество правильных ответов"));
+        kit::messageBox(int(m_run.correctCount()), QStringLiteral("Количество правильных ответов"), this);
     }
     const TestResult result = m_run.finish();
     m_questionLine->caption(kit::fromUtf8(result.grade));
@@ -181,7 +182,7 @@ void TestWindow::showResult()
     // written is said so, never passed over.
     if (const Status logged = m_log.append(m_run.studentName(), m_run.className(), result.percentage);
         !logged)
-        kit::messageBox(unsavedResult(logged, m_run, result.percentage), programTitle());
+        kit::messageBox(unsavedResult(logged, m_run, result.percentage), programTitle(), this);
 }
 
 void TestWindow::judgeAnswer()
@@ -190,11 +191,11 @@ void TestWindow::judgeAnswer()
     // A verdict is heard as the answer it is, not as an alarm.
     const kit::PlainMessages plainly;
     if (m_run.judge(selectedOption()) == Verdict::Right) {
-        kit::messageBox(QStringLiteral("Правильно"), QString());
+        kit::messageBox(QStringLiteral("Правильно"), QString(), this);
         // QuestionFile::open has checked every right index to be 0..3.
         m_answers[rightIndex]->clearSelection();
     } else {
-        kit::messageBox(QStringLiteral("Неправильно"), QString());
+        kit::messageBox(QStringLiteral("Неправильно"), QString(), this);
         clearAllOptions();
     }
 }

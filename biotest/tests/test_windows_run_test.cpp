@@ -69,6 +69,9 @@ TEST(TestStartUp, ShowsTheWelcomeWindowAloneWithQuestionOneReadyBehindIt)
     EXPECT_EQ(shown[1].kind, Shown::Input);
     EXPECT_EQ(shown[1].prompt, "Введите класс");
     EXPECT_EQ(shown[1].title, "Регистрация");
+    for (const Shown &box : shown)
+        EXPECT_EQ(box.window, program.form2())
+            << "«" << box.prompt.toStdString() << "» over the welcome window";
 
     expectQuestionShown(program, 1);
     EXPECT_EQ(program.optionsSelected(), kNoneSelected);
@@ -159,6 +162,7 @@ TEST_P(AnswerClearing, TheVerdictStandsOverTheAnswerAndNoOptionIsLeftSelected)
     EXPECT_EQ(questionDuringVerdict.toStdString(), tests::madeUpRecord(1).prompt);
     ASSERT_EQ(program.dialogs.messagePrompts(), QStringList{GetParam().right ? "Правильно" : "Неправильно"});
     EXPECT_EQ(program.dialogs.shown().back().title, "");
+    EXPECT_EQ(program.dialogs.shown().back().window, program.form1.get()) << "the verdict over the question";
     EXPECT_EQ(program.optionsSelected(), kNoneSelected);
     expectQuestionShown(program, 2);
 }

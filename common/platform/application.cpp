@@ -3,6 +3,7 @@
 
 #include "application.h"
 
+#include "fingerlift.h"
 #include "focusmark.h"
 #include "fonts.h"
 #include "version.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -98,6 +100,16 @@ protected:
     }
 };
 
+// The program's application id is the name of its desktop entry (embedded
+// by kit_add_program), by which a Wayland desktop finds the entry's name and
+// icon for its windows and groups them under its launcher.
+void announceDesktopEntry()
+{
+    QFile entry(QStringLiteral(":/kit/desktop-entry"));
+    if (entry.open(QIODevice::ReadOnly))
+        QGuiApplication::setDesktopFileName(QString::fromUtf8(entry.readAll()).trimmed());
+}
+
 // The windows were designed against the classic palette: navy highlight,
 // grey etched disabled text. Qt's stand-in palette draws both too pale to read
 // on the kit's colours (its highlight on green, its disabled text on white),
@@ -122,12 +134,52 @@ void useDesktopOrClassicPalette(QApplication &app, const QStyle &style)
     app.setPalette(classic);
 }
 
+// In a Wayland session the programs run as X11 clients through the
+// desktop's XWayland, and natively on Wayland only where no X server answers:
+// there the desktop draws their title bars whole, gives their dialogs only a
+// close box and places them over their windows, as on an X11 desktop. A
+// platform chosen by QT_QPA_PLATFORM or -platform is left as it is.
+//
+// With no input method chosen either, the compose one is named, which is
+// what Qt takes on X11 anyway: on Wayland, Qt 6.4's own (the compositor's
+// text-input protocols) crashes the first edit field painted where the
+// compositor has no seat, a kiosk or a machine with no keyboard attached.
+//
+// Qt reads the choice while the application is made; it is then taken back
+// (takeBackPlatformChoice), so that a program the kit opens (a reader for a
+// saved PDF) makes its own.
+bool choseThePlatform = false;
+bool choseTheInputMethod = false;
+
+int &choosePlatform(int &argc)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        choseThePlatform = qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+        if (qEnvironmentVariableIsEmpty("QT_IM_MODULE"))
+            choseTheInputMethod = qputenv("QT_IM_MODULE", "compose");
+    }
+#endif
+    return argc;
+}
+
+void takeBackPlatformChoice()
+{
+    if (choseThePlatform)
+        qunsetenv("QT_QPA_PLATFORM");
+    if (choseTheInputMethod)
+        qunsetenv("QT_IM_MODULE");
+    choseThePlatform = choseTheInputMethod = false;
+}
+
 } // namespace
 
 Application::Application(int &argc, char **argv)
-    : QApplication(argc, argv)
+    : QApplication(choosePlatform(argc), argv)
 {
+    takeBackPlatformChoice();
     setApplicationVersion(QStringLiteral(KIT_VERSION));
+    announceDesktopEntry();
     // The menu bars are the windows' own, never the desktop's global menu:
     // a menu bar then does not ask the session bus for one either.
     setAttribute(Qt::AA_DontUseNativeMenuBar);
@@ -143,6 +195,7 @@ Application::Application(int &argc, char **argv)
     installRussianTranslation(*this);
     installEventFilter(new IconAfterFirstPaint(this));
     followKeyboardUse(*this);
+    leaveWithTheFinger(*this);
 }
 
 bool Application::launch(Window &startupWindow)

@@ -3,7 +3,6 @@
 
 #include "dialogs.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -67,13 +66,20 @@ void setDialogAnswerer(DialogAnswerer *a)
     answerer = a;
 }
 
-void messageBox(const QString &prompt, const QString &title)
+QWidget *dialogParent(QWidget *owner)
 {
+    QWidget *window = owner ? owner->window() : nullptr;
+    return window && window->isVisible() ? window : nullptr;
+}
+
+void messageBox(const QString &prompt, const QString &title, QWidget *owner)
+{
+    QWidget *parent = dialogParent(owner);
     if (answerer) {
-        answerer->messageShown(prompt, title);
+        answerer->messageShown(prompt, title, parent);
         return;
     }
-    QMessageBox box(QMessageBox::Information, title, prompt, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Information, title, prompt, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("MessageBox"));
     // The prompt as it is, never read as markup.
     box.setTextFormat(Qt::PlainText);
@@ -86,16 +92,17 @@ void messageBox(const QString &prompt, const QString &title)
     box.exec();
 }
 
-void messageBox(int prompt, const QString &title)
+void messageBox(int prompt, const QString &title, QWidget *owner)
 {
-    messageBox(QString::number(prompt), title);
+    messageBox(QString::number(prompt), title, owner);
 }
 
-QString inputBox(const QString &prompt, const QString &title)
+QString inputBox(const QString &prompt, const QString &title, QWidget *owner)
 {
+    QWidget *parent = dialogParent(owner);
     if (answerer)
-        return answerer->inputAsked(prompt, title);
-    QInputDialog dialog(QApplication::activeWindow());
+        return answerer->inputAsked(prompt, title, parent);
+    QInputDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("InputBox"));
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
@@ -107,10 +114,11 @@ QString inputBox(const QString &prompt, const QString &title)
 
 UnsavedChanges askAboutUnsavedChanges(const QString &prompt, const QString &title, QWidget *parent)
 {
+    QWidget *window = dialogParent(parent);
     if (answerer)
-        return answerer->unsavedChangesAsked(prompt, title);
+        return answerer->unsavedChangesAsked(prompt, title, window);
     QMessageBox box(QMessageBox::Question, title, prompt,
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, window);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
@@ -125,9 +133,10 @@ UnsavedChanges askAboutUnsavedChanges(const QString &prompt, const QString &titl
 
 bool askYesNo(const QString &prompt, const QString &title, QWidget *parent)
 {
+    QWidget *window = dialogParent(parent);
     if (answerer)
-        return answerer->yesNoAsked(prompt, title);
-    QMessageBox box(QMessageBox::Question, title, prompt, QMessageBox::Yes | QMessageBox::No, parent);
+        return answerer->yesNoAsked(prompt, title, window);
+    QMessageBox box(QMessageBox::Question, title, prompt, QMessageBox::Yes | QMessageBox::No, window);
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
     box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));

@@ -53,16 +53,16 @@ QStringList ScriptedDialogs::yesNoPrompts() const
     return prompts;
 }
 
-void ScriptedDialogs::messageShown(const QString &prompt, const QString &title)
+void ScriptedDialogs::messageShown(const QString &prompt, const QString &title, QWidget *window)
 {
-    m_shown.push_back({Shown::Message, prompt, title});
+    m_shown.push_back({Shown::Message, prompt, title, window});
     if (m_onMessage)
         m_onMessage(prompt);
 }
 
-QString ScriptedDialogs::inputAsked(const QString &prompt, const QString &title)
+QString ScriptedDialogs::inputAsked(const QString &prompt, const QString &title, QWidget *window)
 {
-    m_shown.push_back({Shown::Input, prompt, title});
+    m_shown.push_back({Shown::Input, prompt, title, window});
     if (m_inputs.empty())
         return QString();
     QString answer = m_inputs.front();
@@ -70,9 +70,10 @@ QString ScriptedDialogs::inputAsked(const QString &prompt, const QString &title)
     return answer;
 }
 
-kit::UnsavedChanges ScriptedDialogs::unsavedChangesAsked(const QString &prompt, const QString &title)
+kit::UnsavedChanges ScriptedDialogs::unsavedChangesAsked(
+    const QString &prompt, const QString &title, QWidget *window)
 {
-    m_shown.push_back({Shown::UnsavedChanges, prompt, title});
+    m_shown.push_back({Shown::UnsavedChanges, prompt, title, window});
     if (m_unsavedAnswers.empty())
         return kit::UnsavedChanges::Cancel;
     const kit::UnsavedChanges answer = m_unsavedAnswers.front();
@@ -80,9 +81,9 @@ kit::UnsavedChanges ScriptedDialogs::unsavedChangesAsked(const QString &prompt, 
     return answer;
 }
 
-bool ScriptedDialogs::yesNoAsked(const QString &prompt, const QString &title)
+bool ScriptedDialogs::yesNoAsked(const QString &prompt, const QString &title, QWidget *window)
 {
-    m_shown.push_back({Shown::YesNo, prompt, title});
+    m_shown.push_back({Shown::YesNo, prompt, title, window});
     if (m_yesNoAnswers.empty())
         return false;
     const bool answer = m_yesNoAnswers.front();

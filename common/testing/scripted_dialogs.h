@@ -23,6 +23,8 @@ public:
         enum Kind { Message, Input, UnsavedChanges, YesNo } kind;
         QString prompt;
         QString title;
+        // The window the box would have stood over, or none.
+        QWidget *window = nullptr;
     };
 
     ScriptedDialogs();
@@ -44,10 +46,11 @@ public:
     QStringList yesNoPrompts() const;
     void clear() { m_shown.clear(); }
 
-    void messageShown(const QString &prompt, const QString &title) override;
-    QString inputAsked(const QString &prompt, const QString &title) override;
-    kit::UnsavedChanges unsavedChangesAsked(const QString &prompt, const QString &title) override;
-    bool yesNoAsked(const QString &prompt, const QString &title) override;
+    void messageShown(const QString &prompt, const QString &title, QWidget *window) override;
+    QString inputAsked(const QString &prompt, const QString &title, QWidget *window) override;
+    kit::UnsavedChanges unsavedChangesAsked(
+        const QString &prompt, const QString &title, QWidget *window) override;
+    bool yesNoAsked(const QString &prompt, const QString &title, QWidget *window) override;
 
 private:
     std::vector<Shown> m_shown;

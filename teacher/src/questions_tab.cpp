@@ -632,7 +632,7 @@ void QuestionsTab::takeTheTest()
 
 void QuestionsTab::say(const QString &message)
 {
-    kit::messageBox(message, kTitle);
+    kit::messageBox(message, kTitle, this);
 }
 
 void QuestionsTab::announce(const QString &phrase)

@@ -425,7 +425,7 @@ void ResultsTab::saveCsv()
         || file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size())
         || !file.commit())
         kit::messageBox(QStringLiteral("Файл «%1» не удаётся записать: %2").arg(name, file.errorString()),
-            QStringLiteral("Сохранить таблицу"));
+            QStringLiteral("Сохранить таблицу"), this);
 }
 
 std::unique_ptr<QTextDocument> ResultsTab::printableDocument() const
@@ -497,8 +497,8 @@ void ResultsTab::savePdf()
     if (name.isEmpty())
         return;
     if (!writePdf(name))
-        kit::messageBox(
-            QStringLiteral("Файл «%1» не удаётся записать.").arg(name), QStringLiteral("Сохранить в PDF"));
+        kit::messageBox(QStringLiteral("Файл «%1» не удаётся записать.").arg(name),
+            QStringLiteral("Сохранить в PDF"), this);
 }
 
 } // namespace teacher

@@ -22,9 +22,9 @@ TEST(ScriptedDialogs, AnswerInOrderAndRecordWhatWasShown)
 {
     kit::tests::ScriptedDialogs dialogs;
     dialogs.typeInputs({"Иванова Мария", ""});
-    EXPECT_EQ(kit::inputBox("Введите Вашу фамилию и имя", "Регистрация"), "Иванова Мария");
-    EXPECT_EQ(kit::inputBox("Введите класс", "Регистрация"), "");
-    kit::messageBox(20, "Количество правильных ответов");
+    EXPECT_EQ(kit::inputBox("Введите Вашу фамилию и имя", "Регистрация", nullptr), "Иванова Мария");
+    EXPECT_EQ(kit::inputBox("Введите класс", "Регистрация", nullptr), "");
+    kit::messageBox(20, "Количество правильных ответов", nullptr);
     ASSERT_EQ(dialogs.shown().size(), 3u);
     EXPECT_EQ(dialogs.shown()[1].prompt, "Введите класс");
     EXPECT_EQ(dialogs.messagePrompts(), QStringList{"20"});
@@ -57,7 +57,7 @@ TEST(RealDialogs, TheMessageBoxHasTheInformationIconOneRussianButtonAndAnEmptyTi
         inspected = true;
         buttons.front()->click();
     });
-    kit::messageBox("Правильно", "");
+    kit::messageBox("Правильно", "", nullptr);
     EXPECT_TRUE(inspected);
 }
 
@@ -76,7 +76,7 @@ TEST(RealDialogs, TheMessageBoxIsWideEnoughForItsTitle)
         inspected = true;
         box->accept();
     });
-    kit::messageBox(20, title);
+    kit::messageBox(20, title, nullptr);
     EXPECT_TRUE(inspected);
 }
 
@@ -90,13 +90,13 @@ TEST(RealDialogs, TheInputBoxGivesTheTypedTextOrNothingWhenCancelled)
         dialog->findChild<QLineEdit *>()->setText("7 «Б»");
         dialog->accept();
     });
-    EXPECT_EQ(kit::inputBox("Введите класс", "Регистрация"), "7 «Б»");
+    EXPECT_EQ(kit::inputBox("Введите класс", "Регистрация", nullptr), "7 «Б»");
 
     whenShown<QInputDialog>([](QInputDialog *dialog) {
         dialog->findChild<QLineEdit *>()->setText("набрано и отменено");
         dialog->reject();
     });
-    EXPECT_EQ(kit::inputBox("Введите класс", "Регистрация"), "");
+    EXPECT_EQ(kit::inputBox("Введите класс", "Регистрация", nullptr), "");
 }
 
 struct UnsavedCase : kit::tests::NamedCase
@@ -115,6 +115,7 @@ TEST_P(RealUnsavedChangesBox, AnswersWithTheButtonPressed)
 {
     const UnsavedCase c = GetParam();
     QWidget owner;
+    owner.show();
     bool inspected = false;
     whenShown<QMessageBox>([&](QMessageBox *box) {
         EXPECT_EQ(box->parentWidget(), &owner);
@@ -139,6 +140,66 @@ INSTANTIATE_TEST_SUITE_P(Pressed, RealUnsavedChangesBox,
         UnsavedCase{{"Discard"}, QMessageBox::Discard, kit::UnsavedChanges::Discard},
         UnsavedCase{{"Cancel"}, QMessageBox::Cancel, kit::UnsavedChanges::Cancel}),
     kit::tests::ParamName());
+
+// A box stands over the window of the widget it was asked from, and the
+// window system is told so (its transient parent), whichever window is
+// active; one asked before that window is on screen stands on its own.
+TEST(RealDialogs, StandOverTheWindowTheyWereAskedFrom)
+{
+    QWidget asking;
+    auto *field = new QLineEdit(&asking);
+    QWidget other;
+    asking.show();
+    other.show();
+    other.activateWindow();
+
+    QWidget *messageParent = nullptr;
+    QWindow *messageTransient = nullptr;
+    whenShown<QMessageBox>([&](QMessageBox *box) {
+        messageParent = box->parentWidget();
+        messageTransient = box->windowHandle()->transientParent();
+        box->accept();
+    });
+    kit::messageBox("Правильно", "", field);
+    EXPECT_EQ(messageParent, &asking);
+    EXPECT_EQ(messageTransient, asking.windowHandle());
+
+    QWidget *inputParent = nullptr;
+    QWindow *inputTransient = nullptr;
+    whenShown<QInputDialog>([&](QInputDialog *dialog) {
+        inputParent = dialog->parentWidget();
+        inputTransient = dialog->windowHandle()->transientParent();
+        dialog->reject();
+    });
+    kit::inputBox("Введите класс", "Регистрация", &asking);
+    EXPECT_EQ(inputParent, &asking);
+    EXPECT_EQ(inputTransient, asking.windowHandle());
+
+    asking.hide();
+    QWidget *hiddenOwnersBox = &other;
+    whenShown<QMessageBox>([&](QMessageBox *box) {
+        hiddenOwnersBox = box->parentWidget();
+        box->accept();
+    });
+    kit::messageBox("Файл вопросов не найден", "Тест по биологии", &asking);
+    EXPECT_EQ(hiddenOwnersBox, nullptr);
+}
+
+TEST(ScriptedDialogs, TellTheWindowABoxWouldStandOver)
+{
+    kit::tests::ScriptedDialogs dialogs;
+    QWidget window;
+    auto *button = new QPushButton(&window);
+    kit::messageBox("Правильно", "", button);
+    window.show();
+    kit::messageBox("Правильно", "", button);
+    kit::inputBox("Введите класс", "Регистрация", button);
+    kit::askAboutUnsavedChanges("Сохранить?", "Вопросы теста", button);
+    ASSERT_EQ(dialogs.shown().size(), 4u);
+    EXPECT_EQ(dialogs.shown()[0].window, nullptr) << "not yet on screen";
+    for (std::size_t i = 1; i < 4; ++i)
+        EXPECT_EQ(dialogs.shown()[i].window, &window) << i;
+}
 
 TEST(ScriptedDialogs, UnansweredQuestionsAboutUnsavedChangesCancel)
 {
