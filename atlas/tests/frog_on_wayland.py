@@ -14,7 +14,7 @@ import sys
 import kitwl
 import kitx
 from kit_windows import FROG, FROG_HEART, FROG_NAME_LINE as NAME_LINE, FROG_SIZE, GREEN
-from kit_windows import on_frog_picture as on_picture
+from kit_windows import on_frog_picture as on_picture, spoken
 
 
 def name_line(program):
@@ -47,7 +47,7 @@ def check(program, folder, entry):
     ]
     for (x, y), shown, where in steps:
         window.click(x, y)
-        kitx.expect_soon(lambda: name_line(program), shown, f"after a click on {where}")
+        kitx.expect_soon(lambda: name_line(program), spoken(shown), f"after a click on {where}")
 
     window.screenshot_when(os.path.join(folder, "named.png"),
                            lambda named: kitx.colour_count(named, NAME_LINE) > 1,

@@ -17,7 +17,7 @@ import sys
 
 import kitwl
 import kitx
-from kit_windows import (COUNT, FRAME_MARGIN, GREEN, NEXT_BUTTON, RESULT_BUTTON, SIGN_IN, START_BUTTON,
+from kit_windows import (COUNT, GRADE_TOLD, FRAME_MARGIN, GREEN, NEXT_BUTTON, RESULT_BUTTON, SIGN_IN, START_BUTTON,
                          TEST, TEST_SIZE, VERDICT, WELCOME, WELCOME_SIZE, option_centre, right_options)
 
 STARTS = 20
@@ -90,8 +90,8 @@ def run_the_test(program, shots, rights, entry):
     test.click(*at(RESULT_BUTTON))
     accept(program, VERDICT, "Неправильно", TEST)
     accept(program, COUNT, "20", TEST)
-    kitx.wait_until(lambda: "Хорошо" in (text for text, *_ in program.window_labels(TEST)),
-                    "the grade «Хорошо» among the labels")
+    kitx.wait_until(lambda: GRADE_TOLD in (text for text, *_ in program.window_labels(TEST)),
+                    f"the grade «{GRADE_TOLD}» among the labels")
     test.click(20, menu // 2)  # "Выход"
     kitx.expect(program.wait_exit(), 0, "exit code")
 

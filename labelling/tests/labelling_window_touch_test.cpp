@@ -6,6 +6,7 @@
 #include "labelling_window_fixture.h"
 
 #include "arrow_table.h"
+#include "layout_points.h"
 #include "testing/touch.h"
 
 #include <QApplication>
@@ -30,7 +31,7 @@ TEST_F(LabellingWindowTest, AFingerDragsEveryNameOntoItsBox)
         expected.boxTexts[boxRow - 1] = name(nameRow)->text();
         expected.boxesOpen[std::size_t(boxRow - 1)] = false;
         expected.nameTexts[nameRow - 1] = QString();
-        const labelling::Point end = labelling::arrows()[std::size_t(boxRow - 1)].boxPoint();
+        const labelling::Point end = boxEnd(labelling::arrows()[std::size_t(boxRow - 1)]);
         kit::tests::fingerDrag(
             name(nameRow), name(nameRow)->rect().center(), window.client(), kit::twipsPoint(end.x, end.y));
         expectNothingHovered();

@@ -12,7 +12,7 @@ import sys
 
 import kitwl
 import kitx
-from kit_windows import ORGANMATCH as CAPTION, ORGANMATCH_SIZE
+from kit_windows import ORGANMATCH as CAPTION, ORGANMATCH_SIZE, spoken
 
 CLIENT_WIDTH, CLIENT_HEIGHT = ORGANMATCH_SIZE
 BOX_LEFT = 0
@@ -81,7 +81,7 @@ def check(program, shots, entry):
     form1.window.click(*form1.point(*CHECK_BUTTON_CENTRE))
     kitx.expect_soon(lambda: form1.labels().get(form1.point(*RESULT_LINE)), "ВЫ ДОПУСТИЛИ  6 ОШИБОК",
                      "result line")
-    kitx.expect(form1.names(), KEY, "name column after the check")
+    kitx.expect(form1.names(), [spoken(name) for name in KEY], "name column after the check")
 
     program.choose_menu_of(form1.window, "ВЫХОД")
     kitx.expect(program.wait_exit(), 0, "organmatch's exit code")

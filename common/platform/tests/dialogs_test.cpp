@@ -219,6 +219,7 @@ TEST(ScriptedDialogs, UnansweredQuestionsAboutUnsavedChangesCancel)
 TEST(RealDialogs, TheYesNoQuestionIsTrueForYesAloneAndSaysNoByDefault)
 {
     QWidget owner;
+    owner.show();
     for (const bool yes : {true, false}) {
         bool inspected = false;
         whenShown<QMessageBox>([&](QMessageBox *box) {

@@ -18,6 +18,7 @@ import re
 import subprocess
 
 import kitx
+from kit_windows import told_as
 from kitx import run, wait_until, TIMEOUT
 
 VIEW = re.compile(r"^\tView \d+ \(role xdg_toplevel, PID (\d+), surface ID \d+, "
@@ -134,7 +135,7 @@ class Program(kitx.Program):
         import pyatspi
         wanted = [pyatspi.STATE_SHOWING] + ([pyatspi.STATE_ACTIVE] if active else [])
         for node in self.top_levels():
-            if node.name.strip() == caption.strip() or (size and kitx.extents(node)[2:] == tuple(size)):
+            if told_as(caption, node.name) or (size and kitx.extents(node)[2:] == tuple(size)):
                 state = node.getState()
                 if all(state.contains(s) for s in wanted):
                     return True
@@ -147,7 +148,7 @@ class Program(kitx.Program):
         from gi.repository import GLib
         found = []
         for node in self.top_levels():
-            if node.name.strip() != caption.strip():
+            if not told_as(caption, node.name):
                 continue
             left, top, _, _ = kitx.extents(node)
             for label in kitx.descendants(node, pyatspi.ROLE_LABEL):
