@@ -9,6 +9,7 @@
 
 #include "biotest/question_file.h"
 #include "biotest/result_log.h"
+#include "biotest/test_run.h"
 #include "locked_append.h"
 #include "testing/param_name.h"
 

@@ -7,6 +7,8 @@
 #include "test_program.h"
 
 #include "biotest/frame_colour_sequence.h"
+#include "biotest/question_file.h"
+#include "biotest/test_run.h"
 
 #include "platform/colorref.h"
 #include "platform/contrast.h"
