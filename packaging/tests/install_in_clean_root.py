@@ -16,8 +16,9 @@ back with xdotool and screenshots: the atlas, the labelling exercise, and
 the biology test answered to the end in its default folder by two pupils.
 The class's files are tried as the pupils and a teacher meet them: a pupil
 can neither read the questions nor change, empty or lock the results, and
-the test holds its group no longer once its window shows, and a screen
-reader in the pupil's session still reads its windows; a teacher's account
+the test holds neither them nor any privilege, its keeper holds them out of
+the pupil's reach, and a screen reader in the pupil's session still reads
+its windows; a teacher's account
 in the kit's group reads the results and replaces the questions.
 Then the teacher's setting points the test at another folder, at one set
 up without a result log, and at one that does not exist. Last, the package
@@ -284,7 +285,8 @@ def check_installation(root):
     for path, rights in ((DEFAULT_FOLDER, f"root:{GROUP} 2775"), (DEFAULT_FOLDER + "/t1.txt", f"root:{GROUP} 640"),
                          # the earlier version's log, narrowed, its records kept
                          (DEFAULT_FOLDER + "/t2.txt", f"root:{GROUP} 660"),
-                         ("/usr/lib/frogkit/test", f"root:{GROUP} 2755"),
+                         ("/usr/lib/frogkit/test", "root:root 755"),
+                         ("/usr/lib/frogkit/test-keeper", f"root:{GROUP} 2755"),
                          ("/usr/lib/frogkit/start-test", "root:root 755")):
         kitx.expect(rights_of(root, path), rights, f"owner, group and mode of {path}")
 
@@ -388,7 +390,7 @@ def check_programs(root, shots):
     program = InstalledProgram(root, "ru.frogkit.Test")
     try:
         answer_the_test(program, windows.right_options(root.at(DEFAULT_FOLDER + "/t1.txt")), shots,
-                        on_sign_in=lambda: check_group_dropped(root, program))
+                        on_sign_in=lambda: check_the_keeper(root, program))
     finally:
         program.close()
     kitx.expect(open(root.at(DEFAULT_FOLDER + "/t2.txt"), "rb").read(), earlier + record("Ivanov7b"),
@@ -399,18 +401,44 @@ def record(signed_in):
     return f"{signed_in}\r\nПроцент верных ответов\r\n 100 \r\n".encode("cp1251")
 
 
-def check_group_dropped(root, program):
-    """The running test, once its first window shows, holds neither the
-    kit's group nor the pupil's right to more than his own."""
+def files_held(pid):
+    """The paths of the files the process holds open."""
+    held = []
+    for fd in os.listdir(f"/proc/{pid}/fd"):
+        try:
+            held.append(os.readlink(f"/proc/{pid}/fd/{fd}"))
+        except OSError:
+            pass
+    return held
+
+
+def status_of_process(pid):
+    return dict(line.split(":", 1) for line in open(f"/proc/{pid}/status").read().splitlines())
+
+
+def check_the_keeper(root, program):
+    """The running test, at its sign-in, has no privilege and holds neither
+    of the class's files: its keeper, a child of its own, holds them, and the
+    pupil can neither trace it nor read its memory."""
     pid = program.process.pid
     kitx.expect(os.readlink(f"/proc/{pid}/exe"), root.at("/usr/lib/frogkit/test"), "the program on the screen")
-    status = dict(line.split(":", 1) for line in open(f"/proc/{pid}/status").read().splitlines())
+    status = status_of_process(pid)
     pupil_gid = int(root.run("id", "-g", PUPIL))
     kitx.expect(status["Gid"].split(), [str(pupil_gid)] * 4, "real, effective, saved and file-system group of test")
     kit_gid = root.run("getent", "group", GROUP).split(":")[2]
-    assert kit_gid not in status["Groups"].split(), f"test keeps the group {GROUP}: {status['Groups']}"
+    assert kit_gid not in status["Groups"].split(), f"test has the group {GROUP}: {status['Groups']}"
+    class_files = [root.at(DEFAULT_FOLDER + "/t1.txt"), root.at(DEFAULT_FOLDER + "/t2.txt")]
+    kitx.expect([f for f in files_held(pid) if f in class_files], [], "the class's files open in test")
+
+    keepers = [k for k in processes_in(root, "/usr/lib/frogkit/test-keeper")
+               if status_of_process(k)["PPid"].strip() == str(pid)]
+    kitx.expect(len(keepers), 1, "keepers of the test")
+    keeper = keepers[0]
+    assert root.at(DEFAULT_FOLDER + "/t2.txt") in files_held(keeper), "the keeper does not hold t2.txt"
+    kitx.expect(status_of_process(keeper)["Gid"].split(), [str(pupil_gid)] * 4,
+                "the keeper's groups once it has opened the files")
     # Started set-group-id, it stays out of reach of the pupil's debugger.
-    assert os.stat(f"/proc/{pid}/mem").st_uid == 0, "test can be traced by the pupil"
+    assert os.stat(f"/proc/{keeper}/mem").st_uid == 0, "the keeper can be traced by the pupil"
 
 
 def try_as(root, user, script):
@@ -522,10 +550,9 @@ def accessibility_bus(root):
 
 
 def check_accessibility(root):
-    """The set-group-id test, started from its launcher in a pupil's own
-    desktop session (a session bus, and the accessibility bus it starts),
-    shows its windows to a screen reader: once the group is dropped, the
-    session bus's address is taken again."""
+    """The test, started from its launcher in a pupil's own desktop session
+    (a session bus, and the accessibility bus it starts), shows its windows
+    to a screen reader, with no group of the kit's."""
     root.run("apt-get", "install", "-y", "-q", "--no-install-recommends", "dbus-daemon", "at-spi2-core")
     # As a screen reader does when it starts: it turns accessibility on,
     # which starts the accessibility bus.
@@ -547,7 +574,7 @@ def check_accessibility(root):
         assert read.returncode == 0, f"the test is not in the accessibility tree of {bus}: {read.stderr}"
         assert windows.WELCOME in read.stdout.splitlines(), f"the tree's windows of the test: {read.stdout}"
         gids = open(f"/proc/{pid}/status").read().split("Gid:")[1].split()[:4]
-        kitx.expect(len(set(gids)), 1, "the groups of the test in the tree (its group dropped)")
+        kitx.expect(len(set(gids)), 1, "the groups of the test in the tree (none of the kit's)")
     finally:
         for pid in processes_in(root):
             try:
