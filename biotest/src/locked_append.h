@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace biotest::detail {
 
@@ -68,6 +70,11 @@ public:
     bool isOpen() const noexcept;
     void close() noexcept;
 
+    // Bytes that go first, in the same write, when append() finds the file
+    // empty: the start of a new file (a header), never put into one that
+    // has anything in it.
+    void setStartOfEmptyFile(std::string bytes) { m_startOfEmptyFile = std::move(bytes); }
+
 #ifdef _WIN32
     // The open file's handle. Kept for the tests, which ask the system what
     // rights it holds.
@@ -84,6 +91,7 @@ private:
     std::optional<AppendFailure> reopenIfReplaced(std::chrono::steady_clock::time_point deadline);
 
     std::filesystem::path m_path;
+    std::string m_startOfEmptyFile;
 #ifdef _WIN32
     void *m_handle = nullptr;
     bool m_canRead = false; // opened with the right to read (and so to lock)

@@ -43,4 +43,13 @@ inline std::string withLineStart(std::optional<char> lastByte, std::string_view 
     return all;
 }
 
+// All that one append writes into a file of `size` bytes.
+inline std::string appendedBytes(
+    long long size, std::optional<char> lastByte, std::string_view startOfEmptyFile, std::string_view bytes)
+{
+    if (size == 0)
+        return std::string(startOfEmptyFile) + std::string(bytes);
+    return withLineStart(lastByte, bytes);
+}
+
 } // namespace biotest::detail

@@ -328,7 +328,8 @@ std::optional<AppendFailure> LogFile::append(
     };
     if (::fstat(file.get(), &before) != 0)
         return failure(AppendStep::Write, causeOfErrno(errno), errno);
-    const std::string all = withLineStart(lastByteOf(file.get(), before.st_size), bytes);
+    const std::string all =
+        appendedBytes(before.st_size, lastByteOf(file.get(), before.st_size), m_startOfEmptyFile, bytes);
 
     if (const int error = writeAll(file.get(), all); error != 0)
         return failure(AppendStep::Write, causeOfErrno(error), error, truncateTo(file.get(), before.st_size));

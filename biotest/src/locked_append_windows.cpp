@@ -273,7 +273,7 @@ std::optional<AppendFailure> LogFile::append(
         return failure(AppendStep::Write, causeOfWindowsError(error, false), static_cast<long>(error));
     }
     const std::optional<char> lastByte = m_canRead ? lastByteOf(file.get(), oldSize) : std::nullopt;
-    const std::string all = withLineStart(lastByte, bytes);
+    const std::string all = appendedBytes(oldSize.QuadPart, lastByte, m_startOfEmptyFile, bytes);
 
     if (!writeAtEnd(file.get(), all)) {
         const DWORD error = GetLastError();

@@ -3,6 +3,7 @@
 
 #include "biotest/result_log.h"
 
+#include "append_failure_text.h"
 #include "locked_append_parts.h"
 
 #include "text/cp1251.h"
@@ -42,53 +43,10 @@ std::string recordText(std::string_view studentName, std::string_view className,
     return record;
 }
 
-std::string reasonOf(const detail::AppendFailure &failure)
-{
-    switch (failure.cause) {
-    case detail::AppendCause::FolderMissing:
-        return "папки, в которой он должен лежать, нет";
-    case detail::AppendCause::IsFolder:
-        return "под этим именем лежит папка, а не файл";
-    case detail::AppendCause::IsLink:
-        return "под этим именем лежит ссылка на другой файл, а результаты записываются только в обычный "
-               "файл; удалите ссылку, и файл будет создан заново";
-    case detail::AppendCause::NotRegularFile:
-        return "под этим именем лежит не обычный файл, а канал или устройство";
-    case detail::AppendCause::HeldByOtherProgram:
-        return "файл открыт в другой программе, и она не даёт в него записывать; закройте файл в той "
-               "программе";
-    case detail::AppendCause::AccessDenied:
-        return "нет права записи";
-    case detail::AppendCause::NotCreatable:
-        return "такого файла нет, а создать его в этой папке нет права";
-    case detail::AppendCause::Replaced:
-        return "пока шёл тест, файл заменили другим (например, сохранили в редакторе), а открыть новый "
-               "файл нет права";
-    case detail::AppendCause::DiskFull:
-        return "на диске нет места";
-    case detail::AppendCause::FileTooLarge:
-        return "файл достиг предельного размера";
-    case detail::AppendCause::Other:
-        break;
-    }
-    const std::string code = " (системная ошибка " + std::to_string(failure.systemCode) + ")";
-    switch (failure.step) {
-    case detail::AppendStep::Open:
-        return "файл не удаётся открыть" + code;
-    case detail::AppendStep::Lock:
-        return "файл не удаётся заблокировать для записи" + code;
-    case detail::AppendStep::Write:
-        return "запись не удалась" + code;
-    case detail::AppendStep::Flush:
-        return "данные не удаётся сохранить на диске" + code;
-    }
-    return "неизвестная ошибка" + code;
-}
-
 std::string messageFor(const std::filesystem::path &path, const detail::AppendFailure &failure)
 {
     std::string message =
-        "Не удалось записать результат в файл «" + path.u8string() + "»: " + reasonOf(failure) + ".";
+        "Не удалось записать результат в файл «" + path.u8string() + "»: " + detail::reasonOf(failure) + ".";
     if (!failure.fileRestored)
         message += " В конце файла могла остаться неполная запись.";
     return message;
@@ -128,7 +86,8 @@ std::string teachersFix(detail::AppendCause cause)
 // A log found unusable before the test starts.
 std::string openingMessageFor(const std::filesystem::path &path, const detail::AppendFailure &failure)
 {
-    return "Результат теста не удастся записать в файл «" + path.u8string() + "»: " + reasonOf(failure)
+    return "Результат теста не удастся записать в файл «" + path.u8string()
+        + "»: " + detail::reasonOf(failure)
         + ". Поэтому тест не начинается. Учителю: " + teachersFix(failure.cause) + ".";
 }
 
