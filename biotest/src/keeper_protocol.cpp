@@ -182,6 +182,7 @@ std::string encode(const Reply &reply)
                 .text(result.grade)
                 .flag(result.logged)
                 .text(result.logMessage)
+                .text(result.journalMessage)
                 .message();
         }
     };
@@ -300,6 +301,7 @@ std::optional<Reply> decodeReply(std::string_view message)
         result.grade = body.text();
         result.logged = body.flag();
         result.logMessage = body.text();
+        result.journalMessage = body.text();
         return onlyIf<Reply>(
             body.whole() && result.correctCount <= kQuestionCount && result.percentage <= 100,
             std::move(result));

@@ -3,14 +3,17 @@
 
 #include "biotest/keeper_session.h"
 
+#include <chrono>
 #include <type_traits>
 
 namespace biotest {
 
 using namespace keeper;
 
-KeeperSession::KeeperSession(RunFiles files)
+KeeperSession::KeeperSession(RunFiles files, std::string account, std::string computer)
     : m_files(std::move(files))
+    , m_account(std::move(account))
+    , m_computer(std::move(computer))
 {
 }
 
@@ -92,6 +95,7 @@ std::optional<Reply> KeeperSession::answer(const Answer &answer)
     if (answer.question != m_questionOnScreen)
         return std::nullopt;
     const bool right = m_run.judge(answer.choice) == Verdict::Right;
+    m_answers[answer.question - 1] = AnswerGiven{answer.choice, right};
     m_stage = m_questionOnScreen == TestRun::kQuestionCount ? Stage::AwaitFinish : Stage::AwaitNext;
     return Judged{answer.question, right};
 }
@@ -112,9 +116,22 @@ Reply KeeperSession::finish()
     const TestResult finished = m_run.finish();
     result.percentage = finished.percentage;
     result.grade = finished.grade;
-    const Status logged = m_files.log.append(m_run.studentName(), m_run.className(), finished.percentage);
+    DetailRecord details;
+    details.computer = m_computer;
+    details.account = m_account;
+    details.studentAndClass = m_run.studentName() + m_run.className();
+    details.percentage = finished.percentage;
+    details.fingerprint = m_files.questions.fingerprint();
+    details.answers = m_answers;
+    Status journaled = Status::success();
+    const Status logged =
+        m_files.log.append(m_run.studentName(), m_run.className(), finished.percentage, [&] {
+            details.finishedAt = localTimestamp(std::chrono::system_clock::now());
+            journaled = m_files.journal.append(details);
+        });
     result.logged = bool(logged);
     result.logMessage = fittingAText(logged.message());
+    result.journalMessage = fittingAText(journaled.message());
     m_stage = Stage::Ended;
     return result;
 }

@@ -4,6 +4,8 @@
 #include "biotest/question_file.h"
 
 #include "leading_lines.h"
+
+#include "biotest/detail_journal.h"
 #include "read_only_file.h"
 
 #include "text/numeric_prefix.h"
@@ -173,6 +175,10 @@ Status QuestionFile::open()
     for (const std::size_t line : read.cutLines)
         m_cutLines.push_back(
             {questionOf(line), line + 1, kit::text::utf8Prefix(lines[line], kQuotedCharacters)});
+    QuestionFingerprint fingerprint;
+    for (const std::string &raw : read.rawLines)
+        fingerprint.addLine(raw);
+    m_fingerprint = fingerprint.hex16();
     m_records = std::move(records);
     m_next = 0;
     m_open = true;

@@ -7,9 +7,12 @@ namespace biotest {
 
 RunFiles RunFiles::open(std::chrono::milliseconds lockPatience)
 {
-    RunFiles files{QuestionFile("t1.txt"), ResultLog("t2.txt", lockPatience)};
+    RunFiles files{QuestionFile("t1.txt"), ResultLog("t2.txt", lockPatience), Status::success(),
+        DetailJournal(kDetailJournalName, lockPatience)};
     if (files.questions.openAhead())
         files.logOpened = files.log.open();
+    if (files.logOpened)
+        (void)files.journal.open();
     return files;
 }
 

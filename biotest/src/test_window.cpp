@@ -53,6 +53,13 @@ QString cutLinesNotice(const std::string &notice)
     return kit::fromUtf8(notice) + QStringLiteral("\n\nФайл лежит в папке «%1».").arg(currentFolder());
 }
 
+// A line the detail journal could not get beside a written record.
+QString journalFailure(const std::string &why)
+{
+    return QStringLiteral("Результат записан в журнал класса t2.txt. Учителю: ") + kit::fromUtf8(why)
+        + QStringLiteral("\n\nФайл лежит в папке «%1».").arg(currentFolder());
+}
+
 // A result the log could not keep, for the teacher to write down.
 QString unsavedResult(
     const std::string &why, const std::string &studentName, const std::string &className, int percentage)
@@ -196,6 +203,9 @@ void TestWindow::showResult()
     if (!result->logged)
         kit::messageBox(unsavedResult(result->logMessage, m_studentName, m_className, result->percentage),
             programTitle());
+    // The record is in t2.txt; the teacher is told that its details are not.
+    if (!result->journalMessage.empty())
+        kit::messageBox(journalFailure(result->journalMessage), programTitle());
 }
 
 bool TestWindow::judgeAnswer()

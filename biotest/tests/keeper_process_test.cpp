@@ -8,11 +8,22 @@
 #include "biotest/keeper_program.h"
 #include "biotest/question_file.h"
 
+#include "biotest/detail_journal.h"
+
+#include "csv_cells.h"
 #include "log_bytes.h"
 #include "question_lines.h"
 #include "temp_folder.h"
 
+#include "text/cp1251.h"
+#include "text/lines.h"
+#include "text/number_text.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
+#include <vector>
 
 namespace biotest {
 namespace {
@@ -103,6 +114,69 @@ TEST_F(KeeperProcess, EndsAtAMessageOutOfOrderAndTheWindowIsToldInRussian)
     EXPECT_FALSE(client.next()) << "a question skipped";
     EXPECT_NE(client.failure().find("закрылась посреди теста"), std::string::npos) << client.failure();
     EXPECT_FALSE(client.finish()) << "nothing after a failure";
+}
+
+// A class finishing at once: 40 keepers, each with its pupil at the last
+// question, are told to finish together. Every record is whole, and the
+// journal has its lines in the same order as the log.
+TEST_F(KeeperProcess, FortyPupilsFinishingAtOnceGiveFortyWholeRecordsAndJournalLinesInOneOrder)
+{
+    constexpr int kPupils = 40;
+    tests::writeBytes(folder / "t2.txt", "");
+    std::vector<KeeperClient> keepers;
+    for (int pupil = 0; pupil < kPupils; ++pupil) {
+        keepers.push_back(
+            KeeperClient::start(keeperProgram(), {"--lock-patience-ms", "60000"}, folder.path()));
+        KeeperClient &keeper = keepers.back();
+        ASSERT_TRUE(keeper.ready()) << keeper.failure();
+        std::optional<keeper::Question> question = keeper.signIn("Ученик " + std::to_string(pupil), "Б");
+        for (std::uint8_t number = 1; number <= 27; ++number) {
+            ASSERT_TRUE(question) << keeper.failure();
+            // Pupil k answers the first k % 28 questions right.
+            const std::uint8_t right = tests::madeUpRecord(number).rightIndex;
+            ASSERT_TRUE(keeper.answer(
+                number, number <= pupil % 28 ? right : static_cast<std::uint8_t>((right + 1) % 4)));
+            if (number < 27)
+                question = keeper.next();
+        }
+    }
+    std::vector<std::optional<keeper::Result>> results(kPupils);
+    {
+        std::vector<std::thread> finishing;
+        for (int pupil = 0; pupil < kPupils; ++pupil)
+            finishing.emplace_back([&, pupil] { results[pupil] = keepers[pupil].finish(); });
+        for (std::thread &thread : finishing)
+            thread.join();
+    }
+    for (int pupil = 0; pupil < kPupils; ++pupil) {
+        ASSERT_TRUE(results[pupil]) << keepers[pupil].failure();
+        EXPECT_TRUE(results[pupil]->logged) << results[pupil]->logMessage;
+        EXPECT_EQ(results[pupil]->journalMessage, "");
+    }
+
+    // The log's records, in the order they were written.
+    const std::vector<std::string> logLines = kit::text::splitLines(log());
+    ASSERT_EQ(logLines.size(), 3u * kPupils);
+    std::vector<std::string> loggedOrder;
+    for (std::size_t i = 0; i < logLines.size(); i += 3) {
+        EXPECT_EQ(logLines[i + 1], tests::kPercentageCaption1251);
+        const std::string name = kit::text::cp1251ToUtf8(logLines[i]);
+        loggedOrder.push_back(name);
+        const int pupil = std::stoi(name.substr(std::string("Ученик ").size()));
+        EXPECT_EQ(logLines[i + 2], kit::text::withSignPosition(results[pupil]->percentage) + " ");
+    }
+    const std::vector<std::string> journalLines =
+        kit::text::splitLines(tests::readBytes(folder / kDetailJournalName));
+    ASSERT_EQ(journalLines.size(), 1u + kPupils) << "the header and a line per pupil";
+    std::vector<std::string> journalOrder;
+    for (std::size_t i = 1; i < journalLines.size(); ++i) {
+        const auto cells = tests::csvCells(journalLines[i]);
+        ASSERT_TRUE(cells && cells->size() == kDetailJournalColumns) << journalLines[i];
+        journalOrder.push_back((*cells)[3]);
+    }
+    EXPECT_EQ(journalOrder, loggedOrder);
+    std::sort(loggedOrder.begin(), loggedOrder.end());
+    EXPECT_EQ(std::unique(loggedOrder.begin(), loggedOrder.end()), loggedOrder.end()) << "each pupil once";
 }
 
 TEST(KeeperStart, AMissingKeeperIsSaidInRussianAndNothingIsAsked)

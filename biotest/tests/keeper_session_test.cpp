@@ -9,6 +9,9 @@
 #include "biotest/keeper_protocol.h"
 #include "biotest/keeper_session.h"
 
+#include "text/utf8.h"
+
+#include "csv_cells.h"
 #include "log_bytes.h"
 #include "question_lines.h"
 #include "temp_folder.h"
@@ -29,9 +32,12 @@ using namespace keeper;
 // The run's files in `folder`, opened as the keeper opens them.
 RunFiles filesIn(const tests::TempFolder &folder)
 {
-    RunFiles files{QuestionFile(folder / "t1.txt"), ResultLog(folder / "t2.txt")};
+    RunFiles files{QuestionFile(folder / "t1.txt"), ResultLog(folder / "t2.txt"), Status::success(),
+        DetailJournal(folder / kDetailJournalName)};
     if (files.questions.openAhead())
         files.logOpened = files.log.open();
+    if (files.logOpened)
+        (void)files.journal.open();
     return files;
 }
 
@@ -72,7 +78,7 @@ TEST_F(KeeperSessionTest, AWholeRunJudgesEachAnswerAndAppendsTheRecordAtTheEnd)
 {
     const std::string earlier = tests::logRecord("X1", " 7 ");
     tests::writeBytes(folder / "t2.txt", earlier);
-    KeeperSession session(filesIn(folder));
+    KeeperSession session(filesIn(folder), "pupil", "класс-1");
 
     const Ready ready = replyOf<Ready>(session.receive(encode(Request(Hello{}))));
     EXPECT_EQ(ready.version, kProtocolVersion);
@@ -107,6 +113,7 @@ TEST_F(KeeperSessionTest, AWholeRunJudgesEachAnswerAndAppendsTheRecordAtTheEnd)
     EXPECT_EQ(result.grade, "Хорошо");
     EXPECT_TRUE(result.logged);
     EXPECT_EQ(result.logMessage, "");
+    EXPECT_EQ(result.journalMessage, "");
     EXPECT_TRUE(session.ended());
     EXPECT_EQ(log(),
         earlier
@@ -116,6 +123,46 @@ TEST_F(KeeperSessionTest, AWholeRunJudgesEachAnswerAndAppendsTheRecordAtTheEnd)
     EXPECT_FALSE(session.receive(encode(Request(Finish{})))) << "nothing after the end";
     const std::string after = log();
     EXPECT_EQ(std::count(after.begin(), after.end(), '\n'), 6) << "the record once";
+
+    // Beside the record, the journal's line: who, where, the questions'
+    // fingerprint and each answer, the right ones marked.
+    const std::string journal = tests::readBytes(folder / kDetailJournalName);
+    const std::string start =
+        std::string(kit::text::kUtf8ByteOrderMark) + std::string(kDetailJournalHeader) + "\r\n";
+    ASSERT_EQ(journal.substr(0, start.size()), start);
+    const std::string line = journal.substr(start.size());
+    ASSERT_GE(line.size(), 2u);
+    EXPECT_EQ(line.substr(line.size() - 2), "\r\n");
+    EXPECT_EQ(line.find('\n'), line.size() - 1) << "one line";
+    const auto cells = tests::csvCells(line.substr(0, line.size() - 2));
+    ASSERT_TRUE(cells);
+    ASSERT_EQ(cells->size(), kDetailJournalColumns);
+    EXPECT_FALSE((*cells)[0].empty()) << "the time";
+    EXPECT_EQ((*cells)[1], "класс-1");
+    EXPECT_EQ((*cells)[2], "pupil");
+    EXPECT_EQ((*cells)[3], "Петров Иван8А");
+    EXPECT_EQ((*cells)[4], "74");
+    QuestionFingerprint used;
+    for (const std::string &fileLine : tests::linesOf(tests::madeUpRecords(QuestionFile::kRecordsPerRun)))
+        used.addLine(fileLine);
+    EXPECT_EQ((*cells)[5], used.hex16());
+    const char *letters[] = {"а", "б", "в", "г"};
+    for (std::size_t number = 1; number <= 27; ++number) {
+        std::string expected;
+        if (number <= 20)
+            expected = std::string(letters[rightOption(number)]) + "+";
+        else if (number < 27)
+            expected = letters[(rightOption(number) + 2) % 4];
+        EXPECT_EQ((*cells)[5 + number], expected) << "question " << number;
+    }
+}
+
+TEST(QuestionFileFingerprint, OfTheSampleIsTheSha256sumOfItsFirst162Lines)
+{
+    QuestionFile sample(BIOTEST_SAMPLE_FILE);
+    ASSERT_TRUE(sample.open());
+    // `head -n 162 t1.txt | sha256sum`: the sample has CR LF line ends.
+    EXPECT_EQ(sample.fingerprint(), "0ece1bee2d394c20");
 }
 
 TEST_F(KeeperSessionTest, ABadQuestionFileIsRefusedInTheGreetingAndNothingMoreIsTaken)
@@ -181,6 +228,21 @@ std::string text(const std::string &bytes)
 }
 
 const std::string kSignIn = raw(0x02, text("Петров Иван") + text("8А"));
+
+TEST_F(KeeperSessionTest, AJournalThatCannotBeWrittenCostsTheRecordNothingAndIsSaid)
+{
+    std::filesystem::create_directory(folder / kDetailJournalName);
+    KeeperSession session(filesIn(folder), "pupil", "класс-1");
+    for (const std::string &message : runUpTo(27))
+        ASSERT_TRUE(session.receive(message));
+    const Result result = replyOf<Result>(session.receive(encode(Request(Finish{}))));
+    EXPECT_TRUE(result.logged);
+    EXPECT_NE(result.journalMessage.find(kDetailJournalName), std::string::npos) << result.journalMessage;
+    EXPECT_EQ(log(),
+        tests::logRecord("\xCF\xE5\xF2\xF0\xEE\xE2 \xC8\xE2\xE0\xED"
+                         "8\xC0",
+            " 100 "));
+}
 
 struct RefusedCase : kit::tests::NamedCase
 {
@@ -280,7 +342,7 @@ TEST(KeeperProtocol, EveryMessageReadsBackAsWritten)
     }
     Question question{27, true, "Вопрос", {"а", "б", "", std::string(kMaxTextBytes, 'x')}};
     const Reply replies[] = {Ready{1, FilesState::LogRefused, "Не удалось", "Строки"}, question,
-        Judged{5, true}, Result{20, 74, "Хорошо", false, "Нет места"}};
+        Judged{5, true}, Result{20, 74, "Хорошо", true, "", "Журнал занят"}};
     for (const Reply &reply : replies) {
         const std::optional<Reply> back = decodeReply(encode(reply));
         ASSERT_TRUE(back);

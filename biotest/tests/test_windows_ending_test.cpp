@@ -202,6 +202,31 @@ INSTANTIATE_TEST_SUITE_P(Results, LockedLog,
             {"фамилия и имя: не указано", "класс: не указано", "процент верных ответов: 0"}}),
     kit::tests::ParamName());
 
+// The record is written but the detail journal cannot get its line: the
+// grade stays, and after the count the teacher is told what is missing.
+TEST(JournalFailure, IsSaidAfterTheResultWithTheRecordWritten)
+{
+    TestProgram program({"Петров Иван", "8А"}, tests::standardQuestionFile(), std::chrono::seconds(5),
+        [](const tests::WorkingFolder &folder) {
+            std::filesystem::create_directory(folder / "t2-details.csv");
+        });
+    program.startTest();
+    program.answer(1, 26, 26);
+    program.choose(tests::rightOption(27));
+    program.dialogs.clear();
+    program.pressResult();
+
+    const QStringList prompts = program.dialogs.messagePrompts();
+    ASSERT_EQ(prompts.size(), 3) << "the verdict, the count, then the journal";
+    EXPECT_EQ(prompts[1], "27");
+    EXPECT_TRUE(prompts[2].startsWith("Результат записан в журнал класса t2.txt."))
+        << prompts[2].toStdString();
+    EXPECT_TRUE(prompts[2].contains("t2-details.csv")) << prompts[2].toStdString();
+    EXPECT_EQ(program.dialogs.shown().back().title, "Тест по биологии");
+    EXPECT_EQ(program.label1()->text(), "Отлично ");
+    EXPECT_FALSE(tests::noRecordIn(program.folder / "t2.txt"));
+}
+
 // Runs the event loop while the window system closes `window`; true when
 // that ended the program.
 bool closingEndsTheProgram(QWidget *window)

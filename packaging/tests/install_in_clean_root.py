@@ -285,6 +285,7 @@ def check_installation(root):
     for path, rights in ((DEFAULT_FOLDER, f"root:{GROUP} 2775"), (DEFAULT_FOLDER + "/t1.txt", f"root:{GROUP} 640"),
                          # the earlier version's log, narrowed, its records kept
                          (DEFAULT_FOLDER + "/t2.txt", f"root:{GROUP} 660"),
+                         (DEFAULT_FOLDER + "/t2-details.csv", f"root:{GROUP} 660"),
                          ("/usr/lib/frogkit/test", "root:root 755"),
                          ("/usr/lib/frogkit/test-keeper", f"root:{GROUP} 2755"),
                          ("/usr/lib/frogkit/start-test", "root:root 755")):
@@ -452,6 +453,8 @@ def try_as(root, user, script):
 PUPIL_TRIES = {
     "read the questions": "cat t1.txt",
     "read the results": "cat t2.txt",
+    "read the detail journal": "cat t2-details.csv",
+    "append to the detail journal": "printf 'Forged\\r\\n' >> t2-details.csv",
     "empty the results": "truncate -s 0 t2.txt",
     "change a result in place": "printf 100 | dd of=t2.txt bs=1 seek=20 conv=notrunc",
     "append a forged record": "printf 'Forged\\r\\n' >> t2.txt",
@@ -495,6 +498,13 @@ def check_second_pupil(root, shots):
     kitx.expect(open(root.at(DEFAULT_FOLDER + "/t2.txt"), "rb").read(), earlier + record("Petrov8a"),
                 "t2.txt after two pupils' tests")
     kitx.expect(rights_of(root, DEFAULT_FOLDER + "/t2.txt"), f"root:{GROUP} 660", "t2.txt after the tests")
+    # Beside each record, the detail journal's line: the two pupils, in the
+    # same order, with the accounts they took the test from.
+    journal = open(root.at(DEFAULT_FOLDER + "/t2-details.csv"), "rb").read().decode("utf-8-sig").split("\r\n")
+    kitx.expect(len(journal), 4, "the detail journal's header, two lines and the end")
+    kitx.expect([line.split(";")[2:4] for line in journal[1:3]], [[PUPIL, "Ivanov7b"], [OTHER_PUPILS[0], "Petrov8a"]],
+                "the accounts and the pupils in the detail journal")
+    kitx.expect(rights_of(root, DEFAULT_FOLDER + "/t2-details.csv"), f"root:{GROUP} 660", "the journal after the tests")
 
 
 # Reads the top-level names of the program with the given process id from

@@ -25,7 +25,7 @@
 //   SignIn {name, class}          → Question {number, last, prompt, options[4]}
 //   Answer {number, choice}       → Judged {number, right}
 //   Next {}                       → Question (the next one)
-//   Finish {}                     → Result {count, percentage, grade, logged, logMessage}
+//   Finish {}                     → Result {count, percentage, grade, logged, logMessage, journalMessage}
 //
 // Hello comes first; after it SignIn; then for each question one Answer,
 // followed by Next for questions 1 to 26 and by Finish for question 27.
@@ -115,6 +115,9 @@ struct Result
     std::string grade;
     bool logged = false;
     std::string logMessage; // why the record was not written, in Russian
+    // Why the detail journal did not get its line beside the record, in
+    // Russian; empty when it did, or when the record itself was not written.
+    std::string journalMessage;
 };
 
 using Reply = std::variant<Ready, Question, Judged, Result>;

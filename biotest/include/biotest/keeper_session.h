@@ -7,6 +7,7 @@
 #include "biotest/run_files.h"
 #include "biotest/test_run.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,11 +23,17 @@ namespace biotest {
 // answer, a second sign-in), one the protocol does not know, or one whose
 // fields break its rules stops the session for good: it writes nothing and
 // answers nothing more. The record is appended only at the end of a whole
-// run, when Finish comes after the 27th answer.
+// run, when Finish comes after the 27th answer; the detail journal's line
+// (the answers given, the question file's fingerprint, who and where) is
+// appended beside it while the log is still locked, so that the two files
+// keep their lines in the same order.
 class KeeperSession
 {
 public:
-    explicit KeeperSession(RunFiles files);
+    // `account` and `computer` are the journal's: the pupil's account, told
+    // by the keeper before it takes an account of its own.
+    explicit KeeperSession(
+        RunFiles files, std::string account = accountName(), std::string computer = computerName());
 
     // The reply to one whole message (header and body), or no value when
     // the session has stopped.
@@ -49,7 +56,10 @@ private:
     keeper::Question questionOnScreen() const;
 
     RunFiles m_files;
+    std::string m_account;
+    std::string m_computer;
     TestRun m_run;
+    std::array<AnswerGiven, kDetailJournalQuestions> m_answers{};
     Stage m_stage = Stage::AwaitHello;
     std::uint8_t m_questionOnScreen = 0; // counted from 1
 };

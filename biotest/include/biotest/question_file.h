@@ -97,6 +97,11 @@ public:
     // Kept for the tests.
     bool isOpen() const noexcept { return m_open; }
 
+    // The fingerprint of the 162 lines the last successful open() read
+    // (QuestionFingerprint over their bytes as the file holds them), which
+    // tells in the detail journal which questions a run was given.
+    const std::string &fingerprint() const noexcept { return m_fingerprint; }
+
 private:
     std::filesystem::path m_path;
     std::unique_ptr<detail::ReadOnlyFile> m_ahead;
@@ -104,6 +109,7 @@ private:
     std::vector<QuestionRecord> m_records;
     std::vector<CutLine> m_cutLines;
     std::optional<std::size_t> m_refusedLine;
+    std::string m_fingerprint;
     std::size_t m_next = 0;
     bool m_open = false;
 };

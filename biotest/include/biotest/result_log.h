@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -55,7 +56,11 @@ public:
     // the name or class becomes a blank, so the record keeps its three
     // lines; a character Windows-1251 cannot hold becomes "?". On failure
     // the log is left as it was, and the message (Russian) names the file.
-    Status append(std::string_view studentName, std::string_view className, std::uint8_t percentage);
+    // `besideTheRecord`, when given, runs once the record is written, with
+    // the log still locked: the detail journal's line goes in there, so that
+    // the two files get their lines in the same order.
+    Status append(std::string_view studentName, std::string_view className, std::uint8_t percentage,
+        const std::function<void()> &besideTheRecord = {});
 
 private:
     std::filesystem::path m_path;

@@ -58,6 +58,7 @@ def check_installed(wine, programs, helpers, sample):
                 "the program folder")
     kitx.expect(open(wine.unix_path(TEST_FOLDER + "\\t1.txt"), "rb").read(), sample, "the sample t1.txt")
     kitx.expect(open(wine.unix_path(TEST_FOLDER + "\\t2.txt"), "rb").read(), b"", "the empty t2.txt")
+    kitx.expect(open(wine.unix_path(TEST_FOLDER + "\\t2-details.csv"), "rb").read(), b"", "the empty detail journal")
     entries = sorted(os.listdir(wine.unix_path(MENU_FOLDER)))
     kitx.expect(entries, sorted([f"{name}.lnk" for _, name in programs]
                                 + ["Папка теста.lnk", "Руководство учителя.lnk"]), "the Start-menu entries")
@@ -74,8 +75,9 @@ def check_rights(log):
                   "/grant", f"{USERS}:(RX)")
     expect_rights(calls, TEST_FOLDER + "\\t1.txt", "/inheritance:r", "/grant:r",
                   *(g.format("") for g in everything), "/grant", f"{USERS}:(R)")
-    expect_rights(calls, TEST_FOLDER + "\\t2.txt", "/inheritance:r", "/grant:r",
-                  *(g.format("") for g in everything), "/grant", f"{USERS}:(RD,AD,RA,S)")
+    for log in ("t2.txt", "t2-details.csv"):
+        expect_rights(calls, TEST_FOLDER + "\\" + log, "/inheritance:r", "/grant:r",
+                      *(g.format("") for g in everything), "/grant", f"{USERS}:(RD,AD,RA,S)")
 
 
 def start_from_menu(wine, name):
