@@ -73,6 +73,11 @@ std::string openFailure(const std::filesystem::path &path, detail::ReadOpenProbl
               "Положите на его место текстовый файл с вопросами.";
     case detail::ReadOpenProblem::LinkLoop:
         return file + " не удаётся открыть: его путь ведёт по кругу символических ссылок.";
+    case detail::ReadOpenProblem::IsLink:
+        return file
+            + " не открыт: под этим именем лежит ссылка на другой файл, а в папке класса тест открывает "
+              "только "
+              "сами файлы. Положите на место ссылки файл с вопросами.";
     case detail::ReadOpenProblem::Unreadable:
         break;
     }
@@ -107,10 +112,10 @@ QuestionFile::~QuestionFile() = default;
 QuestionFile::QuestionFile(QuestionFile &&) noexcept = default;
 QuestionFile &QuestionFile::operator=(QuestionFile &&) noexcept = default;
 
-bool QuestionFile::openAhead()
+bool QuestionFile::openAhead(bool followLinks)
 {
     m_ahead = std::make_unique<detail::ReadOnlyFile>();
-    m_aheadProblem = m_ahead->open(m_path);
+    m_aheadProblem = m_ahead->open(m_path, followLinks);
     return !m_aheadProblem;
 }
 

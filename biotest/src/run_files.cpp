@@ -5,11 +5,11 @@
 
 namespace biotest {
 
-RunFiles RunFiles::open(std::chrono::milliseconds lockPatience)
+RunFiles RunFiles::open(std::chrono::milliseconds lockPatience, bool followLinks)
 {
     RunFiles files{QuestionFile("t1.txt"), ResultLog("t2.txt", lockPatience), Status::success(),
         DetailJournal(kDetailJournalName, lockPatience)};
-    if (files.questions.openAhead())
+    if (files.questions.openAhead(followLinks))
         files.logOpened = files.log.open();
     if (files.logOpened)
         (void)files.journal.open();

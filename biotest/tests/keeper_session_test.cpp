@@ -157,6 +157,27 @@ TEST_F(KeeperSessionTest, AWholeRunJudgesEachAnswerAndAppendsTheRecordAtTheEnd)
     }
 }
 
+#ifndef _WIN32
+// In the class's folder the keeper refuses a link under the question file's
+// name rather than follow it with its account; elsewhere it follows it with
+// the user's own rights.
+TEST_F(KeeperSessionTest, ALinkedQuestionFileIsRefusedWhereLinksAreNotFollowed)
+{
+    std::filesystem::rename(folder / "t1.txt", folder / "questions.txt");
+    std::filesystem::create_symlink("questions.txt", folder / "t1.txt");
+
+    QuestionFile refusing(folder / "t1.txt");
+    EXPECT_FALSE(refusing.openAhead(false));
+    const Status refused = refusing.open();
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.message().find("лежит ссылка на другой файл"), std::string::npos) << refused.message();
+
+    QuestionFile following(folder / "t1.txt");
+    EXPECT_TRUE(following.openAhead(true));
+    EXPECT_TRUE(following.open());
+}
+#endif
+
 TEST(QuestionFileFingerprint, OfTheSampleIsTheSha256sumOfItsFirst162Lines)
 {
     QuestionFile sample(BIOTEST_SAMPLE_FILE);

@@ -14,8 +14,9 @@ enum ExitCode {
 };
 
 // The keeper program test-keeper: it opens the run's files in its working
-// folder (with the privilege it may have been started with, then given up),
-// and serves one run to the window over its standard input and output.
+// folder (with the account it may have been started with, kept only in the
+// class's own folder: keeper_privilege.h), and serves one run to the window
+// over its standard input and output.
 //
 //   test-keeper [--lock-patience-ms N]
 //

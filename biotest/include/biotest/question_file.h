@@ -59,8 +59,9 @@ public:
     // Opens the operating-system file now, without reading it, for the next
     // open() to read: a program that may open the file only while it holds
     // a privilege reads it after dropping the privilege. False when the file
-    // cannot be opened; the next open() then says why.
-    bool openAhead();
+    // cannot be opened; the next open() then says why. Without
+    // `followLinks` a symbolic link under the name is refused.
+    bool openAhead(bool followLinks = true);
 
     // Reads and checks the first 27 records. Fails, with a Russian message
     // naming the file and, where it applies, the question and the file line,

@@ -22,7 +22,10 @@ struct RunFiles
 {
     // The log is not opened when even the question file cannot be: the
     // test is refused for that first.
-    static RunFiles open(std::chrono::milliseconds lockPatience = std::chrono::seconds(5));
+    // Without `followLinks` a link under the question file's name is
+    // refused (the log and the journal never follow one).
+    static RunFiles open(
+        std::chrono::milliseconds lockPatience = std::chrono::seconds(5), bool followLinks = true);
 
     QuestionFile questions;
     ResultLog log;
