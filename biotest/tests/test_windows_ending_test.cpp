@@ -227,6 +227,25 @@ TEST(JournalFailure, IsSaidAfterTheResultWithTheRecordWritten)
     EXPECT_FALSE(tests::noRecordIn(program.folder / "t2.txt"));
 }
 
+// A keeper that cannot be started is said, in Russian, before the sign-in,
+// and the program ends with no window left.
+TEST(MissingKeeper, IsSaidBeforeTheSignInAndTheProgramEnds)
+{
+    tests::WorkingFolder folder;
+    tests::writeBytes(folder / "t1.txt", tests::standardQuestionFile());
+    kit::tests::ScriptedDialogs dialogs;
+    dialogs.typeInputs({"Петров Иван", "8А"});
+    TestWindow form1(KeeperClient::start(folder / "test-keeper"));
+
+    EXPECT_FALSE(kit::Application::launch(form1));
+    EXPECT_FALSE(anyWindowVisible());
+    const auto &shown = dialogs.shown();
+    ASSERT_EQ(shown.size(), 1u) << "the message alone, before the sign-in";
+    EXPECT_TRUE(shown[0].prompt.contains("Программу проверки ответов")) << shown[0].prompt.toStdString();
+    EXPECT_TRUE(shown[0].prompt.contains("не удаётся запустить")) << shown[0].prompt.toStdString();
+    EXPECT_EQ(shown[0].title, "Тест по биологии");
+}
+
 // Runs the event loop while the window system closes `window`; true when
 // that ended the program.
 bool closingEndsTheProgram(QWidget *window)
