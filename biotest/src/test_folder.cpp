@@ -194,6 +194,7 @@ FolderSettingRead readFolderSetting(const std::filesystem::path &settingFile)
             return {Status::failure(settingFileName(settingFile)
                         + " не удаётся открыть: его путь ведёт по кругу символических ссылок."),
                 {}};
+        case ReadOpenProblem::IsLink: // the setting file's links are followed
         case ReadOpenProblem::Unreadable:
             break;
         }

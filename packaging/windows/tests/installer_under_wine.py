@@ -8,7 +8,10 @@ each starts in, the rights asked for on the test folder, a shortcut started
 as a pupil would, an install over it that keeps the teacher's files, and the
 uninstaller, which keeps the questions and the results.
 
-usage: installer_under_wine.py <installer> <sample t1.txt> <program.exe=Start-menu name>...
+usage: installer_under_wine.py <installer> <sample t1.txt> <program.exe[=Start-menu name]>...
+
+A program given without a name (the test's keeper) is installed with no
+Start-menu entry.
 """
 
 import os
@@ -49,12 +52,13 @@ def install(wine, installer, folder, log):
     kitx.expect(status, 0, "the installer's exit status")
 
 
-def check_installed(wine, programs, sample):
+def check_installed(wine, programs, helpers, sample):
     installed = sorted(os.listdir(wine.unix_path(PROGRAM_FOLDER)))
-    kitx.expect(installed, sorted([exe for exe, _ in programs] + ["guide.ru.txt", "uninstall.exe"]),
+    kitx.expect(installed, sorted([exe for exe, _ in programs] + helpers + ["guide.ru.txt", "uninstall.exe"]),
                 "the program folder")
     kitx.expect(open(wine.unix_path(TEST_FOLDER + "\\t1.txt"), "rb").read(), sample, "the sample t1.txt")
     kitx.expect(open(wine.unix_path(TEST_FOLDER + "\\t2.txt"), "rb").read(), b"", "the empty t2.txt")
+    kitx.expect(open(wine.unix_path(TEST_FOLDER + "\\t2-details.csv"), "rb").read(), b"", "the empty detail journal")
     entries = sorted(os.listdir(wine.unix_path(MENU_FOLDER)))
     kitx.expect(entries, sorted([f"{name}.lnk" for _, name in programs]
                                 + ["Папка теста.lnk", "Руководство учителя.lnk"]), "the Start-menu entries")
@@ -71,8 +75,9 @@ def check_rights(log):
                   "/grant", f"{USERS}:(RX)")
     expect_rights(calls, TEST_FOLDER + "\\t1.txt", "/inheritance:r", "/grant:r",
                   *(g.format("") for g in everything), "/grant", f"{USERS}:(R)")
-    expect_rights(calls, TEST_FOLDER + "\\t2.txt", "/inheritance:r", "/grant:r",
-                  *(g.format("") for g in everything), "/grant", f"{USERS}:(RD,AD,RA,S)")
+    for log in ("t2.txt", "t2-details.csv"):
+        expect_rights(calls, TEST_FOLDER + "\\" + log, "/inheritance:r", "/grant:r",
+                      *(g.format("") for g in everything), "/grant", f"{USERS}:(RD,AD,RA,S)")
 
 
 def start_from_menu(wine, name):
@@ -92,7 +97,8 @@ def uninstall(wine):
 
 def main(installer, sample_path, *program_names):
     winex.require_wine()
-    programs = [tuple(pair.split("=", 1)) for pair in program_names]
+    programs = [tuple(pair.split("=", 1)) for pair in program_names if "=" in pair]
+    helpers = [name for name in program_names if "=" not in name]
     sample = open(sample_path, "rb").read()
     locales = winex.russian_locale(os.environ["KIT_WINE_LOCALES"])
     with kitx.temporary_folder("installer-") as folder:
@@ -101,7 +107,7 @@ def main(installer, sample_path, *program_names):
             log = os.path.join(folder, "install.log")
             with open(log, "wb") as out:
                 install(wine, installer, folder, out)
-            check_installed(wine, programs, sample)
+            check_installed(wine, programs, helpers, sample)
             check_rights(log)
 
             test = next(name for exe, name in programs if exe == "test.exe")
