@@ -9,6 +9,7 @@
 #include "platform/label.h"
 #include "platform/uianotification.h"
 #include "platform/window.h"
+#include "testing/announcements.h"
 
 #include <QApplication>
 #include <QString>
@@ -121,7 +122,8 @@ TEST_F(UiaNotificationTest, NothingIsRaisedWhereTheLibraryLacksTheNotification)
     kit::uiaNotificationCalls().raiseNotificationEvent = nullptr;
     kit::announce(label, QStringLiteral("СЕРДЦЕ взято"));
     EXPECT_TRUE(raised.empty());
-    EXPECT_EQ(kit::lastAnnouncement(&window), QStringLiteral("СЕРДЦЕ взято")) << "still told to the tree";
+    EXPECT_EQ(kit::tests::lastAnnouncement(&window), QStringLiteral("СЕРДЦЕ взято"))
+        << "still told to the tree";
 }
 
 } // namespace
