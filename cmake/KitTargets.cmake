@@ -6,6 +6,7 @@
 #   kit_add_library(<target> [QT] <source>...)
 #   kit_add_program(<target> SOURCES <source>... [OUTPUT_NAME <name>] [ICON <icon>]
 #                   [PICTURES <picture>...] [SYSTEM_SPECIFIC])
+#   kit_add_helper_program(<target> SOURCES <source>... OUTPUT_NAME <name>)
 #   kit_add_benchmark(<target> [QT] <source>...)
 #
 # and, once every folder is added, kit_add_tree_tests() for the tests that
@@ -118,6 +119,21 @@ function(kit_add_desktop_entry_name target entry)
     qt_add_resources(${target} kit_desktop_entry PREFIX /kit FILES "${file}")
 endfunction()
 
+# A program without a window and without Qt, which a program of the kit
+# starts: built into the programs' folder beside it, installed with it, and
+# shipped beside it in the Windows zip and installer.
+function(kit_add_helper_program target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT_NAME" "SOURCES")
+    add_executable(${target} ${arg_SOURCES})
+    set_target_properties(${target} PROPERTIES
+        OUTPUT_NAME ${arg_OUTPUT_NAME}
+        RUNTIME_OUTPUT_DIRECTORY ${KIT_PROGRAM_DIR}
+        AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+    kit_warnings(${target})
+    set_property(GLOBAL APPEND PROPERTY KIT_PROGRAMS ${target})
+    kit_register_source_folder()
+endfunction()
+
 # <program>_probe: the program's test build for the tests under Wine, the
 # same sources and libraries with a transcript of the texts its labels show
 # (common/testing/transcript.cpp), which the tests read in place of the
@@ -125,7 +141,8 @@ endfunction()
 function(kit_add_program_probe target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;PICTURES")
     qt_add_executable(${target}_probe ${arg_SOURCES} ${PROJECT_SOURCE_DIR}/common/testing/transcript.cpp)
-    set_target_properties(${target}_probe PROPERTIES WIN32_EXECUTABLE TRUE)
+    # Beside the program, where the helpers it starts are (kit_add_helper_program).
+    set_target_properties(${target}_probe PROPERTIES WIN32_EXECUTABLE TRUE RUNTIME_OUTPUT_DIRECTORY ${KIT_PROGRAM_DIR})
     # The program's own libraries; Qt's plugins the probe is given by Qt.
     get_target_property(libraries ${target} LINK_LIBRARIES)
     list(FILTER libraries EXCLUDE REGEX "^\\$<")

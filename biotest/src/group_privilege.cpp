@@ -39,11 +39,11 @@ bool userMayWriteHere() noexcept
 
 } // namespace
 
-std::optional<RunFiles> openRunFilesWithTheGroup()
+std::optional<RunFiles> openRunFilesWithTheGroup(std::chrono::milliseconds lockPatience)
 {
     if (userMayWriteHere() && !dropGroupPrivilege())
         return std::nullopt;
-    RunFiles files = RunFiles::open();
+    RunFiles files = RunFiles::open(lockPatience);
     if (!dropGroupPrivilege())
         return std::nullopt;
     return files;

@@ -131,6 +131,7 @@ private:
             text = kit::text::utf8Prefix(text, kMaxLineCharacters);
             m_result.cutLines.push_back(m_result.lines.size());
         }
+        m_result.rawLines.push_back(m_line);
         m_line.clear();
         m_cut = false;
         m_result.lines.push_back(std::move(text));

@@ -79,8 +79,11 @@ public:
     // and renaming it over the old one) is left: the bytes go to the file
     // now under the name, opened anew, or, where that is not allowed, the
     // append fails rather than write where nobody will look.
-    std::optional<AppendFailure> append(
-        std::string_view bytes, std::chrono::steady_clock::time_point deadline);
+    // `afterWritten`, when given, runs once the bytes are written and
+    // flushed, with the lock still held: what another file gets beside them
+    // comes in the same order as they.
+    std::optional<AppendFailure> append(std::string_view bytes,
+        std::chrono::steady_clock::time_point deadline, const std::function<void()> &afterWritten = {});
 
     bool isOpen() const noexcept;
     void close() noexcept;

@@ -308,7 +308,8 @@ std::optional<AppendFailure> LogFile::open(const std::filesystem::path &path, Cl
     return std::nullopt;
 }
 
-std::optional<AppendFailure> LogFile::append(std::string_view bytes, Clock::time_point deadline)
+std::optional<AppendFailure> LogFile::append(
+    std::string_view bytes, Clock::time_point deadline, const std::function<void()> &afterWritten)
 {
     if (m_fd < 0)
         return failure(AppendStep::Open, AppendCause::Other, EBADF);
@@ -341,6 +342,8 @@ std::optional<AppendFailure> LogFile::append(std::string_view bytes, Clock::time
         const int error = errno;
         return failure(AppendStep::Flush, causeOfErrno(error), error, truncateTo(file.get(), before.st_size));
     }
+    if (afterWritten)
+        afterWritten();
     return std::nullopt;
 }
 

@@ -249,7 +249,8 @@ std::optional<AppendFailure> LogFile::open(const std::filesystem::path &path, Cl
     return std::nullopt;
 }
 
-std::optional<AppendFailure> LogFile::append(std::string_view bytes, Clock::time_point deadline)
+std::optional<AppendFailure> LogFile::append(
+    std::string_view bytes, Clock::time_point deadline, const std::function<void()> &afterWritten)
 {
     if (m_handle == nullptr)
         return failure(AppendStep::Open, AppendCause::Other, ERROR_INVALID_HANDLE);
@@ -283,6 +284,8 @@ std::optional<AppendFailure> LogFile::append(std::string_view bytes, Clock::time
         const DWORD error = GetLastError();
         return failure(AppendStep::Flush, causeOfWindowsError(error, false), static_cast<long>(error), false);
     }
+    if (afterWritten)
+        afterWritten();
     return std::nullopt;
 }
 

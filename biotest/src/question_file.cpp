@@ -3,6 +3,7 @@
 
 #include "biotest/question_file.h"
 
+#include "biotest/detail_journal.h"
 #include "biotest/leading_lines.h"
 #include "biotest/read_only_file.h"
 
@@ -71,6 +72,11 @@ std::string openFailure(const std::filesystem::path &path, ReadOpenProblem probl
               "Положите на его место текстовый файл с вопросами.";
     case ReadOpenProblem::LinkLoop:
         return file + " не удаётся открыть: его путь ведёт по кругу символических ссылок.";
+    case ReadOpenProblem::IsLink:
+        return file
+            + " не открыт: под этим именем лежит ссылка на другой файл, а в папке класса тест открывает "
+              "только "
+              "сами файлы. Положите на место ссылки файл с вопросами.";
     case ReadOpenProblem::Unreadable:
         break;
     }
@@ -105,10 +111,10 @@ QuestionFile::~QuestionFile() = default;
 QuestionFile::QuestionFile(QuestionFile &&) noexcept = default;
 QuestionFile &QuestionFile::operator=(QuestionFile &&) noexcept = default;
 
-bool QuestionFile::openAhead()
+bool QuestionFile::openAhead(bool followLinks)
 {
     m_ahead = std::make_unique<ReadOnlyFile>();
-    m_aheadProblem = m_ahead->open(m_path);
+    m_aheadProblem = m_ahead->open(m_path, followLinks);
     return !m_aheadProblem;
 }
 
@@ -173,6 +179,10 @@ Status QuestionFile::open()
     for (const std::size_t line : read.cutLines)
         m_cutLines.push_back(
             {questionOf(line), line + 1, kit::text::utf8Prefix(lines[line], kQuotedCharacters)});
+    QuestionFingerprint fingerprint;
+    for (const std::string &raw : read.rawLines)
+        fingerprint.addLine(raw);
+    m_fingerprint = fingerprint.hex16();
     m_records = std::move(records);
     m_next = 0;
     m_open = true;

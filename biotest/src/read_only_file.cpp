@@ -37,7 +37,7 @@ ReadOpenProblem problemOf(DWORD error)
 
 } // namespace
 
-std::optional<ReadOpenProblem> ReadOnlyFile::open(const std::filesystem::path &path)
+std::optional<ReadOpenProblem> ReadOnlyFile::open(const std::filesystem::path &path, bool)
 {
     close();
     const DWORD attributes = GetFileAttributesW(path.c_str());
@@ -117,7 +117,7 @@ std::optional<ReadOpenProblem> problemOfType(mode_t mode)
 
 } // namespace
 
-std::optional<ReadOpenProblem> ReadOnlyFile::open(const std::filesystem::path &path)
+std::optional<ReadOpenProblem> ReadOnlyFile::open(const std::filesystem::path &path, bool followLinks)
 {
     close();
     // The type is looked at before opening, since merely opening some
@@ -126,18 +126,21 @@ std::optional<ReadOpenProblem> ReadOnlyFile::open(const std::filesystem::path &p
     struct stat named
     {
     };
-    if (::stat(path.c_str(), &named) != 0)
+    if ((followLinks ? ::stat(path.c_str(), &named) : ::lstat(path.c_str(), &named)) != 0)
         return problemOf(errno);
+    if (!followLinks && S_ISLNK(named.st_mode))
+        return ReadOpenProblem::IsLink;
     if (const auto problem = problemOfType(named.st_mode))
         return problem;
 
     // Non-blocking, so that a FIFO put there in between cannot hold the open.
     int fd = -1;
     do {
-        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        fd = ::open(
+            path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW));
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
-        return problemOf(errno);
+        return !followLinks && errno == ELOOP ? ReadOpenProblem::IsLink : problemOf(errno);
 
     struct stat opened
     {

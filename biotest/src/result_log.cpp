@@ -83,7 +83,8 @@ Status ResultLog::open()
     return Status::success();
 }
 
-Status ResultLog::append(std::string_view studentName, std::string_view className, std::uint8_t percentage)
+Status ResultLog::append(std::string_view studentName, std::string_view className, std::uint8_t percentage,
+    const std::function<void()> &besideTheRecord)
 {
     const auto deadline = detail::Clock::now() + m_lockPatience;
     if (!m_file->isOpen()) {
@@ -91,7 +92,7 @@ Status ResultLog::append(std::string_view studentName, std::string_view classNam
             return Status::failure(messageFor(m_path, *failure));
     }
     const std::string bytes = resultRecordBytes(studentName, className, percentage);
-    if (const auto failure = m_file->append(bytes, deadline))
+    if (const auto failure = m_file->append(bytes, deadline, besideTheRecord))
         return Status::failure(messageFor(m_path, *failure));
     return Status::success();
 }

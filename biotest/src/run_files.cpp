@@ -5,11 +5,14 @@
 
 namespace biotest {
 
-RunFiles RunFiles::open(std::chrono::milliseconds lockPatience)
+RunFiles RunFiles::open(std::chrono::milliseconds lockPatience, bool followLinks)
 {
-    RunFiles files{QuestionFile("t1.txt"), ResultLog("t2.txt", lockPatience)};
-    if (files.questions.openAhead())
+    RunFiles files{QuestionFile("t1.txt"), ResultLog("t2.txt", lockPatience), Status::success(),
+        DetailJournal(kDetailJournalName, lockPatience)};
+    if (files.questions.openAhead(followLinks))
         files.logOpened = files.log.open();
+    if (files.logOpened)
+        (void)files.journal.open();
     return files;
 }
 

@@ -84,6 +84,19 @@ bool hasControlCharacters(std::string_view line)
     return false;
 }
 
+// Takes the first line off `text`, without its end: CR LF, a lone LF and a
+// lone CR (a file saved with the old Mac line ends) each end a line.
+std::string_view takeLine(std::string_view &text)
+{
+    const auto end = text.find_first_of("\r\n");
+    const std::string_view line = text.substr(0, end);
+    std::size_t taken = end == std::string_view::npos ? text.size() : end + 1;
+    if (end != std::string_view::npos && text[end] == '\r' && taken < text.size() && text[taken] == '\n')
+        ++taken;
+    text.remove_prefix(taken);
+    return line;
+}
+
 // The line as UTF-8, shortened for a message.
 std::string shown(std::string_view line)
 {
@@ -103,9 +116,7 @@ FolderSettingRead checkedSetting(std::string_view text, const std::filesystem::p
     std::size_t number = 0;
     while (!text.empty()) {
         ++number;
-        const auto end = text.find('\n');
-        const std::string_view raw = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        const std::string_view raw = takeLine(text);
 
         if (hasControlCharacters(raw))
             return {lineRefusal(file, number,
@@ -115,7 +126,7 @@ FolderSettingRead checkedSetting(std::string_view text, const std::filesystem::p
                 {}};
         const std::string_view line = trimmed(raw);
         if (line.empty()) {
-            if (blankLine == 0 && raw.find_first_not_of('\r') != std::string_view::npos)
+            if (blankLine == 0 && !raw.empty())
                 blankLine = number;
             continue;
         }
@@ -164,9 +175,7 @@ std::string folderSetting(std::string_view settingText)
 
     std::string folder;
     while (!settingText.empty()) {
-        const auto end = settingText.find('\n');
-        const std::string_view line = trimmed(settingText.substr(0, end));
-        settingText.remove_prefix(end == std::string_view::npos ? settingText.size() : end + 1);
+        const std::string_view line = trimmed(takeLine(settingText));
 
         const auto equals = line.find('=');
         if (line.empty() || line.front() == '#' || equals == std::string_view::npos)
@@ -194,6 +203,7 @@ FolderSettingRead readFolderSetting(const std::filesystem::path &settingFile)
             return {Status::failure(settingFileName(settingFile)
                         + " не удаётся открыть: его путь ведёт по кругу символических ссылок."),
                 {}};
+        case ReadOpenProblem::IsLink: // the setting file's links are followed
         case ReadOpenProblem::Unreadable:
             break;
         }

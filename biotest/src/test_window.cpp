@@ -4,6 +4,8 @@
 #include "test_window.h"
 
 #include "biotest/grading.h"
+#include "biotest/test_run.h"
+
 #include "welcome_window.h"
 #include "window_layout.h"
 
@@ -35,45 +37,49 @@ QString currentFolder()
 }
 
 // The refusal of the question file, with the folder it was looked for in.
-QString questionFileRefusal(const Status &opened)
+QString questionFileRefusal(const std::string &refusal)
 {
-    return kit::fromUtf8(opened.message())
+    return kit::fromUtf8(refusal)
         + QStringLiteral("\n\nПапка, в которой программа ищет файл: «%1».").arg(currentFolder());
 }
 
 // The refusal of the result log, with the folder it is in.
-QString logRefusal(const Status &opened)
+QString logRefusal(const std::string &refusal)
 {
-    return kit::fromUtf8(opened.message())
-        + QStringLiteral("\n\nФайл лежит в папке «%1».").arg(currentFolder());
+    return kit::fromUtf8(refusal) + QStringLiteral("\n\nФайл лежит в папке «%1».").arg(currentFolder());
 }
 
 // The lines of the question file that were cut, with the folder that holds it.
-QString cutLinesNotice(const QuestionFile &questions)
+QString cutLinesNotice(const std::string &notice)
 {
-    return kit::fromUtf8(questions.cutLinesNotice())
+    return kit::fromUtf8(notice) + QStringLiteral("\n\nФайл лежит в папке «%1».").arg(currentFolder());
+}
+
+// A line the detail journal could not get beside a written record.
+QString journalFailure(const std::string &why)
+{
+    return QStringLiteral("Результат записан в журнал класса t2.txt. Учителю: ") + kit::fromUtf8(why)
         + QStringLiteral("\n\nФайл лежит в папке «%1».").arg(currentFolder());
 }
 
 // A result the log could not keep, for the teacher to write down.
-QString unsavedResult(const Status &logged, const TestRun &run, int percentage)
+QString unsavedResult(
+    const std::string &why, const std::string &studentName, const std::string &className, int percentage)
 {
     const auto entry = [](const std::string &typed) {
         return typed.empty() ? QStringLiteral("не указано") : kit::fromUtf8(typed);
     };
-    return kit::fromUtf8(logged.message())
+    return kit::fromUtf8(why)
         + QStringLiteral("\n\nЗапишите результат:\nфамилия и имя: %1\nкласс: %2\nпроцент верных ответов: %3")
-              .arg(entry(run.studentName()), entry(run.className()), QString::number(percentage));
+              .arg(entry(studentName), entry(className), QString::number(percentage));
 }
 
 } // namespace
 
-TestWindow::TestWindow(RunFiles files)
+TestWindow::TestWindow(KeeperClient keeper)
     : kit::Window(kit::fromUtf8(testWindowLayout().name), programTitle(), testWindowLayout().width,
         testWindowLayout().height)
-    , m_questions(std::move(files.questions))
-    , m_log(std::move(files.log))
-    , m_logOpened(std::move(files.logOpened))
+    , m_keeper(std::move(keeper))
 {
     const WindowLayout &layout = testWindowLayout();
     setBackgroundColour(layout.background);
@@ -110,36 +116,47 @@ TestWindow::~TestWindow() = default;
 
 void TestWindow::onLoad()
 {
+    const std::optional<keeper::Ready> ready = m_keeper.ready();
+    if (!ready) {
+        endForTheKeeper();
+        return;
+    }
     // A file that cannot carry a whole test is refused before anything
     // starts, so that no pupil signs in to a test that cannot run.
-    if (const Status opened = m_questions.open(); !opened) {
-        kit::messageBox(questionFileRefusal(opened), programTitle(), this);
+    if (ready->files == keeper::FilesState::QuestionsRefused) {
+        kit::messageBox(questionFileRefusal(ready->refusal), programTitle(), this);
         kit::Application::endProgram();
         return;
     }
     // So is a log the record could not be appended to: the pupil would work
     // through the whole test for nothing.
-    if (!m_logOpened) {
-        kit::messageBox(logRefusal(m_logOpened), programTitle(), this);
+    if (ready->files == keeper::FilesState::LogRefused) {
+        kit::messageBox(logRefusal(ready->refusal), programTitle(), this);
         kit::Application::endProgram();
         return;
     }
     // A line too long for a question is cut, and the teacher is told so;
     // the test goes on.
-    if (!m_questions.cutLines().empty())
-        kit::messageBox(cutLinesNotice(m_questions), programTitle(), this);
+    if (!ready->cutLinesNotice.empty())
+        kit::messageBox(cutLinesNotice(ready->cutLinesNotice), programTitle(), this);
 
     m_welcomeWindow = std::make_unique<WelcomeWindow>(*this);
     m_welcomeWindow->showWindow();
 
-    const QString studentName = kit::inputBox(
-        QStringLiteral("Введите Вашу фамилию и имя"), QStringLiteral("Регистрация"), m_welcomeWindow.get());
-    const QString className =
-        kit::inputBox(QStringLiteral("Введите класс"), QStringLiteral("Регистрация"), m_welcomeWindow.get());
+    m_studentName = keeper::fittingAText(kit::inputBox(
+        QStringLiteral("Введите Вашу фамилию и имя"), QStringLiteral("Регистрация"), m_welcomeWindow.get())
+                                             .toStdString());
+    m_className = keeper::fittingAText(
+        kit::inputBox(QStringLiteral("Введите класс"), QStringLiteral("Регистрация"), m_welcomeWindow.get())
+            .toStdString());
 
     clearAllOptions();
-    m_run.begin(studentName.toStdString(), className.toStdString(), m_questions.readRecord());
-    showRecord(m_run.current());
+    const std::optional<keeper::Question> first = m_keeper.signIn(m_studentName, m_className);
+    if (!first) {
+        endForTheKeeper();
+        return;
+    }
+    showQuestion(*first);
     m_nextButton->setEnabled(false);
     focusTheQuestion();
 }
@@ -153,10 +170,15 @@ void TestWindow::showNextQuestion()
 {
     m_answerFrame->background(m_frameColours.next());
     m_nextButton->setEnabled(false);
-    judgeAnswer();
-    const bool last = m_run.advance(m_questions.readRecord());
-    showRecord(m_run.current());
-    if (last) {
+    if (!judgeAnswer())
+        return;
+    const std::optional<keeper::Question> next = m_keeper.next();
+    if (!next) {
+        endForTheKeeper();
+        return;
+    }
+    showQuestion(*next);
+    if (next->last) {
         m_nextButton->setVisible(false);
         m_resultButton->setVisible(true);
     }
@@ -165,39 +187,60 @@ void TestWindow::showNextQuestion()
 
 void TestWindow::showResult()
 {
-    judgeAnswer();
-    m_questions.close();
+    if (!judgeAnswer())
+        return;
+    // The keeper closes the question file, grades the run and appends the
+    // record; the window shows the count and the grade as before.
+    const std::optional<keeper::Result> result = m_keeper.finish();
+    if (!result) {
+        endForTheKeeper();
+        return;
+    }
     m_resultButton->setVisible(false);
     m_answerFrame->setVisible(false);
     focusTheQuestion();
     {
         const kit::PlainMessages plainly;
-        kit::messageBox(int(m_run.correctCount()), QStringLiteral("Количество правильных ответов"), this);
+        kit::messageBox(int(result->correctCount), QStringLiteral("Количество правильных ответов"), this);
     }
-    const TestResult result = m_run.finish();
-    m_questionLine->caption(kit::fromUtf8(result.grade));
-    m_questionLine->setAccessibleName(QString::fromStdString(gradeSpoken(result.percentage)));
+    m_questionLine->caption(kit::fromUtf8(result->grade));
+    m_questionLine->setAccessibleName(QString::fromStdString(gradeSpoken(result->percentage)));
     setAccessibleName(QStringLiteral("Тест окончен"));
     // The grade stays on screen either way; a record that could not be
     // written is said so, never passed over.
-    if (const Status logged = m_log.append(m_run.studentName(), m_run.className(), result.percentage);
-        !logged)
-        kit::messageBox(unsavedResult(logged, m_run, result.percentage), programTitle(), this);
+    if (!result->logged)
+        kit::messageBox(unsavedResult(result->logMessage, m_studentName, m_className, result->percentage),
+            programTitle(), this);
+    // The record is in t2.txt; the teacher is told that its details are not.
+    if (!result->journalMessage.empty())
+        kit::messageBox(journalFailure(result->journalMessage), programTitle(), this);
 }
 
-void TestWindow::judgeAnswer()
+bool TestWindow::judgeAnswer()
 {
-    const std::uint8_t rightIndex = m_run.current().rightIndex;
+    const std::optional<std::uint8_t> selected = selectedOption();
+    const std::optional<keeper::Judged> judged = m_keeper.answer(m_questionOnScreen, selected);
+    if (!judged) {
+        endForTheKeeper();
+        return false;
+    }
     // A verdict is heard as the answer it is, not as an alarm.
     const kit::PlainMessages plainly;
-    if (m_run.judge(selectedOption()) == Verdict::Right) {
+    if (judged->right && selected) {
         kit::messageBox(QStringLiteral("Правильно"), QString(), this);
-        // QuestionFile::open has checked every right index to be 0..3.
-        m_answers[rightIndex]->clearSelection();
+        // Only the selected option can have been the right one.
+        m_answers[*selected]->clearSelection();
     } else {
         kit::messageBox(QStringLiteral("Неправильно"), QString(), this);
         clearAllOptions();
     }
+    return true;
+}
+
+void TestWindow::endForTheKeeper()
+{
+    kit::messageBox(kit::fromUtf8(m_keeper.failure()), programTitle(), this);
+    kit::Application::endProgram();
 }
 
 void TestWindow::focusTheQuestion()
@@ -223,19 +266,19 @@ void TestWindow::clearAllOptions()
         option->clearSelection();
 }
 
-void TestWindow::showRecord(const QuestionRecord &record)
+void TestWindow::showQuestion(const keeper::Question &question)
 {
-    m_questionLine->caption(kit::fromUtf8(record.prompt));
+    m_questionLine->caption(kit::fromUtf8(question.prompt));
     // A screen reader says the question once, as the window comes back with
     // it, after the question's number, which names the window in place of its
     // title: the title would be heard again after every verdict.
-    ++m_questionOnScreen;
+    m_questionOnScreen = question.number;
     const QString number =
-        QStringLiteral("Вопрос %1 из %2").arg(m_questionOnScreen).arg(int(TestRun::kQuestionCount));
+        QStringLiteral("Вопрос %1 из %2").arg(int(m_questionOnScreen)).arg(int(TestRun::kQuestionCount));
     setAccessibleName(m_questionOnScreen == 1 ? programTitle() + QStringLiteral(". ") + number : number);
     m_answerFrame->setAccessibleName(QStringLiteral("Ответы"));
     for (std::size_t i = 0; i < m_answers.size(); ++i)
-        m_answers[i]->caption(kit::fromUtf8(record.options[i]));
+        m_answers[i]->caption(kit::fromUtf8(question.options[i]));
     // Each question is entered at its first option.
     m_answers[0]->takeTabStop();
 }

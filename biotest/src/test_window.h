@@ -4,10 +4,7 @@
 #pragma once
 
 #include "biotest/frame_colour_sequence.h"
-#include "biotest/question_file.h"
-#include "biotest/result_log.h"
-#include "biotest/run_files.h"
-#include "biotest/test_run.h"
+#include "biotest/keeper_client.h"
 
 #include "platform/window.h"
 
@@ -15,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace kit {
 class CommandButton;
@@ -30,14 +28,15 @@ class WelcomeWindow;
 // The test window `Form1`, the program's startup window: the question in
 // `Label1`, the four answers in `Option1(0..3)` inside `Frame1`, "Далее"
 // (`Command2`), "Результат" (`Command3`) and the menu command "Выход" (`MnEx`).
-// It owns the run (TestRun), the question file, the result log, the frame
-// colours and the welcome window, and turns the pupil's clicks into calls on
-// them. The two files come opened (RunFiles), in the current folder unless
-// the program opened them itself before anything started.
+// It owns the frame colours and the welcome window, and turns the pupil's
+// clicks into requests to the keeper, the program that holds the question
+// file, the run and the result log: the window learns a question's prompt
+// and options, whether an answer was right and the result, never a right
+// option, and opens no file of the test.
 class TestWindow : public kit::Window
 {
 public:
-    explicit TestWindow(RunFiles files = RunFiles::open());
+    explicit TestWindow(KeeperClient keeper);
     ~TestWindow() override;
 
 protected:
@@ -52,11 +51,14 @@ private:
 
     // Judges the answer to the question on screen, shows the verdict and
     // then clears the options, so that none is selected afterwards.
-    void judgeAnswer();
+    // False when the keeper failed, which ends the program.
+    bool judgeAnswer();
     std::optional<std::uint8_t> selectedOption() const;
     void clearAllOptions();
     void focusTheQuestion();
-    void showRecord(const QuestionRecord &record);
+    void showQuestion(const keeper::Question &question);
+    // Says why the keeper failed and ends the program.
+    void endForTheKeeper();
 
     kit::CommandButton *m_resultButton;
     kit::CommandButton *m_nextButton;
@@ -64,15 +66,14 @@ private:
     std::array<kit::OptionButton *, 4> m_answers{};
     kit::Label *m_questionLine;
 
-    TestRun m_run;
-    QuestionFile m_questions;
-    ResultLog m_log;
-    Status m_logOpened;
+    KeeperClient m_keeper;
+    // The sign-in entries, as sent, for a result the log could not keep.
+    std::string m_studentName;
+    std::string m_className;
     FrameColourSequence m_frameColours;
     std::unique_ptr<WelcomeWindow> m_welcomeWindow;
-    // Which question of the run is on screen, counted from 1. The run's own
-    // counter stops one short, at the last question.
-    int m_questionOnScreen = 0;
+    // Which question of the run is on screen, counted from 1.
+    std::uint8_t m_questionOnScreen = 0;
 };
 
 } // namespace biotest

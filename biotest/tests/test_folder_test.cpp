@@ -53,6 +53,8 @@ INSTANTIATE_TEST_SUITE_P(SettingFiles, FolderSetting,
         SettingCase{"comments_and_other_keys",
             "# folder=/old\nlanguage=ru\n\nfolder=/srv/klass\n# folder=/older\n", "/srv/klass"},
         SettingCase{"last_line_wins", "folder=/srv/a\nfolder=/srv/b\n", "/srv/b"},
+        SettingCase{"old_mac_line_ends", "# folder=/srv/old\rfolder=/srv/klass\r", "/srv/klass"},
+        SettingCase{"lone_cr_between_lines", "folder=/srv/a\rfolder=/srv/b\r\n", "/srv/b"},
         SettingCase{"cyrillic_path", "folder=/srv/Класс 7б\n", "/srv/Класс 7б"},
         SettingCase{"empty_value", "folder=\n", ""}, SettingCase{"longer_key", "folders=/srv/klass\n", ""},
         SettingCase{"no_equals_sign", "folder /srv/klass\n", ""}, SettingCase{"empty_file", "", ""}),
@@ -90,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Usable, ReadFolderSetting,
         ReadCase{"SavedInWindows1251", "folder=/srv/\xCA\xEB\xE0\xF1\xF1 7\xE1\r\n", "/srv/Класс 7б"},
         ReadCase{"OtherKeysAndBlankLines", "language=ru\n\n   \nfolder=/srv/a\n", "/srv/a"},
         ReadCase{"EmptyFile", "", ""}, ReadCase{"LineEndsAlone", "\r\n\n", ""},
-        ReadCase{"CommentsAlone", "# folder=/srv/old\n", ""}),
+        ReadCase{"CommentsAlone", "# folder=/srv/old\n", ""},
+        ReadCase{"OldMacLineEnds", "# folder=/srv/old\r folder = /srv/klass\r\r", "/srv/klass"}),
     kit::tests::ParamName());
 
 TEST(ReadFolderSettingFile, MissingFileLeavesTheDefaultSilently)
@@ -136,6 +139,10 @@ std::vector<RefusedSettingCase> refusedSettings()
             "в него одну строку вида folder=/путь/к/папке."},
         {"FolderLeftBlank",
             [](const std::filesystem::path &file) { writeBytes(file, "# папка класса\nfolder=   \n"); },
+            ", строка 2: после «folder=» не указана папка. Впишите полный путь к папке теста или удалите "
+            "строку, чтобы тест работал в папке по умолчанию."},
+        {"FolderLeftBlankAfterAnOldMacLineEnd",
+            [](const std::filesystem::path &file) { writeBytes(file, "# папка класса\rfolder=   \r"); },
             ", строка 2: после «folder=» не указана папка. Впишите полный путь к папке теста или удалите "
             "строку, чтобы тест работал в папке по умолчанию."},
         {"QuotesAroundNothing", [](const std::filesystem::path &file) { writeBytes(file, "folder=\"\"\n"); },

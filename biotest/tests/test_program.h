@@ -9,6 +9,8 @@
 
 #include "test_window.h"
 
+#include "biotest/keeper_channel.h"
+
 #include "platform/application.h"
 #include "platform/buttons.h"
 #include "platform/label.h"
@@ -34,6 +36,12 @@
 #include <vector>
 
 namespace biotest::tests {
+
+// The build's keeper, which the window starts as the installed program does.
+inline std::filesystem::path keeperProgram()
+{
+    return keeper::thisProgramFolder() / BIOTEST_KEEPER_FROM_TESTS;
+}
 
 // Makes a temporary folder the working folder for its lifetime.
 class WorkingFolder
@@ -87,7 +95,8 @@ public:
         if (prepare)
             prepare(folder);
         dialogs.typeInputs(signIn);
-        form1 = std::make_unique<TestWindow>(RunFiles::open(logPatience));
+        form1 = std::make_unique<TestWindow>(KeeperClient::start(
+            keeperProgram(), {"--lock-patience-ms", std::to_string(logPatience.count())}));
         launched = kit::Application::Testing::launch(*form1);
     }
 

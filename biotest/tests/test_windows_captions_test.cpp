@@ -5,6 +5,8 @@
 // breaks into lines within its control, and an "&" is a character like any
 // other, not the mark of an access key.
 
+#include "biotest/question_file.h"
+#include "biotest/test_run.h"
 #include "test_program.h"
 #include "testing/param_name.h"
 

@@ -9,6 +9,7 @@
 
 #include "biotest/question_file.h"
 #include "biotest/result_log.h"
+#include "biotest/test_run.h"
 #include "log_file_testing.h"
 #include "testing/param_name.h"
 
@@ -200,6 +201,50 @@ INSTANTIATE_TEST_SUITE_P(Results, LockedLog,
         LockedLogCase{"SignInCancelled", {"", ""}, 0, "Неудовлетворительно",
             {"фамилия и имя: не указано", "класс: не указано", "процент верных ответов: 0"}}),
     kit::tests::ParamName());
+
+// The record is written but the detail journal cannot get its line: the
+// grade stays, and after the count the teacher is told what is missing.
+TEST(JournalFailure, IsSaidAfterTheResultWithTheRecordWritten)
+{
+    TestProgram program({"Петров Иван", "8А"}, tests::standardQuestionFile(), std::chrono::seconds(5),
+        [](const tests::WorkingFolder &folder) {
+            std::filesystem::create_directory(folder / "t2-details.csv");
+        });
+    program.startTest();
+    program.answer(1, 26, 26);
+    program.choose(tests::rightOption(27));
+    program.dialogs.clear();
+    program.pressResult();
+
+    const QStringList prompts = program.dialogs.messagePrompts();
+    ASSERT_EQ(prompts.size(), 3) << "the verdict, the count, then the journal";
+    EXPECT_EQ(prompts[1], "27");
+    EXPECT_TRUE(prompts[2].startsWith("Результат записан в журнал класса t2.txt."))
+        << prompts[2].toStdString();
+    EXPECT_TRUE(prompts[2].contains("t2-details.csv")) << prompts[2].toStdString();
+    EXPECT_EQ(program.dialogs.shown().back().title, "Тест по биологии");
+    EXPECT_EQ(program.label1()->text(), "Отлично ");
+    EXPECT_FALSE(tests::noRecordIn(program.folder / "t2.txt"));
+}
+
+// A keeper that cannot be started is said, in Russian, before the sign-in,
+// and the program ends with no window left.
+TEST(MissingKeeper, IsSaidBeforeTheSignInAndTheProgramEnds)
+{
+    tests::WorkingFolder folder;
+    tests::writeBytes(folder / "t1.txt", tests::standardQuestionFile());
+    kit::tests::ScriptedDialogs dialogs;
+    dialogs.typeInputs({"Петров Иван", "8А"});
+    TestWindow form1(KeeperClient::start(folder / "test-keeper"));
+
+    EXPECT_FALSE(kit::Application::Testing::launch(form1));
+    EXPECT_FALSE(anyWindowVisible());
+    const auto &shown = dialogs.shown();
+    ASSERT_EQ(shown.size(), 1u) << "the message alone, before the sign-in";
+    EXPECT_TRUE(shown[0].prompt.contains("Программу проверки ответов")) << shown[0].prompt.toStdString();
+    EXPECT_TRUE(shown[0].prompt.contains("не удаётся запустить")) << shown[0].prompt.toStdString();
+    EXPECT_EQ(shown[0].title, "Тест по биологии");
+}
 
 // Runs the event loop while the window system closes `window`; true when
 // that ended the program.

@@ -7,6 +7,8 @@
 #include "test_program.h"
 
 #include "biotest/frame_colour_sequence.h"
+#include "biotest/question_file.h"
+#include "biotest/test_run.h"
 
 #include "platform/colorref.h"
 #include "platform/contrast.h"
@@ -19,6 +21,7 @@
 #include <QApplication>
 #include <QStyleOptionGroupBox>
 #include <algorithm>
+#include <filesystem>
 
 namespace biotest {
 namespace {
@@ -448,6 +451,47 @@ TEST(OptionsByArrows, ChooseTheOptionTheyReachThroughAllQuestions)
     EXPECT_EQ(program.dialogs.shown().back().prompt, "27");
     EXPECT_EQ(program.label1()->text(), "Отлично ");
 }
+
+#ifdef __linux__
+// The files this process holds open, by the paths they were opened at.
+std::vector<std::filesystem::path> filesHeldOpen()
+{
+    std::vector<std::filesystem::path> held;
+    std::error_code error;
+    for (const auto &descriptor : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        const std::filesystem::path target = std::filesystem::read_symlink(descriptor.path(), error);
+        if (!error)
+            held.push_back(target);
+    }
+    return held;
+}
+
+// The keeper alone holds the question file and the log: the window's process,
+// where every library and plugin the toolkit loads runs, has neither open at
+// any step of the run.
+TEST(FilesOfTheTest, AreNeverOpenInTheWindowsProcess)
+{
+    TestProgram program;
+    const std::filesystem::path questions = std::filesystem::canonical(program.folder / "t1.txt");
+    const std::filesystem::path log = std::filesystem::canonical(program.folder / "t2.txt");
+    const auto expectNeitherHeld = [&](const char *when) {
+        for (const std::filesystem::path &held : filesHeldOpen()) {
+            EXPECT_NE(held, questions) << when;
+            EXPECT_NE(held, log) << when;
+        }
+    };
+    ASSERT_TRUE(program.launched);
+    expectNeitherHeld("after the sign-in");
+    program.startTest();
+    program.answer(1, 26, 20);
+    expectNeitherHeld("at the last question");
+    program.choose(rightOption(27));
+    program.pressResult();
+    expectNeitherHeld("after the result");
+    EXPECT_EQ(program.label1()->text(), "Хорошо");
+    EXPECT_FALSE(tests::noRecordIn(program.folder / "t2.txt")) << "the keeper wrote the record";
+}
+#endif
 
 } // namespace
 } // namespace biotest

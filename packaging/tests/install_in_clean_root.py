@@ -16,8 +16,9 @@ back with xdotool and screenshots: the atlas, the labelling exercise, and
 the biology test answered to the end in its default folder by two pupils.
 The class's files are tried as the pupils and a teacher meet them: a pupil
 can neither read the questions nor change, empty or lock the results, and
-the test holds its group no longer once its window shows, and a screen
-reader in the pupil's session still reads its windows; a teacher's account
+the test holds neither them nor any privilege, its keeper holds them out of
+the pupil's reach, and a screen reader in the pupil's session still reads
+its windows; a teacher's account
 in the kit's group reads the results and replaces the questions.
 Then the teacher's setting points the test at another folder, at one set
 up without a result log, and at one that does not exist. Last, the package
@@ -40,6 +41,7 @@ import os
 import re
 import shlex
 import shutil
+import socket
 import subprocess
 import sys
 import time
@@ -56,6 +58,8 @@ PUPIL = "pupil"
 OTHER_PUPILS = ("pupil2", "pupil3")
 TEACHER = "teacher"
 GROUP = "frogkit"
+# The system account the test's keeper runs as.
+KEEPER = "frogkit"
 DEFAULT_FOLDER = "/var/lib/frogkit/classroom"
 SETTING_FILE = "/etc/frogkit/test.conf"
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
@@ -215,9 +219,9 @@ class InstalledProgram(kitx.Program):
     accessibility bus, so its windows are read through the window system;
     what it writes goes to the root's programs.log."""
 
-    def __init__(self, root, entry_name, user=PUPIL):
+    def __init__(self, root, entry_name, user=PUPIL, prefix=()):
         entry = desktop_entry(root, entry_name)
-        argv = [word for word in shlex.split(entry["Exec"]) if not word.startswith("%")]
+        argv = [*prefix, *[word for word in shlex.split(entry["Exec"]) if not word.startswith("%")]]
 
         def launch_as(argv, cwd, _messages):
             with open(root.program_output, "a") as log:
@@ -284,7 +288,9 @@ def check_installation(root):
     for path, rights in ((DEFAULT_FOLDER, f"root:{GROUP} 2775"), (DEFAULT_FOLDER + "/t1.txt", f"root:{GROUP} 640"),
                          # the earlier version's log, narrowed, its records kept
                          (DEFAULT_FOLDER + "/t2.txt", f"root:{GROUP} 660"),
-                         ("/usr/lib/frogkit/test", f"root:{GROUP} 2755"),
+                         (DEFAULT_FOLDER + "/t2-details.csv", f"root:{GROUP} 660"),
+                         ("/usr/lib/frogkit/test", "root:root 755"),
+                         ("/usr/lib/frogkit/test-keeper", f"{KEEPER}:{GROUP} 6755"),
                          ("/usr/lib/frogkit/start-test", "root:root 755")):
         kitx.expect(rights_of(root, path), rights, f"owner, group and mode of {path}")
 
@@ -388,7 +394,7 @@ def check_programs(root, shots):
     program = InstalledProgram(root, "ru.frogkit.Test")
     try:
         answer_the_test(program, windows.right_options(root.at(DEFAULT_FOLDER + "/t1.txt")), shots,
-                        on_sign_in=lambda: check_group_dropped(root, program))
+                        on_sign_in=lambda: check_the_keeper(root, program))
     finally:
         program.close()
     kitx.expect(open(root.at(DEFAULT_FOLDER + "/t2.txt"), "rb").read(), earlier + record("Ivanov7b"),
@@ -399,18 +405,55 @@ def record(signed_in):
     return f"{signed_in}\r\nПроцент верных ответов\r\n 100 \r\n".encode("cp1251")
 
 
-def check_group_dropped(root, program):
-    """The running test, once its first window shows, holds neither the
-    kit's group nor the pupil's right to more than his own."""
+def files_held(pid):
+    """The paths of the files the process holds open."""
+    held = []
+    for fd in os.listdir(f"/proc/{pid}/fd"):
+        try:
+            held.append(os.readlink(f"/proc/{pid}/fd/{fd}"))
+        except OSError:
+            pass
+    return held
+
+
+def status_of_process(pid):
+    return dict(line.split(":", 1) for line in open(f"/proc/{pid}/status").read().splitlines())
+
+
+def check_the_keeper(root, program):
+    """The running test, at its sign-in, has no privilege and holds neither
+    of the class's files: its keeper, a child of its own, holds them, and the
+    pupil can neither trace it nor read its memory."""
     pid = program.process.pid
     kitx.expect(os.readlink(f"/proc/{pid}/exe"), root.at("/usr/lib/frogkit/test"), "the program on the screen")
-    status = dict(line.split(":", 1) for line in open(f"/proc/{pid}/status").read().splitlines())
+    status = status_of_process(pid)
     pupil_gid = int(root.run("id", "-g", PUPIL))
     kitx.expect(status["Gid"].split(), [str(pupil_gid)] * 4, "real, effective, saved and file-system group of test")
     kit_gid = root.run("getent", "group", GROUP).split(":")[2]
-    assert kit_gid not in status["Groups"].split(), f"test keeps the group {GROUP}: {status['Groups']}"
-    # Started set-group-id, it stays out of reach of the pupil's debugger.
-    assert os.stat(f"/proc/{pid}/mem").st_uid == 0, "test can be traced by the pupil"
+    assert kit_gid not in status["Groups"].split(), f"test has the group {GROUP}: {status['Groups']}"
+    class_files = [root.at(DEFAULT_FOLDER + "/t1.txt"), root.at(DEFAULT_FOLDER + "/t2.txt")]
+    kitx.expect([f for f in files_held(pid) if f in class_files], [], "the class's files open in test")
+
+    keepers = [k for k in processes_in(root, "/usr/lib/frogkit/test-keeper")
+               if status_of_process(k)["PPid"].strip() == str(pid)]
+    kitx.expect(len(keepers), 1, "keepers of the test")
+    keeper = keepers[0]
+    assert root.at(DEFAULT_FOLDER + "/t2.txt") in files_held(keeper), "the keeper does not hold t2.txt"
+    check_keeper_ids(root, keeper)
+    # The pupil can neither stop nor kill it, nor read its memory.
+    for signal in ("-STOP", "-KILL"):
+        sent = subprocess.run(root.command(["kill", signal, str(keeper)], user=PUPIL), capture_output=True)
+        assert sent.returncode != 0, f"the pupil's kill {signal} reached the keeper"
+    assert os.stat(f"/proc/{keeper}/mem").st_uid == 0, "the keeper can be traced by the pupil"
+
+
+def check_keeper_ids(root, pid):
+    """The keeper's real, effective and saved ids: its own account's."""
+    status = status_of_process(pid)
+    uid = root.run("id", "-u", KEEPER).strip()
+    gid = root.run("getent", "group", GROUP).split(":")[2]
+    kitx.expect(status["Uid"].split(), [uid] * 4, "real, effective, saved and file-system user of the keeper")
+    kitx.expect(status["Gid"].split(), [gid] * 4, "real, effective, saved and file-system group of the keeper")
 
 
 def try_as(root, user, script):
@@ -424,6 +467,8 @@ def try_as(root, user, script):
 PUPIL_TRIES = {
     "read the questions": "cat t1.txt",
     "read the results": "cat t2.txt",
+    "read the detail journal": "cat t2-details.csv",
+    "append to the detail journal": "printf 'Forged\\r\\n' >> t2-details.csv",
     "empty the results": "truncate -s 0 t2.txt",
     "change a result in place": "printf 100 | dd of=t2.txt bs=1 seek=20 conv=notrunc",
     "append a forged record": "printf 'Forged\\r\\n' >> t2.txt",
@@ -467,6 +512,239 @@ def check_second_pupil(root, shots):
     kitx.expect(open(root.at(DEFAULT_FOLDER + "/t2.txt"), "rb").read(), earlier + record("Petrov8a"),
                 "t2.txt after two pupils' tests")
     kitx.expect(rights_of(root, DEFAULT_FOLDER + "/t2.txt"), f"root:{GROUP} 660", "t2.txt after the tests")
+    # Beside each record, the detail journal's line: the two pupils, in the
+    # same order, with the accounts they took the test from.
+    journal = open(root.at(DEFAULT_FOLDER + "/t2-details.csv"), "rb").read().decode("utf-8-sig").split("\r\n")
+    kitx.expect(len(journal), 4, "the detail journal's header, two lines and the end")
+    kitx.expect([line.split(";")[2:4] for line in journal[1:3]], [[PUPIL, "Ivanov7b"], [OTHER_PUPILS[0], "Petrov8a"]],
+                "the accounts and the pupils in the detail journal")
+    kitx.expect(rights_of(root, DEFAULT_FOLDER + "/t2-details.csv"), f"root:{GROUP} 660", "the journal after the tests")
+
+
+# The keeper's messages (biotest/include/biotest/keeper_protocol.h), spoken
+# from here as a window would, to a keeper started in the root by a pupil.
+def keeper_message(kind, body=b""):
+    return bytes([kind]) + len(body).to_bytes(4, "little") + body
+
+
+def keeper_text(text):
+    data = text.encode("utf-8")
+    return len(data).to_bytes(2, "little") + data
+
+
+class Keeper:
+    """/usr/lib/frogkit/test-keeper started by `user` in `cwd` (with the
+    words of `prefix` before it, as prlimit), its standard input and output
+    one end of a socket pair of ours."""
+
+    def __init__(self, root, user, cwd, prefix=()):
+        self.socket, theirs = socket.socketpair()
+        self.socket.settimeout(60)
+        self.process = subprocess.Popen(root.command([*prefix, "/usr/lib/frogkit/test-keeper"], user=user, cwd=cwd),
+                                        stdin=theirs, stdout=theirs, stderr=subprocess.DEVNULL)
+        theirs.close()
+
+    def ask(self, message):
+        self.socket.sendall(message)
+        header = self.read(5)
+        if header is None:
+            return None
+        return header[0], self.read(int.from_bytes(header[1:], "little"))
+
+    def read(self, count):
+        data = b""
+        while len(data) < count:
+            chunk = self.socket.recv(count - len(data))
+            if not chunk:
+                return None
+            data += chunk
+        return data
+
+    def hello(self):
+        """The state of the files (0: ready) and the refusal's text."""
+        kind, body = self.ask(keeper_message(0x01, (1).to_bytes(2, "little")))
+        kitx.expect(kind, 0x81, "the keeper's reply to the greeting")
+        length = int.from_bytes(body[3:5], "little")
+        return body[2], body[5:5 + length].decode("utf-8")
+
+    def answer_all(self, rights, name):
+        """Signs in and answers every question right, up to the result."""
+        self.ask(keeper_message(0x02, keeper_text(name) + keeper_text("")))
+        for number, right in enumerate(rights, start=1):
+            kind, body = self.ask(keeper_message(0x03, bytes([number, right])))
+            kitx.expect((kind, body), (0x83, bytes([number, 1])), f"the keeper's verdict on question {number}")
+            if number < len(rights):
+                self.ask(keeper_message(0x04))
+
+    def finish(self):
+        """Whether the record was written."""
+        kind, body = self.ask(keeper_message(0x05))
+        kitx.expect(kind, 0x84, "the keeper's result")
+        grade = int.from_bytes(body[2:4], "little")
+        return body[4 + grade] == 1
+
+    def close(self):
+        self.socket.close()
+        return self.process.wait(timeout=60)
+
+
+def class_file(name):
+    return DEFAULT_FOLDER + "/" + name
+
+
+def check_keeper_attacks(root):
+    """What a pupil might try on the keeper itself, with his own commands."""
+    rights = windows.right_options(root.at(class_file("t1.txt")))
+    record = "P\r\nПроцент верных ответов\r\n 100 \r\n".encode("cp1251")
+
+    # A file-size limit anywhere from the log's size to the log's size plus
+    # one record: the record is written whole or not at all (SIGXFSZ is
+    # ignored, the write fails and is cut back), and the journal stays whole.
+    for extra in range(len(record) + 1):
+        log_before = open(root.at(class_file("t2.txt")), "rb").read()
+        journal_before = open(root.at(class_file("t2-details.csv")), "rb").read()
+        keeper = Keeper(root, PUPIL, DEFAULT_FOLDER, ("prlimit", f"--fsize={len(log_before) + extra}"))
+        kitx.expect(keeper.hello()[0], 0, "the keeper's files under a file-size limit")
+        keeper.answer_all(rights, "P")
+        written = keeper.finish()
+        keeper.close()
+        log_after = open(root.at(class_file("t2.txt")), "rb").read()
+        kitx.expect(log_after, log_before + record if extra == len(record) else log_before,
+                    f"t2.txt under a limit of its size + {extra}")
+        kitx.expect(written, extra == len(record), f"the record reported written under a limit of + {extra}")
+        journal_after = open(root.at(class_file("t2-details.csv")), "rb").read()
+        assert journal_after.startswith(journal_before) and journal_after.endswith(b"\r\n"), \
+            f"the detail journal under a limit of + {extra}"
+        kitx.expect(journal_after.count(b"\r\n") - journal_before.count(b"\r\n") in (0, 1), True,
+                    f"lines added to the detail journal under a limit of + {extra}")
+
+    # A pupil's test stopped (its keeper left waiting at the last question)
+    # or killed holds nothing: another pupil's record goes in whole after it,
+    # and the killed one's keeper writes nothing.
+    before = open(root.at(class_file("t2.txt")), "rb").read()
+    stopped = Keeper(root, PUPIL, DEFAULT_FOLDER)
+    kitx.expect(stopped.hello()[0], 0, "the files of the stopped pupil's keeper")
+    stopped.answer_all(rights, "Stopped")
+    other = Keeper(root, OTHER_PUPILS[1], DEFAULT_FOLDER)
+    kitx.expect(other.hello()[0], 0, "the files of the other pupil's keeper")
+    other.answer_all(rights, "P")
+    kitx.expect(other.finish(), True, "the other pupil's record written")
+    other.close()
+    kitx.expect(stopped.close(), 3, "the exit code of a keeper whose window was killed")
+    kitx.expect(open(root.at(class_file("t2.txt")), "rb").read(), before + record,
+                "t2.txt after a stopped and killed test and another pupil's")
+
+    # In a folder of his own, made read-only, with links to the class's
+    # files: the keeper gives its account up before it opens anything, so it
+    # can read neither, and quotes nothing of them.
+    own = f"/home/{PUPIL}/own"
+    for script in (f"mkdir {own}", f"ln -s {class_file('t1.txt')} {own}/t1.txt",
+                   f"ln -s {class_file('t2.txt')} {own}/t2.txt", f"chmod 555 {own}"):
+        root.run("sh", "-c", script, user=PUPIL)
+    keeper = Keeper(root, PUPIL, own)
+    state, refusal = keeper.hello()
+    keeper.close()
+    kitx.expect(state != 0, True, "the keeper's files in the pupil's own folder")
+    for line in open(root.at(class_file("t2.txt")), "rb").read().decode("cp1251").splitlines():
+        assert not line.strip() or line not in refusal, f"the refusal quotes the class's t2.txt: {refusal}"
+    assert "Ivanov" not in refusal and "Процент" not in refusal, f"the refusal quotes a record: {refusal}"
+
+    # In a folder out of the pupil's reach, a link under t1.txt is refused,
+    # not followed with the keeper's account.
+    linked = "/srv/links"
+    os.makedirs(root.at(linked))
+    root.run("chgrp", GROUP, linked)
+    root.run("chmod", "2775", linked)
+    root.run("ln", "-s", class_file("t1.txt"), linked + "/t1.txt")
+    root.run("install", "-m", "0660", "-g", GROUP, "/dev/null", linked + "/t2.txt")
+    keeper = Keeper(root, PUPIL, linked)
+    state, refusal = keeper.hello()
+    keeper.close()
+    kitx.expect(state, 1, "the keeper's question file behind a link")
+    assert "ссылка" in refusal, f"the refusal of a linked t1.txt: {refusal}"
+    log(f"keeper attacks refused: {len(record) + 1} file-size limits, a stopped and a killed test, "
+        "a folder of the pupil's own, a link")
+
+
+# A Qt style plugin a pupil builds and puts in his home, as an attacker would:
+# loaded, and then each time a window or control is shown, it writes down the
+# files its process holds.
+PROBE_STYLE = r"""
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QProxyStyle>
+#include <QStylePlugin>
+
+// Writes down the files the process holds, one line each.
+static void writeDownDescriptors()
+{
+    QFile out(QDir::homePath() + QStringLiteral("/descriptors.txt"));
+    if (!out.open(QIODevice::Append))
+        return;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        out.write((QFile::symLinkTarget(fds.filePath(fd)) + QStringLiteral("\n")).toUtf8());
+}
+
+// Looks again each time a window or a control is shown.
+class Probe : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            writeDownDescriptors();
+        return false;
+    }
+};
+
+class ProbePlugin : public QStylePlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QStyleFactoryInterface" FILE "probe.json")
+public:
+    QStyle *create(const QString &) override
+    {
+        writeDownDescriptors();
+        qApp->installEventFilter(new Probe(qApp));
+        return new QProxyStyle(QStringLiteral("Fusion"));
+    }
+};
+
+#include "probe.moc"
+"""
+
+
+def check_style_plugin(root):
+    """A style plugin in the pupil's home runs inside the test (it has no
+    privilege to refuse it), and finds no descriptor of the class's files."""
+    with kitx.temporary_folder("probe-style-") as folder:
+        with open(os.path.join(folder, "probe.cpp"), "w") as source:
+            source.write(PROBE_STYLE)
+        with open(os.path.join(folder, "probe.json"), "w") as metadata:
+            metadata.write('{"Keys": ["probe"]}')
+        sh("/usr/lib/qt6/libexec/moc", "-o", os.path.join(folder, "probe.moc"), os.path.join(folder, "probe.cpp"))
+        flags = subprocess.run(["pkg-config", "--cflags", "--libs", "Qt6Widgets"], capture_output=True, text=True,
+                               check=True).stdout.split()
+        plugins = root.at(f"/home/{PUPIL}/plugins/styles")
+        os.makedirs(plugins)
+        sh("g++", "-std=c++17", "-shared", "-fPIC", "-I", folder, os.path.join(folder, "probe.cpp"), *flags,
+           "-o", os.path.join(plugins, "libprobe.so"))
+    root.run("chown", "-R", f"{PUPIL}:{PUPIL}", f"/home/{PUPIL}/plugins")
+    program = InstalledProgram(root, "ru.frogkit.Test", prefix=(
+        "env", f"QT_PLUGIN_PATH=/home/{PUPIL}/plugins", "QT_STYLE_OVERRIDE=probe"))
+    try:
+        program.window(windows.SIGN_IN)
+    finally:
+        program.close()
+    seen = open(root.at(f"/home/{PUPIL}/descriptors.txt"), encoding="utf-8").read().splitlines()
+    assert seen, "the style plugin did not run in the test"
+    class_files = [class_file(name) for name in ("t1.txt", "t2.txt", "t2-details.csv")]
+    kitx.expect(sorted({f for f in seen if f in class_files}), [], "the class's files the style plugin found")
+    log(f"the style plugin looked at the test's descriptors {len(seen)} times: no class file among them")
 
 
 # Reads the top-level names of the program with the given process id from
@@ -522,10 +800,9 @@ def accessibility_bus(root):
 
 
 def check_accessibility(root):
-    """The set-group-id test, started from its launcher in a pupil's own
-    desktop session (a session bus, and the accessibility bus it starts),
-    shows its windows to a screen reader: once the group is dropped, the
-    session bus's address is taken again."""
+    """The test, started from its launcher in a pupil's own desktop session
+    (a session bus, and the accessibility bus it starts), shows its windows
+    to a screen reader, with no group of the kit's."""
     root.run("apt-get", "install", "-y", "-q", "--no-install-recommends", "dbus-daemon", "at-spi2-core")
     # As a screen reader does when it starts: it turns accessibility on,
     # which starts the accessibility bus.
@@ -547,7 +824,7 @@ def check_accessibility(root):
         assert read.returncode == 0, f"the test is not in the accessibility tree of {bus}: {read.stderr}"
         assert windows.WELCOME in read.stdout.splitlines(), f"the tree's windows of the test: {read.stdout}"
         gids = open(f"/proc/{pid}/status").read().split("Gid:")[1].split()[:4]
-        kitx.expect(len(set(gids)), 1, "the groups of the test in the tree (its group dropped)")
+        kitx.expect(len(set(gids)), 1, "the groups of the test in the tree (none of the kit's)")
     finally:
         for pid in processes_in(root):
             try:
@@ -724,6 +1001,8 @@ def main(package, cache, older=None):
         check_programs(root, shots)
         check_class_files(root)
         check_second_pupil(root, shots)
+        check_keeper_attacks(root)
+        check_style_plugin(root)
         check_accessibility(root)
         check_teacher(root, shots)
         check_screenshots(root, shots, started)

@@ -38,6 +38,7 @@ std::string openFailure(const std::filesystem::path &path, biotest::ReadOpenProb
         return file + " прочитать нельзя: это не обычный файл, а устройство, канал или ссылка на них.";
     case biotest::ReadOpenProblem::LinkLoop:
         return file + " не удаётся открыть: его путь ведёт по кругу символических ссылок.";
+    case biotest::ReadOpenProblem::IsLink: // the journal's links are followed
     case biotest::ReadOpenProblem::Unreadable:
         break;
     }

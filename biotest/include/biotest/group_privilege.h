@@ -5,6 +5,7 @@
 
 #include "biotest/run_files.h"
 
+#include <chrono>
 #include <optional>
 
 namespace biotest {
@@ -23,6 +24,7 @@ bool dropGroupPrivilege() noexcept;
 // the group is dropped first: whatever lies there (a link to another
 // class's files, say) the user could have put there himself, so the group
 // must not reach through it. No value when the group could not be dropped.
-std::optional<RunFiles> openRunFilesWithTheGroup();
+std::optional<RunFiles> openRunFilesWithTheGroup(
+    std::chrono::milliseconds lockPatience = std::chrono::seconds(5));
 
 } // namespace biotest

@@ -30,6 +30,9 @@ enum class LinesEnd {
 struct LeadingLines
 {
     std::vector<std::string> lines; // UTF-8, without their line ends
+    // The same lines' bytes as the file holds them, before their conversion
+    // to UTF-8 (a cut line's kept bytes; a UTF-16 file's lines as UTF-8).
+    std::vector<std::string> rawLines;
     LinesEnd end = LinesEnd::FileEnded;
     // The indexes in `lines` of the lines that had more than
     // kMaxLineCharacters characters and were cut to that many, in file order.

@@ -57,8 +57,9 @@ public:
     // Opens the operating-system file now, without reading it, for the next
     // open() to read: a program that may open the file only while it holds
     // a privilege reads it after dropping the privilege. False when the file
-    // cannot be opened; the next open() then says why.
-    bool openAhead();
+    // cannot be opened; the next open() then says why. Without
+    // `followLinks` a symbolic link under the name is refused.
+    bool openAhead(bool followLinks = true);
 
     // Reads and checks the first 27 records. Fails, with a Russian message
     // naming the file and, where it applies, the question and the file line,
@@ -95,6 +96,11 @@ public:
     // What the tests read of the file's state: biotest/tests/question_file_testing.h.
     struct Testing;
 
+    // The fingerprint of the 162 lines the last successful open() read
+    // (QuestionFingerprint over their bytes as the file holds them), which
+    // tells in the detail journal which questions a run was given.
+    const std::string &fingerprint() const noexcept { return m_fingerprint; }
+
 private:
     std::filesystem::path m_path;
     std::unique_ptr<ReadOnlyFile> m_ahead;
@@ -102,6 +108,7 @@ private:
     std::vector<QuestionRecord> m_records;
     std::vector<CutLine> m_cutLines;
     std::optional<std::size_t> m_refusedLine;
+    std::string m_fingerprint;
     std::size_t m_next = 0;
     bool m_open = false;
 };

@@ -20,12 +20,12 @@ struct OpenFileState
 };
 
 // Why a file could not be opened for reading.
-enum class ReadOpenProblem { NotFound, IsFolder, NotRegularFile, LinkLoop, Unreadable };
+enum class ReadOpenProblem { NotFound, IsFolder, NotRegularFile, LinkLoop, IsLink, Unreadable };
 
 // A regular file open for sequential reading. Anything else under the name
 // (a folder, a FIFO, a device, a link to one) is refused without being
 // opened in a way that could block or have an effect; a link to a regular
-// file is followed.
+// file is followed unless the caller refuses links.
 class ReadOnlyFile
 {
 public:
@@ -34,8 +34,10 @@ public:
     ReadOnlyFile(const ReadOnlyFile &) = delete;
     ReadOnlyFile &operator=(const ReadOnlyFile &) = delete;
 
-    // Opens the file, or says why it cannot; a file already open is closed first.
-    std::optional<ReadOpenProblem> open(const std::filesystem::path &path);
+    // Opens the file, or says why it cannot; a file already open is closed
+    // first. Without `followLinks`, a symbolic link under the name is
+    // refused (IsLink), never followed (POSIX; Windows follows none here).
+    std::optional<ReadOpenProblem> open(const std::filesystem::path &path, bool followLinks = true);
 
     // Reads up to `size` bytes at the current position: the number read, 0
     // at the end of the file, no value when reading fails.

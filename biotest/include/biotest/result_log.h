@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -50,7 +51,11 @@ public:
     // Appends one record to the log open() opened, or else to the log
     // opened now (a missing log is created), and closes it. On failure the
     // log is left as it was, and the message (Russian) names the file.
-    Status append(std::string_view studentName, std::string_view className, std::uint8_t percentage);
+    // `besideTheRecord`, when given, runs once the record is written, with
+    // the log still locked: the detail journal's line goes in there, so that
+    // the two files get their lines in the same order.
+    Status append(std::string_view studentName, std::string_view className, std::uint8_t percentage,
+        const std::function<void()> &besideTheRecord = {});
 
 private:
     std::filesystem::path m_path;

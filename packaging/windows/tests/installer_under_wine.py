@@ -11,7 +11,10 @@ keeps the teacher's files, and the uninstaller, which keeps the questions and
 the results.
 
 usage: installer_under_wine.py <installer> <sample t1.txt> <numbers> <version> <product> <publisher>
-                               <copyright> <guide's pictures;...> <program.exe=Start-menu name>...
+                               <copyright> <guide's pictures;...> <program.exe[=Start-menu name]>...
+
+A program given without a name (the test's keeper) is installed with no
+Start-menu entry.
 """
 
 import os
@@ -55,12 +58,13 @@ def install(wine, installer, folder, log):
     kitx.expect(status, 0, "the installer's exit status")
 
 
-def check_installed(wine, programs, pictures, sample):
+def check_installed(wine, programs, helpers, pictures, sample):
     installed = sorted(os.listdir(wine.unix_path(PROGRAM_FOLDER)))
-    kitx.expect(installed, sorted([exe for exe, _ in programs] + [GUIDE, *pictures, "uninstall.exe"]),
+    kitx.expect(installed, sorted([exe for exe, _ in programs] + helpers + [GUIDE, *pictures, "uninstall.exe"]),
                 "the program folder")
     kitx.expect(open(wine.unix_path(TEST_FOLDER + "\\t1.txt"), "rb").read(), sample, "the sample t1.txt")
     kitx.expect(open(wine.unix_path(TEST_FOLDER + "\\t2.txt"), "rb").read(), b"", "the empty t2.txt")
+    kitx.expect(open(wine.unix_path(TEST_FOLDER + "\\t2-details.csv"), "rb").read(), b"", "the empty detail journal")
     entries = sorted(os.listdir(wine.unix_path(MENU_FOLDER)))
     kitx.expect(entries, sorted([f"{name}.lnk" for _, name in programs]
                                 + ["Папка теста.lnk", "Руководство учителя.lnk"]), "the Start-menu entries")
@@ -79,8 +83,9 @@ def check_rights(log):
                   "/grant", f"{USERS}:(RX)")
     expect_rights(calls, TEST_FOLDER + "\\t1.txt", "/inheritance:r", "/grant:r",
                   *(g.format("") for g in everything), "/grant", f"{USERS}:(R)")
-    expect_rights(calls, TEST_FOLDER + "\\t2.txt", "/inheritance:r", "/grant:r",
-                  *(g.format("") for g in everything), "/grant", f"{USERS}:(RD,AD,RA,S)")
+    for log in ("t2.txt", "t2-details.csv"):
+        expect_rights(calls, TEST_FOLDER + "\\" + log, "/inheritance:r", "/grant:r",
+                      *(g.format("") for g in everything), "/grant", f"{USERS}:(RD,AD,RA,S)")
 
 
 def check_entry(wine, kit):
@@ -125,7 +130,8 @@ def uninstall(wine):
 def main(installer, sample_path, numbers, version, product, publisher, copyright, pictures, *program_names):
     winex.require_wine()
     kit = program_data.Kit(numbers, version, product, publisher, copyright)
-    programs = [tuple(pair.split("=", 1)) for pair in program_names]
+    programs = [tuple(pair.split("=", 1)) for pair in program_names if "=" in pair]
+    helpers = [name for name in program_names if "=" not in name]
     sample = open(sample_path, "rb").read()
     locales = winex.russian_locale(os.environ["KIT_WINE_LOCALES"])
     with kitx.temporary_folder("installer-") as folder:
@@ -134,7 +140,7 @@ def main(installer, sample_path, numbers, version, product, publisher, copyright
             log = os.path.join(folder, "install.log")
             with open(log, "wb") as out:
                 install(wine, installer, folder, out)
-            check_installed(wine, programs, pictures.split(";"), sample)
+            check_installed(wine, programs, helpers, pictures.split(";"), sample)
             check_rights(log)
             check_version_data(wine, installer, kit)
             check_entry(wine, kit)
