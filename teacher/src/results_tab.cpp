@@ -7,6 +7,7 @@
 #include "grade_chart.h"
 #include "journal_filter.h"
 #include "journal_model.h"
+#include "report_printer.h"
 
 #include "teacher/class_summary.h"
 #include "teacher/csv_table.h"
@@ -16,6 +17,8 @@
 #include "platform/taborder.h"
 
 #include <QComboBox>
+#include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -31,6 +34,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextDocument>
@@ -39,6 +43,11 @@
 #include <QVBoxLayout>
 
 #include <set>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace teacher {
 
@@ -113,6 +122,37 @@ QStringList summaryCells(const ClassSummary &summary)
     for (const std::size_t count : summary.gradeCounts)
         cells << QString::number(count);
     return cells;
+}
+
+// Where a report is offered first: the teacher's Documents, out of the
+// pupils' reach, rather than the test folder they share.
+QString documentsFile(const QString &name)
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? name : QDir(documents).filePath(name);
+}
+
+// A report holds every pupil's result: only its owner reads it, and in the
+// test folder the folder's group as well (the teachers who share it), never
+// every account, whatever the umask says.
+void narrowRights(QSaveFile &file, const std::filesystem::path &testFolder)
+{
+#ifdef Q_OS_UNIX
+    const int descriptor = file.handle();
+    mode_t mode = S_IRUSR | S_IWUSR;
+    const QString folder = QFileInfo(file.fileName()).absoluteDir().canonicalPath();
+    struct stat folderState
+    {
+    };
+    if (!folder.isEmpty() && folder == QDir(pathText(testFolder)).canonicalPath()
+        && ::stat(testFolder.c_str(), &folderState) == 0
+        && ::fchown(descriptor, static_cast<uid_t>(-1), folderState.st_gid) == 0)
+        mode |= S_IRGRP;
+    ::fchmod(descriptor, mode);
+#else
+    Q_UNUSED(file);
+    Q_UNUSED(testFolder);
+#endif
 }
 
 } // namespace
@@ -416,16 +456,45 @@ void ResultsTab::chooseFolder()
 void ResultsTab::saveCsv()
 {
     const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить таблицу"),
-        QStringLiteral("результаты.csv"), QStringLiteral("Таблица CSV (*.csv)"));
+        documentsFile(QStringLiteral("результаты.csv")), QStringLiteral("Таблица CSV (*.csv)"));
     if (name.isEmpty())
         return;
-    QSaveFile file(name);
-    const std::string csv = csvOfShownRows();
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size())
-        || !file.commit())
-        kit::messageBox(QStringLiteral("Файл «%1» не удаётся записать: %2").arg(name, file.errorString()),
+    QString error;
+    if (!writeCsv(name, &error))
+        kit::messageBox(QStringLiteral("Файл «%1» не удаётся записать: %2").arg(name, error),
             QStringLiteral("Сохранить таблицу"));
+}
+
+bool ResultsTab::writeCsv(const QString &fileName, QString *error) const
+{
+    QSaveFile file(fileName);
+    const std::string csv = csvOfShownRows();
+    if (file.open(QIODevice::WriteOnly)) {
+        narrowRights(file, m_folder);
+        if (file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size())
+            && file.commit())
+            return true;
+    }
+    if (error)
+        *error = file.errorString();
+    return false;
+}
+
+QString ResultsTab::filterText() const
+{
+    QString text = m_classChoice->currentIndex() <= 0
+        ? QStringLiteral("все классы")
+        : QStringLiteral("класс ") + m_classChoice->currentText();
+    if (!m_searchLine->text().trimmed().isEmpty())
+        text += QStringLiteral(", имя содержит «%1»").arg(m_searchLine->text().trimmed());
+    return text;
+}
+
+QStringList ResultsTab::runningHead() const
+{
+    return {QStringLiteral("Результаты теста по биологии, %1")
+                .arg(QLocale().toString(QDateTime::currentDateTime(), QStringLiteral("d MMMM yyyy, HH:mm"))),
+        QStringLiteral("Папка теста: ") + pathText(m_folder), QStringLiteral("Показаны: ") + filterText()};
 }
 
 std::unique_ptr<QTextDocument> ResultsTab::printableDocument() const
@@ -436,15 +505,14 @@ std::unique_ptr<QTextDocument> ResultsTab::printableDocument() const
     {
         QPainter painter(&chart);
         QFont font = m_chart->font();
-        font.setPixelSize(36);
+        font.setPixelSize(42); // 10 pt on paper, where the picture is 5 inches wide
         GradeChart::paintChart(
             painter, QRectF(20, 10, 1460, 730), m_chart->summary(), m_chart->title(), font);
     }
     auto document = std::make_unique<QTextDocument>();
     document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("chart")), chart);
 
-    QString html = QStringLiteral("<h2>Результаты теста по биологии</h2><p>Папка: %1</p>")
-                       .arg(pathText(m_folder).toHtmlEscaped());
+    QString html = QStringLiteral("<h2>Результаты теста по биологии</h2>");
     html += QStringLiteral("<h3>Итоги</h3><table border=1 cellspacing=0 cellpadding=3><tr>");
     for (const QString &header : summaryHeaders())
         html += QStringLiteral("<th>") + header + QStringLiteral("</th>");
@@ -456,11 +524,12 @@ std::unique_ptr<QTextDocument> ResultsTab::printableDocument() const
         html += QStringLiteral("</tr>");
     }
     html += QStringLiteral("</table><p><img src=\"chart\" width=500 height=250></p>");
-    html += QStringLiteral("<h3>Записи</h3><table border=1 cellspacing=0 cellpadding=3><tr>");
+    // The header row in <thead> is repeated on every page the table runs onto.
+    html += QStringLiteral("<h3>Записи</h3><table border=1 cellspacing=0 cellpadding=3><thead><tr>");
     for (int column = 0; column < JournalModel::ColumnCount; ++column)
         html += QStringLiteral("<th>") + m_filter->headerData(column, Qt::Horizontal).toString()
             + QStringLiteral("</th>");
-    html += QStringLiteral("</tr>");
+    html += QStringLiteral("</tr></thead>");
     for (int row = 0; row < m_filter->rowCount(); ++row) {
         html += QStringLiteral("<tr>");
         for (int column = 0; column < JournalModel::ColumnCount; ++column)
@@ -477,8 +546,7 @@ bool ResultsTab::writePdf(const QString &fileName) const
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(fileName);
-    printableDocument()->print(&printer);
-    return QFileInfo(fileName).size() > 0;
+    return printReport(*printableDocument(), printer, runningHead()) && QFileInfo(fileName).size() > 0;
 }
 
 void ResultsTab::print()
@@ -487,13 +555,14 @@ void ResultsTab::print()
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    printableDocument()->print(&printer);
+    if (!printReport(*printableDocument(), printer, runningHead()))
+        kit::messageBox(QStringLiteral("Не удаётся напечатать: принтер не готов."), QStringLiteral("Печать"));
 }
 
 void ResultsTab::savePdf()
 {
     const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить в PDF"),
-        QStringLiteral("результаты.pdf"), QStringLiteral("Документ PDF (*.pdf)"));
+        documentsFile(QStringLiteral("результаты.pdf")), QStringLiteral("Документ PDF (*.pdf)"));
     if (name.isEmpty())
         return;
     if (!writePdf(name))

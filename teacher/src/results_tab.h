@@ -7,6 +7,7 @@
 #include "teacher/journal.h"
 
 #include <QFileSystemWatcher>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -48,10 +49,17 @@ public:
 
     // The journal as CSV, the rows shown in the order shown.
     std::string csvOfShownRows() const;
+    // Writes that table as a file readable by its owner alone (and by the
+    // folder's group when it is saved in the test folder); false, with the
+    // reason, when it cannot be written.
+    bool writeCsv(const QString &fileName, QString *error = nullptr) const;
     // The summary, the chart and the table of what is shown, as a document
     // for print and PDF.
     std::unique_ptr<QTextDocument> printableDocument() const;
-    // Writes that document as a PDF file; false when it cannot be written.
+    // What stands above every printed page: the date, the folder, the filter.
+    QStringList runningHead() const;
+    // Writes that document as a PDF file, paged as the printout is; false
+    // when it cannot be written.
     bool writePdf(const QString &fileName) const;
 
 Q_SIGNALS:
@@ -70,6 +78,7 @@ private:
     void chooseFolder();
     void saveCsv();
     void print();
+    QString filterText() const;
     void savePdf();
     void showChange(const JournalChange &change);
     void updateClassChoice();

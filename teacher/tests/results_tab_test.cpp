@@ -18,13 +18,16 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -33,6 +36,11 @@
 
 #include <fstream>
 #include <set>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -203,9 +211,9 @@ TEST_F(ResultsTabTest, CsvHoldsTheRowsShownWithCyrillicAndTheRightColumns)
     auto *classes = child<QComboBox>("classChoice");
     classes->setCurrentIndex(classes->findText(QStringLiteral("7Б")));
     EXPECT_EQ(tab.csvOfShownRows(),
-        "\xEF\xBB\xBF№;Ученик и класс;Класс;Процент;Оценка;За этот урок\r\n"
-        "1;Иванов Пётр7Б;7Б;85;Хорошо;\r\n"
-        "2;Петрова Анна 7Б;7Б;100;Отлично ;\r\n");
+        "\xEF\xBB\xBF№;Ученик и класс;Класс;Процент;Оценка;Отметка;За этот урок\r\n"
+        "1;Иванов Пётр7Б;7Б;85;Хорошо;4;\r\n"
+        "2;Петрова Анна 7Б;7Б;100;Отлично;5;\r\n");
 }
 
 TEST_F(ResultsTabTest, PdfHoldsTheSummaryAndTheRows)
@@ -220,6 +228,103 @@ TEST_F(ResultsTabTest, PdfHoldsTheSummaryAndTheRows)
              QStringLiteral("Орлов Сергей"), QStringLiteral("без класса"), QStringLiteral("92,5")})
         EXPECT_TRUE(text.contains(part)) << part.toStdString();
 }
+
+#ifdef Q_OS_UNIX
+// One word of a PDF as poppler's pdftotext reads it back: its page, its
+// text and how tall it is in points.
+struct PdfWord
+{
+    int page = 0;
+    QString text;
+    double height = 0;
+};
+
+std::vector<PdfWord> pdfWords(const QString &pdf)
+{
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!reader.waitForFinished(60000) || reader.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext (poppler-utils) did not read " << pdf.toStdString() << ": "
+                      << reader.errorString().toStdString();
+        return {};
+    }
+    std::vector<PdfWord> words;
+    int page = 0;
+    const QString xhtml = QString::fromUtf8(reader.readAllStandardOutput());
+    static const char *const pattern =
+        R"re(<page |<word xMin="[-0-9.]+" yMin="([-0-9.]+)" xMax="[-0-9.]+" yMax="([-0-9.]+)">([^<]*)</word>)re";
+    static const QRegularExpression item(QString::fromLatin1(pattern));
+    for (auto match = item.globalMatch(xhtml); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        if (found.captured(0).startsWith(QStringLiteral("<page")))
+            ++page;
+        else
+            words.push_back(
+                {page, found.captured(3), found.captured(2).toDouble() - found.captured(1).toDouble()});
+    }
+    return words;
+}
+
+// Read back from the PDF itself: every word at least 9 pt tall, and every
+// page under its running head (the date, the folder, the filter), with the
+// table's header and its number.
+TEST_F(ResultsTabTest, PdfIsReadableAndEveryPageSaysWhatItIs)
+{
+    std::string many;
+    for (int pupil = 0; pupil < 120; ++pupil)
+        many += record(QStringLiteral("Ученик %1 7Б").arg(pupil), pupil % 101);
+    append(log, many);
+    tab.refresh();
+    const QString pdf = QString::fromStdString((folder / "журнал.pdf").u8string());
+    ASSERT_TRUE(tab.writePdf(pdf));
+
+    const std::vector<PdfWord> words = pdfWords(pdf);
+    ASSERT_FALSE(words.empty());
+    for (const PdfWord &word : words)
+        EXPECT_GE(word.height, 9.0) << "«" << word.text.toStdString() << "» on page " << word.page;
+
+    const int pages = words.back().page;
+    ASSERT_GE(pages, 2);
+    const QString year = QString::number(QDate::currentDate().year());
+    const QString folderName = QString::fromStdString(folder.path().filename().u8string());
+    for (int page = 1; page <= pages; ++page) {
+        QStringList text;
+        for (const PdfWord &word : words)
+            if (word.page == page)
+                text << word.text;
+        const QString joined = text.join(QLatin1Char(' '));
+        for (const QString &part : {QStringLiteral("Результаты теста по биологии"), year, folderName,
+                 QStringLiteral("Показаны: все классы"), QStringLiteral("Ученик и класс"),
+                 QStringLiteral("Страница %1 из %2").arg(page).arg(pages)})
+            EXPECT_TRUE(joined.contains(part)) << "page " << page << " lacks «" << part.toStdString() << "»";
+    }
+}
+
+// What a report holds is every pupil's result: its owner's alone, and the
+// folder's group's when it lies in the test folder; never every account's.
+TEST_F(ResultsTabTest, ReportsAreReadableByTheTeacherAloneOrTheFolderGroup)
+{
+    const std::filesystem::path elsewhere = folder / "учителю";
+    std::filesystem::create_directory(elsewhere);
+    const std::filesystem::path own = elsewhere / "итоги.csv";
+    ASSERT_TRUE(tab.writeCsv(QString::fromStdString(own.u8string())));
+    struct stat state
+    {
+    };
+    ASSERT_EQ(::stat(own.c_str(), &state), 0);
+    EXPECT_EQ(state.st_mode & 07777, 0600u);
+
+    const std::filesystem::path shared = folder / "итоги.csv";
+    ASSERT_TRUE(tab.writeCsv(QString::fromStdString(shared.u8string())));
+    struct stat folderState
+    {
+    };
+    ASSERT_EQ(::stat(folder.path().c_str(), &folderState), 0);
+    ASSERT_EQ(::stat(shared.c_str(), &state), 0);
+    EXPECT_EQ(state.st_mode & 07777, 0640u);
+    EXPECT_EQ(state.st_gid, folderState.st_gid);
+}
+#endif
 
 // A screen reader reads every cell by its text, and Tab reaches the
 // table, the damaged lines and the summary from the folder button on.
