@@ -58,6 +58,7 @@ namespace {
 constexpr int kCheckIntervalMs = 1000;
 
 const QString kAllClasses = QStringLiteral("все классы");
+const QString kWithoutClass = QStringLiteral("без класса");
 
 QString gradeColumnTitle(std::size_t grade)
 {
@@ -168,6 +169,7 @@ ResultsTab::ResultsTab(const std::filesystem::path &folder, QWidget *parent)
     , m_statusLabel(label(this, "statusLabel"))
     , m_classChoice(new QComboBox(this))
     , m_searchLine(lineEdit(this, "searchLine"))
+    , m_attemptChoice(new QComboBox(this))
     , m_table(new QTableView(this))
     , m_damageCaption(new QLabel(QStringLiteral("Строки журнала, которые не складываются в запись:"), this))
     , m_damageList(new QListWidget(this))
@@ -188,8 +190,8 @@ ResultsTab::ResultsTab(const std::filesystem::path &folder, QWidget *parent)
     layOut();
 
     // Tab goes as the eye reads, top to bottom, left to right.
-    kit::setTabOrder({m_folderLine, m_chooseButton, m_classChoice, m_searchLine, m_table, m_damageList,
-        m_summaryTable, m_csvButton, m_printButton, m_pdfButton});
+    kit::setTabOrder({m_folderLine, m_chooseButton, m_classChoice, m_searchLine, m_attemptChoice, m_table,
+        m_damageList, m_summaryTable, m_csvButton, m_printButton, m_pdfButton});
 
     m_timer.setInterval(kCheckIntervalMs);
     connect(&m_timer, &QTimer::timeout, this, &ResultsTab::refresh);
@@ -216,6 +218,28 @@ void ResultsTab::setUpFilter()
     });
     m_searchLine->setClearButtonEnabled(true);
     connect(m_searchLine, &QLineEdit::textChanged, m_filter, &JournalFilter::setSearch);
+
+    m_attemptChoice->setObjectName(QStringLiteral("attemptChoice"));
+    m_attemptChoice->addItem(QStringLiteral("все"));
+    m_attemptChoice->addItem(QStringLiteral("последняя у ученика"));
+    m_attemptChoice->addItem(QStringLiteral("лучшая у ученика"));
+    m_attemptChoice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(m_attemptChoice, &QComboBox::currentIndexChanged, this, [this] {
+        m_filter->setAttemptChoice(attemptChoice());
+        updateSummaries();
+    });
+}
+
+std::optional<AttemptChoice> ResultsTab::attemptChoice() const
+{
+    switch (m_attemptChoice->currentIndex()) {
+    case 1:
+        return AttemptChoice::Last;
+    case 2:
+        return AttemptChoice::Best;
+    default:
+        return std::nullopt;
+    }
 }
 
 void ResultsTab::setUpJournalTable()
@@ -273,6 +297,9 @@ void ResultsTab::layOut()
     filterRow->addSpacing(16);
     filterRow->addWidget(buddyLabel(this, QStringLiteral("Поиск по &имени:"), m_searchLine));
     filterRow->addWidget(m_searchLine, 1);
+    filterRow->addSpacing(16);
+    filterRow->addWidget(buddyLabel(this, QStringLiteral("П&опытки:"), m_attemptChoice));
+    filterRow->addWidget(m_attemptChoice);
 
     auto *left = new QVBoxLayout;
     left->addLayout(filterRow);
@@ -325,6 +352,8 @@ void ResultsTab::openFolder()
     header->resizeSection(JournalModel::ClassColumn, widthOf(QStringLiteral("Класс")));
     header->resizeSection(JournalModel::PercentColumn, widthOf(QStringLiteral("Процент")));
     header->resizeSection(JournalModel::GradeColumn, widthOf(QStringLiteral("Неудовлетворительно")));
+    header->resizeSection(JournalModel::MarkColumn, widthOf(QStringLiteral("Отметка")));
+    header->resizeSection(JournalModel::AttemptsColumn, widthOf(QStringLiteral("Попыток")));
     header->resizeSection(JournalModel::LessonColumn, widthOf(QStringLiteral("за этот урок")));
     header->setSectionResizeMode(JournalModel::NameColumn, QHeaderView::Stretch);
     m_folderLine->setText(pathText(m_folder));
@@ -384,10 +413,15 @@ void ResultsTab::showChange(const JournalChange &change)
 void ResultsTab::updateClassChoice()
 {
     std::set<std::string, bool (*)(std::string_view, std::string_view)> classes(classBefore);
-    for (const JournalRecord &record : m_journal->contents().records())
-        if (!record.schoolClass.empty())
+    bool anyWithoutClass = false;
+    for (const JournalRecord &record : m_journal->contents().records()) {
+        if (record.schoolClass.empty())
+            anyWithoutClass = true;
+        else
             classes.insert(record.schoolClass);
-    if (static_cast<std::size_t>(m_classChoice->count()) == classes.size() + 1)
+    }
+    const std::size_t items = 1 + classes.size() + (anyWithoutClass ? 1 : 0);
+    if (static_cast<std::size_t>(m_classChoice->count()) == items)
         return; // classes only ever come in, so the same count is the same list
     const QString chosen = m_classChoice->currentData().toString();
     const QSignalBlocker blocker(m_classChoice);
@@ -395,15 +429,20 @@ void ResultsTab::updateClassChoice()
     m_classChoice->addItem(kAllClasses, QString());
     for (const std::string &schoolClass : classes)
         m_classChoice->addItem(kit::fromUtf8(schoolClass), kit::fromUtf8(schoolClass));
+    if (anyWithoutClass)
+        m_classChoice->addItem(kWithoutClass, JournalFilter::withoutClass());
     m_classChoice->setCurrentIndex(std::max(0, m_classChoice->findData(chosen)));
     m_filter->setSchoolClass(m_classChoice->currentData().toString());
 }
 
 void ResultsTab::updateSummaries()
 {
+    // One record per pupil: the summaries count pupils, not attempts.
     std::vector<const JournalRecord *> records;
-    for (int row = 0; row < m_model->rowCount(); ++row)
-        records.push_back(&m_model->record(row));
+    const PupilIndex &pupils = m_model->pupils();
+    const AttemptChoice choice = attemptChoice().value_or(AttemptChoice::Last);
+    for (std::size_t pupil = 0; pupil < pupils.pupilCount(); ++pupil)
+        records.push_back(&m_model->record(static_cast<int>(pupils.chosenRow(pupil, choice))));
     m_summaries = summarize(records);
     m_summaryTable->setRowCount(static_cast<int>(m_summaries.size()));
     const QString chosen = m_classChoice->currentData().toString();
@@ -417,12 +456,14 @@ void ResultsTab::updateSummaries()
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             m_summaryTable->setItem(row, column, item);
         }
-        if (summary.scope == ClassSummary::Scope::OneClass && kit::fromUtf8(summary.schoolClass) == chosen)
+        if ((summary.scope == ClassSummary::Scope::OneClass && kit::fromUtf8(summary.schoolClass) == chosen)
+            || (summary.scope == ClassSummary::Scope::WithoutClass
+                && chosen == JournalFilter::withoutClass()))
             shown = &summary;
     }
     m_chart->setSummary(*shown,
         shown->scope == ClassSummary::Scope::All ? QStringLiteral("Оценки: все классы")
-                                                 : QStringLiteral("Оценки: ") + chosen);
+                                                 : QStringLiteral("Оценки: ") + summaryName(*shown));
 }
 
 void ResultsTab::updateDamage()

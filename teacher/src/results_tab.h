@@ -5,6 +5,7 @@
 
 #include "teacher/class_summary.h"
 #include "teacher/journal.h"
+#include "teacher/pupils.h"
 
 #include <QFileSystemWatcher>
 #include <QStringList>
@@ -13,6 +14,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -79,6 +81,7 @@ private:
     void saveCsv();
     void print();
     QString filterText() const;
+    std::optional<AttemptChoice> attemptChoice() const;
     void savePdf();
     void showChange(const JournalChange &change);
     void updateClassChoice();
@@ -97,6 +100,7 @@ private:
     QLabel *m_statusLabel;
     QComboBox *m_classChoice;
     QLineEdit *m_searchLine;
+    QComboBox *m_attemptChoice;
     QTableView *m_table;
     QLabel *m_damageCaption;
     QListWidget *m_damageList;

@@ -6,12 +6,14 @@
 // updates and the CSV.
 
 #include "grade_chart.h"
+#include "journal_model.h"
 #include "results_tab.h"
 
 #include "teacher/class_summary.h"
 
 #include "log_bytes.h"
 #include "temp_folder.h"
+#include "testing/param_name.h"
 #include "testing/qt_printers.h"
 
 #include <QAbstractItemModel>
@@ -45,6 +47,7 @@
 namespace {
 
 using biotest::tests::TempFolder;
+using Model = teacher::JournalModel;
 
 // A record of `name`, written in Windows-1251 here, and " NN ".
 std::string record(const QString &name, int percentage)
@@ -140,7 +143,9 @@ TEST_F(ResultsTabTest, ShowsEveryRecordInFileOrderWithClassAndGrade)
     EXPECT_EQ(column(3), (QStringList{"85", "100", "48", "70", "52"}));
     EXPECT_EQ(
         column(4), (QStringList{"Хорошо", "Отлично", "Неудовлетворительно", "Хорошо", "Удовлетворительно"}));
-    EXPECT_EQ(column(5), (QStringList{"", "", "", "", ""}));
+    EXPECT_EQ(column(Model::MarkColumn), (QStringList{"4", "5", "2", "4", "3"}));
+    EXPECT_EQ(column(Model::AttemptsColumn), (QStringList{"1", "1", "1", "1", "1"}));
+    EXPECT_EQ(column(Model::LessonColumn), (QStringList{"", "", "", "", ""}));
 }
 
 TEST_F(ResultsTabTest, ShowsTheLinesThatFormNoRecordWithTheirNumbers)
@@ -166,8 +171,9 @@ TEST_F(ResultsTabTest, SumsUpEachClassAndAll)
 TEST_F(ResultsTabTest, FiltersByClassSearchesByNameAndSorts)
 {
     auto *classes = child<QComboBox>("classChoice");
-    ASSERT_EQ(classes->count(), 4); // all, 5А, 7Б, 10А
+    ASSERT_EQ(classes->count(), 5); // all, 5А, 7Б, 10А, without a class
     EXPECT_EQ(classes->itemText(3), QStringLiteral("10А"));
+    EXPECT_EQ(classes->itemText(4), QStringLiteral("без класса"));
     classes->setCurrentIndex(classes->findText(QStringLiteral("7Б")));
     EXPECT_EQ(column(0), (QStringList{"1", "2"}));
     EXPECT_EQ(child<teacher::GradeChart>("gradeChart")->summary().pupils, 2u);
@@ -190,8 +196,8 @@ TEST_F(ResultsTabTest, ARecordAppendedShowsWithinASecondMarkedForTheLesson)
     append(log, record(QStringLiteral("Новиков Денис7Б"), 96));
     EXPECT_TRUE(QTest::qWaitFor([this] { return table()->rowCount() == 6; }, 1500));
     EXPECT_EQ(table()->index(5, 1).data().toString(), QStringLiteral("Новиков Денис7Б"));
-    EXPECT_EQ(table()->index(5, 5).data().toString(), QStringLiteral("за этот урок"));
-    EXPECT_EQ(table()->index(4, 5).data().toString(), QString());
+    EXPECT_EQ(table()->index(5, Model::LessonColumn).data().toString(), QStringLiteral("за этот урок"));
+    EXPECT_EQ(table()->index(4, Model::LessonColumn).data().toString(), QString());
     EXPECT_EQ(summaryRow(QStringLiteral("7Б")).at(1), QStringLiteral("3"));
     EXPECT_TRUE(child<QLabel>("statusLabel")->text().contains(QStringLiteral("за этот урок: 1")));
 }
@@ -325,6 +331,90 @@ TEST_F(ResultsTabTest, ReportsAreReadableByTheTeacherAloneOrTheFolderGroup)
     EXPECT_EQ(state.st_gid, folderState.st_gid);
 }
 #endif
+
+// Several classes, a pupil who took the test three times under three
+// spellings of the name, a class typed straight after the name, a guest
+// without a class and damaged lines between the records.
+std::string retakesLog()
+{
+    return record(QStringLiteral("Семён Орлов 7Б"), 40)
+        + record(QStringLiteral("Римский-Корсаков Коля7Б"), 93) + "\xD1\xEC\xE8\xF0\r\n"
+        + record(QStringLiteral("семен орлов7б"), 78) + record(QStringLiteral("Орлова Дарья8"), 63) + "zz\r\n"
+        + record(QStringLiteral("Гость"), 30) + record(QStringLiteral("Семён  Орлов 7 Б"), 56);
+}
+
+struct ShownCase
+{
+    const char *name;
+    const char *schoolClass; // the class box's text
+    const char *search;
+    int attempts; // the attempts box's place: all, last, best
+    QStringList numbers; // the records shown
+};
+
+class RetakesTest
+    : public ResultsTabTest
+    , public ::testing::WithParamInterface<ShownCase>
+{
+protected:
+    RetakesTest()
+    {
+        std::ofstream(log, std::ios::binary) << retakesLog();
+        tab.openFolder();
+    }
+    void choose(const char *box, const QString &text)
+    {
+        auto *choice = child<QComboBox>(box);
+        const int place = choice->findText(text);
+        ASSERT_GE(place, 0) << text.toStdString();
+        choice->setCurrentIndex(place);
+    }
+};
+
+TEST_P(RetakesTest, ShowsTheRecordsChosen)
+{
+    const ShownCase &c = GetParam();
+    choose("classChoice", QString::fromUtf8(c.schoolClass));
+    child<QComboBox>("attemptChoice")->setCurrentIndex(c.attempts);
+    child<QLineEdit>("searchLine")->setText(QString::fromUtf8(c.search));
+    EXPECT_EQ(column(Model::NumberColumn), c.numbers);
+}
+
+const ShownCase kShown[] = {
+    {"Everything", "все классы", "", 0, {"1", "2", "3", "4", "5", "6"}},
+    {"OneClass", "7Б", "", 0, {"1", "2", "3", "6"}},
+    {"ClassGluedToTheName", "8", "", 0, {"4"}},
+    {"WithoutClass", "без класса", "", 0, {"5"}},
+    {"YeFindsYo", "все классы", "Семен", 0, {"1", "3", "6"}},
+    {"BlankFindsHyphen", "все классы", "римский корсаков", 0, {"2"}},
+    {"LastOfEachPupil", "7Б", "", 1, {"2", "6"}},
+    {"BestOfEachPupil", "7Б", "", 2, {"2", "3"}},
+    {"BestFoundBySearch", "все классы", "орлов", 2, {"3", "4"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Choices, RetakesTest, ::testing::ValuesIn(kShown), kit::tests::ParamName());
+
+// The summary counts pupils, each by the attempt the teacher chose; every
+// row says how many attempts its pupil made.
+TEST_F(ResultsTabTest, RetakesCountOnceInTheSummary)
+{
+    std::ofstream(log, std::ios::binary) << retakesLog();
+    tab.openFolder();
+    EXPECT_EQ(column(Model::AttemptsColumn), (QStringList{"3", "1", "3", "1", "1", "3"}));
+    EXPECT_EQ(summaryRow(QStringLiteral("7Б")), (QStringList{"7Б", "2", "74,5", "1", "0", "1", "0"}));
+    child<QComboBox>("attemptChoice")->setCurrentIndex(2);
+    EXPECT_EQ(summaryRow(QStringLiteral("7Б")), (QStringList{"7Б", "2", "85,5", "1", "1", "0", "0"}));
+    EXPECT_EQ(summaryRow(QStringLiteral("все")).at(1), QStringLiteral("4"));
+
+    // A fourth attempt arriving changes the count on the pupil's earlier rows.
+    // A pupil with the name the other way round is another pupil.
+    append(log, record(QStringLiteral("Семен Орлов7Б"), 100) + record(QStringLiteral("Орлов Семён 7Б"), 96));
+    tab.refresh();
+    child<QComboBox>("attemptChoice")->setCurrentIndex(0);
+    EXPECT_EQ(column(Model::AttemptsColumn).first(), QStringLiteral("4"));
+    EXPECT_EQ(column(Model::AttemptsColumn).last(), QStringLiteral("1"));
+    EXPECT_EQ(summaryRow(QStringLiteral("7Б")), (QStringList{"7Б", "3", "96,3", "3", "0", "0", "0"}));
+}
 
 // A screen reader reads every cell by its text, and Tab reaches the
 // table, the damaged lines and the summary from the folder button on.
