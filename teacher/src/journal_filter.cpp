@@ -28,6 +28,14 @@ void JournalFilter::setSearch(const QString &text)
     invalidateFilter();
 }
 
+void JournalFilter::setFirstRow(int row)
+{
+    if (row == m_firstRow)
+        return;
+    m_firstRow = row;
+    invalidateFilter();
+}
+
 void JournalFilter::setAttemptChoice(std::optional<AttemptChoice> choice)
 {
     m_attempts = choice;
@@ -36,6 +44,8 @@ void JournalFilter::setAttemptChoice(std::optional<AttemptChoice> choice)
 
 bool JournalFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
+    if (sourceRow < m_firstRow)
+        return false;
     const QAbstractItemModel *model = sourceModel();
     if (!m_schoolClass.isEmpty()) {
         const QString schoolClass =

@@ -28,6 +28,9 @@ public:
     void setSearch(const QString &text);
     // No value shows every attempt.
     void setAttemptChoice(std::optional<AttemptChoice> choice);
+    // Rows before this one are not shown: 0 shows all, the lesson's first
+    // row this lesson's.
+    void setFirstRow(int row);
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
@@ -37,6 +40,7 @@ private:
     QString m_schoolClass;
     QByteArray m_search;
     std::optional<AttemptChoice> m_attempts;
+    int m_firstRow = 0;
 };
 
 } // namespace teacher

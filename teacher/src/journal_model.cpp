@@ -11,6 +11,8 @@
 
 #include <QFont>
 
+#include <algorithm>
+
 namespace teacher {
 
 JournalModel::JournalModel(const Journal &journal, QObject *parent)
@@ -60,6 +62,17 @@ void JournalModel::indexPupils()
         m_pupils.add(record(static_cast<int>(row)));
 }
 
+void JournalModel::setLessonStart(std::size_t row)
+{
+    if (row == m_lessonStart)
+        return;
+    const auto [first, last] = std::minmax(row, m_lessonStart);
+    m_lessonStart = row;
+    const int end = std::min(static_cast<int>(last), m_rows) - 1;
+    if (end >= static_cast<int>(first))
+        Q_EMIT dataChanged(index(static_cast<int>(first), 0), index(end, ColumnCount - 1));
+}
+
 const JournalRecord &JournalModel::record(int row) const
 {
     const auto &records = m_journal.contents().records();
@@ -85,7 +98,7 @@ QVariant JournalModel::data(const QModelIndex &index, int role) const
     const JournalRecord &r = record(index.row());
     const auto row = static_cast<std::size_t>(index.row());
     const auto attempts = static_cast<qulonglong>(m_pupils.rowsOf(m_pupils.pupilOf(row)).size());
-    const bool inLesson = r.number > m_journal.recordsAtOpen();
+    const bool inLesson = row >= m_lessonStart;
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
         switch (index.column()) {
         case NumberColumn:

@@ -48,6 +48,10 @@ public:
     const JournalRecord &record(int row) const;
     const PupilIndex &pupils() const noexcept { return m_pupils; }
 
+    // The first row of this lesson: it and those after it are marked.
+    void setLessonStart(std::size_t row);
+    std::size_t lessonStart() const noexcept { return m_lessonStart; }
+
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -58,6 +62,7 @@ private:
 
     const Journal &m_journal;
     PupilIndex m_pupils;
+    std::size_t m_lessonStart = 0;
     std::optional<JournalRecord> m_unfinished;
     int m_rows = 0;
 };

@@ -34,11 +34,13 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTime>
+#include <QTimeEdit>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -170,6 +172,9 @@ ResultsTab::ResultsTab(const std::filesystem::path &folder, QWidget *parent)
     , m_classChoice(new QComboBox(this))
     , m_searchLine(lineEdit(this, "searchLine"))
     , m_attemptChoice(new QComboBox(this))
+    , m_periodChoice(new QComboBox(this))
+    , m_lessonTime(new QTimeEdit(this))
+    , m_lessonNote(label(this, "lessonNote"))
     , m_table(new QTableView(this))
     , m_damageCaption(new QLabel(QStringLiteral("Строки журнала, которые не складываются в запись:"), this))
     , m_damageList(new QListWidget(this))
@@ -190,8 +195,9 @@ ResultsTab::ResultsTab(const std::filesystem::path &folder, QWidget *parent)
     layOut();
 
     // Tab goes as the eye reads, top to bottom, left to right.
-    kit::setTabOrder({m_folderLine, m_chooseButton, m_classChoice, m_searchLine, m_attemptChoice, m_table,
-        m_damageList, m_summaryTable, m_csvButton, m_printButton, m_pdfButton});
+    kit::setTabOrder(
+        {m_folderLine, m_chooseButton, m_classChoice, m_searchLine, m_attemptChoice, m_periodChoice,
+            m_lessonTime, m_table, m_damageList, m_summaryTable, m_csvButton, m_printButton, m_pdfButton});
 
     m_timer.setInterval(kCheckIntervalMs);
     connect(&m_timer, &QTimer::timeout, this, &ResultsTab::refresh);
@@ -228,6 +234,22 @@ void ResultsTab::setUpFilter()
         m_filter->setAttemptChoice(attemptChoice());
         updateSummaries();
     });
+
+    m_periodChoice->setObjectName(QStringLiteral("periodChoice"));
+    m_periodChoice->addItem(QStringLiteral("все записи"));
+    m_periodChoice->addItem(QStringLiteral("этот урок"));
+    m_periodChoice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(m_periodChoice, &QComboBox::currentIndexChanged, this, [this] { updateLesson(true); });
+    m_lessonTime->setObjectName(QStringLiteral("lessonTime"));
+    m_lessonTime->setDisplayFormat(QStringLiteral("HH:mm"));
+    m_lessonTime->setTime(QTime(0, 0));
+    m_lessonTime->setAccessibleName(QStringLiteral("Начало урока"));
+    connect(m_lessonTime, &QTimeEdit::timeChanged, this, [this] { updateLesson(true); });
+}
+
+bool ResultsTab::lessonOnly() const
+{
+    return m_periodChoice->currentIndex() == 1;
 }
 
 std::optional<AttemptChoice> ResultsTab::attemptChoice() const
@@ -256,6 +278,17 @@ void ResultsTab::setUpJournalTable()
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->horizontalHeader()->setHighlightSections(false);
+    // A pupil who just finished is seen without scrolling: a view that was
+    // at its end when rows came in goes on to the new end.
+    connect(m_filter, &QAbstractItemModel::rowsAboutToBeInserted, this, [this] {
+        const QScrollBar *bar = m_table->verticalScrollBar();
+        m_followEnd = bar->value() == bar->maximum();
+    });
+    connect(m_filter, &QAbstractItemModel::rowsInserted, this, [this] {
+        if (m_followEnd)
+            m_table->scrollToBottom();
+    });
+    connect(m_filter, &QAbstractItemModel::modelReset, this, [this] { m_table->scrollToBottom(); });
 }
 
 void ResultsTab::setUpDamageList()
@@ -301,8 +334,17 @@ void ResultsTab::layOut()
     filterRow->addWidget(buddyLabel(this, QStringLiteral("П&опытки:"), m_attemptChoice));
     filterRow->addWidget(m_attemptChoice);
 
+    auto *lessonRow = new QHBoxLayout;
+    lessonRow->addWidget(buddyLabel(this, QStringLiteral("Пока&зать:"), m_periodChoice));
+    lessonRow->addWidget(m_periodChoice);
+    lessonRow->addSpacing(16);
+    lessonRow->addWidget(buddyLabel(this, QStringLiteral("Урок на&чался в:"), m_lessonTime));
+    lessonRow->addWidget(m_lessonTime);
+    lessonRow->addWidget(m_lessonNote, 1);
+
     auto *left = new QVBoxLayout;
     left->addLayout(filterRow);
+    left->addLayout(lessonRow);
     left->addWidget(m_table, 1);
     left->addWidget(m_damageCaption);
     left->addWidget(m_damageList);
@@ -378,20 +420,71 @@ void ResultsTab::refresh()
         return;
     const JournalChange change = m_journal->refresh();
     m_model->update(change.kind);
-    if (change.kind != JournalChange::Kind::Unchanged) {
-        showChange(change);
+    const bool detailsChanged = readDetails();
+    const bool changed = change.kind != JournalChange::Kind::Unchanged;
+    if (changed || detailsChanged)
+        m_paired = m_details ? pairWithDetails(m_journal->contents().records(), m_details->records)
+                             : std::vector<std::optional<std::size_t>>();
+    if (changed) {
         updateClassChoice();
-        updateSummaries();
         updateDamage();
     }
+    if (changed || detailsChanged)
+        m_lastChange = change;
+    updateLesson(changed || detailsChanged);
     watch();
+}
+
+bool ResultsTab::readDetails()
+{
+    const QFileInfo file(pathText(m_folder / biotest::kDetailJournalName));
+    const qint64 size = file.exists() ? file.size() : -1;
+    const QDateTime modified = file.exists() ? file.lastModified() : QDateTime();
+    if (size == m_detailsSize && modified == m_detailsModified)
+        return false;
+    m_detailsSize = size;
+    m_detailsModified = modified;
+    m_details = size < 0 ? std::nullopt : readDetailJournal(m_folder / biotest::kDetailJournalName);
+    return true;
+}
+
+std::size_t ResultsTab::lessonStartRow() const
+{
+    if (!m_details || m_details->records.empty())
+        return m_journal->recordsAtOpen();
+    const std::string since = (QDate::currentDate().toString(Qt::ISODate) + QLatin1Char('T')
+        + m_lessonTime->time().toString(QStringLiteral("HH:mm:00")))
+                                  .toStdString();
+    std::size_t row = m_paired.size();
+    while (row > 0 && m_paired[row - 1]
+        && detailLocalTime(m_details->records[*m_paired[row - 1]]) >= std::string_view(since))
+        --row;
+    return row;
+}
+
+void ResultsTab::updateLesson(bool force)
+{
+    const bool withDetails = m_details && !m_details->records.empty();
+    m_lessonTime->setEnabled(withDetails);
+    m_lessonNote->setText(withDetails
+            ? QStringLiteral("урок — записи сегодняшнего дня с этого времени")
+            : QStringLiteral(
+                "урок — записи с открытия журнала (время урока берётся из файла %1, его пока нет)")
+                  .arg(QString::fromLatin1(biotest::kDetailJournalName)));
+    const std::size_t start = lessonStartRow();
+    if (!force && start == m_model->lessonStart())
+        return;
+    m_model->setLessonStart(start);
+    m_filter->setFirstRow(lessonOnly() ? static_cast<int>(start) : 0);
+    updateSummaries();
+    showChange(m_lastChange);
 }
 
 void ResultsTab::showChange(const JournalChange &change)
 {
     const std::size_t records =
         m_journal->contents().records().size() + (m_journal->contents().unfinishedRecord() ? 1 : 0);
-    const std::size_t lesson = records - std::min(records, m_journal->recordsAtOpen());
+    const std::size_t lesson = records - std::min(records, m_model->lessonStart());
     QString status;
     switch (change.kind) {
     case JournalChange::Kind::Missing:
@@ -439,10 +532,22 @@ void ResultsTab::updateSummaries()
 {
     // One record per pupil: the summaries count pupils, not attempts.
     std::vector<const JournalRecord *> records;
-    const PupilIndex &pupils = m_model->pupils();
     const AttemptChoice choice = attemptChoice().value_or(AttemptChoice::Last);
-    for (std::size_t pupil = 0; pupil < pupils.pupilCount(); ++pupil)
-        records.push_back(&m_model->record(static_cast<int>(pupils.chosenRow(pupil, choice))));
+    if (lessonOnly()) {
+        // This lesson's attempts alone, grouped afresh: a few dozen rows.
+        PupilIndex lesson;
+        std::vector<int> rows;
+        for (int row = static_cast<int>(m_model->lessonStart()); row < m_model->rowCount(); ++row) {
+            lesson.add(m_model->record(row));
+            rows.push_back(row);
+        }
+        for (std::size_t pupil = 0; pupil < lesson.pupilCount(); ++pupil)
+            records.push_back(&m_model->record(rows[lesson.chosenRow(pupil, choice)]));
+    } else {
+        const PupilIndex &pupils = m_model->pupils();
+        for (std::size_t pupil = 0; pupil < pupils.pupilCount(); ++pupil)
+            records.push_back(&m_model->record(static_cast<int>(pupils.chosenRow(pupil, choice))));
+    }
     m_summaries = summarize(records);
     m_summaryTable->setRowCount(static_cast<int>(m_summaries.size()));
     const QString chosen = m_classChoice->currentData().toString();
@@ -462,8 +567,9 @@ void ResultsTab::updateSummaries()
             shown = &summary;
     }
     m_chart->setSummary(*shown,
-        shown->scope == ClassSummary::Scope::All ? QStringLiteral("Оценки: все классы")
-                                                 : QStringLiteral("Оценки: ") + summaryName(*shown));
+        (shown->scope == ClassSummary::Scope::All ? QStringLiteral("Оценки: все классы")
+                                                  : QStringLiteral("Оценки: ") + summaryName(*shown))
+            + (lessonOnly() ? QStringLiteral(", этот урок") : QString()));
 }
 
 void ResultsTab::updateDamage()
@@ -483,7 +589,7 @@ std::string ResultsTab::csvOfShownRows() const
     std::vector<const JournalRecord *> records;
     for (int row = 0; row < m_filter->rowCount(); ++row)
         records.push_back(&m_model->record(m_filter->mapToSource(m_filter->index(row, 0)).row()));
-    return csvTable(records, m_journal ? m_journal->recordsAtOpen() : 0);
+    return csvTable(records, m_model ? m_model->lessonStart() : 0);
 }
 
 void ResultsTab::chooseFolder()

@@ -4,9 +4,11 @@
 #pragma once
 
 #include "teacher/class_summary.h"
+#include "teacher/detail_reader.h"
 #include "teacher/journal.h"
 #include "teacher/pupils.h"
 
+#include <QDateTime>
 #include <QFileSystemWatcher>
 #include <QStringList>
 #include <QTimer>
@@ -25,6 +27,7 @@ class QPushButton;
 class QTableView;
 class QTableWidget;
 class QTextDocument;
+class QTimeEdit;
 
 namespace teacher {
 
@@ -82,6 +85,14 @@ private:
     void print();
     QString filterText() const;
     std::optional<AttemptChoice> attemptChoice() const;
+    bool lessonOnly() const;
+    // Reads the detail journal again when it changed: whether it did.
+    bool readDetails();
+    // The first row of this lesson: with the detail journal, of the records
+    // that ended today since the time set; without it, of those that came in
+    // since the window opened the log.
+    std::size_t lessonStartRow() const;
+    void updateLesson(bool force);
     void savePdf();
     void showChange(const JournalChange &change);
     void updateClassChoice();
@@ -101,6 +112,17 @@ private:
     QComboBox *m_classChoice;
     QLineEdit *m_searchLine;
     QComboBox *m_attemptChoice;
+    QComboBox *m_periodChoice;
+    QTimeEdit *m_lessonTime;
+    QLabel *m_lessonNote;
+    std::optional<DetailContents> m_details;
+    std::vector<std::optional<std::size_t>> m_paired;
+    // The detail journal's size and time as last read.
+    qint64 m_detailsSize = -1;
+    QDateTime m_detailsModified;
+    // What the last look at the log that found anything found.
+    JournalChange m_lastChange;
+    bool m_followEnd = true;
     QTableView *m_table;
     QLabel *m_damageCaption;
     QListWidget *m_damageList;

@@ -11,6 +11,8 @@
 
 #include "teacher/class_summary.h"
 
+#include "biotest/detail_journal.h"
+
 #include "log_bytes.h"
 #include "temp_folder.h"
 #include "testing/param_name.h"
@@ -30,10 +32,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimeEdit>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -414,6 +418,94 @@ TEST_F(ResultsTabTest, RetakesCountOnceInTheSummary)
     EXPECT_EQ(column(Model::AttemptsColumn).first(), QStringLiteral("4"));
     EXPECT_EQ(column(Model::AttemptsColumn).last(), QStringLiteral("1"));
     EXPECT_EQ(summaryRow(QStringLiteral("7Б")), (QStringList{"7Б", "3", "96,3", "3", "0", "0", "0"}));
+}
+
+// The journal opens at its newest rows and follows new ones while it is at
+// its end; a teacher who scrolled up to look at something stays there.
+TEST_F(ResultsTabTest, TheViewFollowsNewRowsWhenAtItsEnd)
+{
+    std::string many;
+    for (int pupil = 0; pupil < 60; ++pupil)
+        many += record(QStringLiteral("Ученик %1 7Б").arg(pupil), 50);
+    append(log, many);
+    tab.openFolder();
+    auto *view = child<QTableView>("journalTable");
+    const auto lastRowSeen = [this, view] {
+        QApplication::processEvents();
+        const QRect last = view->visualRect(view->model()->index(view->model()->rowCount() - 1, 0));
+        return view->viewport()->rect().contains(last.center());
+    };
+    EXPECT_TRUE(lastRowSeen());
+    append(log, record(QStringLiteral("Новиков Денис7Б"), 96));
+    tab.refresh();
+    EXPECT_TRUE(lastRowSeen());
+
+    view->scrollToTop();
+    append(log, record(QStringLiteral("Белова Ира7Б"), 74));
+    tab.refresh();
+    EXPECT_FALSE(lastRowSeen());
+    EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+}
+
+// Without the detail journal the lesson is what came in since the window
+// opened: «этот урок» shows it alone, with its own summary and chart.
+TEST_F(ResultsTabTest, ThisLessonShowsWhatCameInSinceTheJournalOpened)
+{
+    append(
+        log, record(QStringLiteral("Новиков Денис7Б"), 96) + record(QStringLiteral("Новиков Денис 7Б"), 41));
+    tab.refresh();
+    child<QComboBox>("periodChoice")->setCurrentIndex(1);
+    EXPECT_EQ(column(Model::NumberColumn), (QStringList{"6", "7"}));
+    EXPECT_EQ(summaryRow(QStringLiteral("все")), (QStringList{"все", "1", "41,0", "0", "0", "0", "1"}));
+    EXPECT_EQ(
+        child<teacher::GradeChart>("gradeChart")->title(), QStringLiteral("Оценки: все классы, этот урок"));
+    EXPECT_FALSE(child<QTimeEdit>("lessonTime")->isEnabled());
+    EXPECT_TRUE(child<QLabel>("statusLabel")->text().contains(QStringLiteral("за этот урок: 2")));
+}
+
+// With the detail journal the lesson is today's records since the time
+// set, read from the journal's times: a window opened afresh finds it.
+TEST_F(ResultsTabTest, WithTheDetailJournalTheLessonIsTodaysRecordsSinceTheTimeSet)
+{
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const QString yesterday = QDate::currentDate().addDays(-1).toString(Qt::ISODate);
+    const auto detail = [](const char *name, std::uint8_t percentage, const QString &at) {
+        biotest::DetailRecord line;
+        line.finishedAt = at.toStdString() + "+03:00";
+        line.studentAndClass = name;
+        line.percentage = percentage;
+        line.fingerprint = "0123456789abcdef";
+        return biotest::detailLine(line);
+    };
+    append(log,
+        record(QStringLiteral("Новиков Денис7Б"), 96) + record(QStringLiteral("Орлов Сергей"), 41)
+            + record(QStringLiteral("Белова Ира7Б"), 74));
+    std::ofstream(folder / biotest::kDetailJournalName, std::ios::binary)
+        << std::string(biotest::kDetailJournalHeader) + "\r\n"
+            + detail("Новиков Денис7Б", 96, yesterday + QStringLiteral("T14:00:00"))
+            + detail("Орлов Сергей", 41, today + QStringLiteral("T00:00:05"))
+            + detail("Белова Ира7Б", 74, today + QStringLiteral("T00:01:05"));
+
+    teacher::ResultsTab reopened{folder.path()};
+    reopened.openFolder();
+    auto *period = reopened.findChild<QComboBox *>(QStringLiteral("periodChoice"));
+    auto *time = reopened.findChild<QTimeEdit *>(QStringLiteral("lessonTime"));
+    auto *shown = reopened.findChild<QTableView *>(QStringLiteral("journalTable"))->model();
+    ASSERT_TRUE(period && time && shown);
+    EXPECT_TRUE(time->isEnabled());
+    period->setCurrentIndex(1);
+    const auto numbers = [shown] {
+        QStringList cells;
+        for (int row = 0; row < shown->rowCount(); ++row)
+            cells << shown->index(row, Model::NumberColumn).data().toString();
+        return cells;
+    };
+    EXPECT_EQ(numbers(), (QStringList{"7", "8"}));
+    time->setTime(QTime(0, 1));
+    EXPECT_EQ(numbers(), QStringList{"8"});
+    period->setCurrentIndex(0);
+    EXPECT_EQ(shown->index(7, Model::LessonColumn).data().toString(), QStringLiteral("за этот урок"));
+    EXPECT_EQ(shown->index(6, Model::LessonColumn).data().toString(), QString());
 }
 
 // A screen reader reads every cell by its text, and Tab reaches the
