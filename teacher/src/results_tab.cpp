@@ -11,6 +11,7 @@
 
 #include "teacher/class_summary.h"
 #include "teacher/csv_table.h"
+#include "teacher/question_facility.h"
 
 #include "platform/dialogs.h"
 #include "platform/fromutf8.h"
@@ -36,6 +37,7 @@
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextDocument>
@@ -44,6 +46,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <set>
 
 #ifdef Q_OS_UNIX
@@ -180,6 +185,9 @@ ResultsTab::ResultsTab(const std::filesystem::path &folder, QWidget *parent)
     , m_damageList(new QListWidget(this))
     , m_summaryTable(new QTableWidget(0, static_cast<int>(summaryHeaders().size()), this))
     , m_chart(new GradeChart(this))
+    , m_views(new QTabWidget(this))
+    , m_questionsNote(label(this, "questionsNote"))
+    , m_questionsTable(new QTableWidget(0, 4, this))
     , m_csvButton(button(this, "csvButton", QStringLiteral("Сохранить в &CSV…")))
     , m_printButton(button(this, "printButton", QStringLiteral("П&ечать…")))
     , m_pdfButton(button(this, "pdfButton", QStringLiteral("Сохранить в &PDF…")))
@@ -224,6 +232,7 @@ void ResultsTab::setUpFilter()
     });
     m_searchLine->setClearButtonEnabled(true);
     connect(m_searchLine, &QLineEdit::textChanged, m_filter, &JournalFilter::setSearch);
+    connect(m_searchLine, &QLineEdit::textChanged, this, &ResultsTab::updateQuestions);
 
     m_attemptChoice->setObjectName(QStringLiteral("attemptChoice"));
     m_attemptChoice->addItem(QStringLiteral("все"));
@@ -349,10 +358,32 @@ void ResultsTab::layOut()
     left->addWidget(m_damageCaption);
     left->addWidget(m_damageList);
 
+    auto *summaryPage = new QWidget(m_views);
+    auto *summaryLayout = new QVBoxLayout(summaryPage);
+    summaryLayout->addWidget(m_summaryTable, 1);
+    summaryLayout->addWidget(m_chart, 1);
+    m_views->addTab(summaryPage, QStringLiteral("И&тоги"));
+
+    auto *questionsPage = new QWidget(m_views);
+    auto *questionsLayout = new QVBoxLayout(questionsPage);
+    m_questionsNote->setWordWrap(true);
+    questionsLayout->addWidget(m_questionsNote);
+    questionsLayout->addWidget(m_questionsTable, 1);
+    m_questionsTable->setObjectName(QStringLiteral("questionsTable"));
+    m_questionsTable->setAccessibleName(QStringLiteral("По вопросам"));
+    m_questionsTable->setHorizontalHeaderLabels({QStringLiteral("Вопрос"), QStringLiteral("Верно"),
+        QStringLiteral("Чаще неверно"), QStringLiteral("Текст вопроса")});
+    m_questionsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_questionsTable->setTabKeyNavigation(false);
+    m_questionsTable->setWordWrap(false);
+    m_questionsTable->verticalHeader()->hide();
+    m_questionsTable->horizontalHeader()->setStretchLastSection(true);
+    m_views->addTab(questionsPage, QStringLiteral("По &вопросам"));
+    m_views->setObjectName(QStringLiteral("resultViews"));
+    connect(m_views, &QTabWidget::currentChanged, this, &ResultsTab::updateQuestions);
+
     auto *right = new QVBoxLayout;
-    right->addWidget(buddyLabel(this, QStringLiteral("И&тоги:"), m_summaryTable));
-    right->addWidget(m_summaryTable, 1);
-    right->addWidget(m_chart, 1);
+    right->addWidget(m_views, 1);
 
     auto *middle = new QHBoxLayout;
     middle->addLayout(left, 3);
@@ -570,6 +601,83 @@ void ResultsTab::updateSummaries()
         (shown->scope == ClassSummary::Scope::All ? QStringLiteral("Оценки: все классы")
                                                   : QStringLiteral("Оценки: ") + summaryName(*shown))
             + (lessonOnly() ? QStringLiteral(", этот урок") : QString()));
+    updateQuestions();
+}
+
+void ResultsTab::updateQuestions()
+{
+    if (m_views->currentIndex() != 1)
+        return; // worked out when it is looked at
+    m_questionsTable->setRowCount(0);
+    if (!m_details) {
+        m_questionsNote->setText(QStringLiteral(
+            "Чтобы видеть, какие вопросы вызвали трудность, нужен журнал подробностей %1 в папке теста: его "
+            "ведёт тест, начиная с этой версии, рядом с t2.txt. В t2.txt записан только процент каждого "
+            "ученика.")
+                                     .arg(QString::fromLatin1(biotest::kDetailJournalName)));
+        return;
+    }
+    // The detail lines of the rows shown, each under the questions it used.
+    std::map<std::string, std::vector<const biotest::DetailRecord *>> byQuestions;
+    std::size_t runs = 0;
+    for (int row = 0; row < m_filter->rowCount(); ++row) {
+        const auto source = static_cast<std::size_t>(m_filter->mapToSource(m_filter->index(row, 0)).row());
+        if (source < m_paired.size() && m_paired[source]) {
+            const biotest::DetailRecord &detail = m_details->records[*m_paired[source]];
+            byQuestions[detail.fingerprint].push_back(&detail);
+            ++runs;
+        }
+    }
+    if (runs == 0) {
+        m_questionsNote->setText(
+            QStringLiteral("Среди показанных записей нет ни одной из журнала подробностей %1.")
+                .arg(QString::fromLatin1(biotest::kDetailJournalName)));
+        return;
+    }
+    const std::optional<AskedQuestions> asked = askedQuestions(m_folder / "t1.txt");
+    const std::vector<const biotest::DetailRecord *> *counted = nullptr;
+    bool current = false;
+    for (const auto &[fingerprint, records] : byQuestions) {
+        const bool now = asked
+            && std::find(asked->fingerprints.begin(), asked->fingerprints.end(), fingerprint)
+                != asked->fingerprints.end();
+        if (now || (!current && (!counted || records.size() > counted->size()))) {
+            counted = &records;
+            current = now;
+        }
+        if (now)
+            break;
+    }
+    QString note = QStringLiteral("Учтено попыток: %1.").arg(counted->size());
+    if (counted->size() < runs)
+        note += QStringLiteral(" Ещё %1 сделаны с другим набором вопросов и не учтены.")
+                    .arg(runs - counted->size());
+    if (!current)
+        note +=
+            QStringLiteral(" Вопросы в t1.txt с тех пор изменились: показаны номера вопросов без текста.");
+    m_questionsNote->setText(note + QStringLiteral(" Сначала самые трудные."));
+
+    const std::vector<QuestionFacility> facility = questionFacility(*counted);
+    m_questionsTable->setRowCount(static_cast<int>(facility.size()));
+    for (int row = 0; row < static_cast<int>(facility.size()); ++row) {
+        const QuestionFacility &q = facility[static_cast<std::size_t>(row)];
+        QString wrong;
+        if (q.commonWrong) {
+            wrong =
+                kit::fromUtf8(optionLetter(*q.commonWrong)) + QStringLiteral(" (%1)").arg(q.commonWrongCount);
+            if (current)
+                wrong += QStringLiteral(": ") + kit::fromUtf8(asked->options[q.question - 1][*q.commonWrong]);
+        }
+        const QStringList cells = {QString::number(q.question),
+            QStringLiteral("%1 из %2 (%3 %)").arg(q.right).arg(q.runs).arg(std::lround(q.share() * 100)),
+            wrong, current ? kit::fromUtf8(asked->prompts[q.question - 1]) : QString()};
+        for (int column = 0; column < cells.size(); ++column) {
+            auto *item = new QTableWidgetItem(cells[column]);
+            item->setToolTip(cells[column]);
+            m_questionsTable->setItem(row, column, item);
+        }
+    }
+    m_questionsTable->resizeColumnsToContents();
 }
 
 void ResultsTab::updateDamage()

@@ -28,6 +28,7 @@ class QTableView;
 class QTableWidget;
 class QTextDocument;
 class QTimeEdit;
+class QTabWidget;
 
 namespace teacher {
 
@@ -93,6 +94,10 @@ private:
     // since the window opened the log.
     std::size_t lessonStartRow() const;
     void updateLesson(bool force);
+    // «По вопросам»: each question's share right over the detail lines of
+    // the rows shown, hardest first, with the question's text when the
+    // lines were written with the questions t1.txt holds now.
+    void updateQuestions();
     void savePdf();
     void showChange(const JournalChange &change);
     void updateClassChoice();
@@ -128,6 +133,9 @@ private:
     QListWidget *m_damageList;
     QTableWidget *m_summaryTable;
     GradeChart *m_chart;
+    QTabWidget *m_views;
+    QLabel *m_questionsNote;
+    QTableWidget *m_questionsTable;
     QPushButton *m_csvButton;
     QPushButton *m_printButton;
     QPushButton *m_pdfButton;

@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -506,6 +507,96 @@ TEST_F(ResultsTabTest, WithTheDetailJournalTheLessonIsTodaysRecordsSinceTheTimeS
     period->setCurrentIndex(0);
     EXPECT_EQ(shown->index(7, Model::LessonColumn).data().toString(), QStringLiteral("за этот урок"));
     EXPECT_EQ(shown->index(6, Model::LessonColumn).data().toString(), QString());
+}
+
+// The sample questions' 162 lines hashed as the test hashes them.
+std::string sampleFingerprint()
+{
+    std::ifstream in(BIOTEST_SAMPLE_FILE, std::ios::binary);
+    biotest::QuestionFingerprint fingerprint;
+    std::string line;
+    for (int n = 0; n < 162 && std::getline(in, line); ++n) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        fingerprint.addLine(line);
+    }
+    return fingerprint.hex16();
+}
+
+class ByQuestionTest : public ResultsTabTest
+{
+protected:
+    void writeDetails(const std::string &fingerprint)
+    {
+        // The last three records of the known log: 10А 70, no class 52,
+        // and before them 5А 48. Question 1 went wrong for all, twice as «в».
+        std::string bytes = std::string(biotest::kDetailJournalHeader) + "\r\n";
+        const std::pair<const char *, std::uint8_t> runs[] = {
+            {"Сидоров Илья5а", 48}, {"Кузнецова Мария 10 А", 70}, {"Орлов Сергей", 52}};
+        std::uint8_t wrong[] = {2, 2, 3};
+        for (std::size_t i = 0; i < 3; ++i) {
+            biotest::DetailRecord run;
+            run.finishedAt = "2027-01-04T09:00:00+03:00";
+            run.studentAndClass = runs[i].first;
+            run.percentage = runs[i].second;
+            run.fingerprint = fingerprint;
+            for (auto &answer : run.answers)
+                answer = {std::uint8_t{1}, true};
+            run.answers[0] = {wrong[i], false};
+            run.answers[5] = {std::uint8_t{0}, i == 0};
+            bytes += biotest::detailLine(run);
+        }
+        std::ofstream(folder / biotest::kDetailJournalName, std::ios::binary) << bytes;
+        std::filesystem::copy_file(BIOTEST_SAMPLE_FILE, folder / "t1.txt");
+        tab.openFolder();
+        child<QTabWidget>("resultViews")->setCurrentIndex(1);
+    }
+    QStringList questionRow(int row) const
+    {
+        auto *table = child<QTableWidget>("questionsTable");
+        QStringList cells;
+        for (int c = 0; row < table->rowCount() && c < table->columnCount(); ++c)
+            cells << table->item(row, c)->text();
+        return cells;
+    }
+    QString note() const { return child<QLabel>("questionsNote")->text(); }
+};
+
+TEST_F(ByQuestionTest, WithoutTheDetailJournalItSaysWhatItNeeds)
+{
+    child<QTabWidget>("resultViews")->setCurrentIndex(1);
+    EXPECT_TRUE(note().contains(QStringLiteral("нужен журнал подробностей t2-details.csv")))
+        << note().toStdString();
+    EXPECT_EQ(child<QTableWidget>("questionsTable")->rowCount(), 0);
+}
+
+TEST_F(ByQuestionTest, HardestFirstWithTheQuestionsTextAndTheWrongChoice)
+{
+    writeDetails(sampleFingerprint());
+    const QStringList first = questionRow(0);
+    ASSERT_EQ(first.size(), 4);
+    EXPECT_EQ(first[0], QStringLiteral("1"));
+    EXPECT_EQ(first[1], QStringLiteral("0 из 3 (0 %)"));
+    EXPECT_TRUE(first[2].startsWith(QStringLiteral("в (2): "))) << first[2].toStdString();
+    EXPECT_FALSE(first[3].isEmpty());
+    EXPECT_EQ(questionRow(1).mid(0, 2), (QStringList{"6", "1 из 3 (33 %)"}));
+    EXPECT_TRUE(note().contains(QStringLiteral("Учтено попыток: 3."))) << note().toStdString();
+
+    // For one class: only its pupils' answers.
+    auto *classes = child<QComboBox>("classChoice");
+    classes->setCurrentIndex(classes->findText(QStringLiteral("10А")));
+    EXPECT_EQ(questionRow(0).mid(0, 3), (QStringList{"1", "0 из 1 (0 %)", questionRow(0)[2]}));
+    EXPECT_TRUE(questionRow(0)[2].startsWith(QStringLiteral("в (1)")));
+    EXPECT_TRUE(note().contains(QStringLiteral("Учтено попыток: 1.")));
+}
+
+TEST_F(ByQuestionTest, QuestionsChangedSinceShowNumbersWithoutText)
+{
+    writeDetails("00000000deadbeef");
+    EXPECT_TRUE(note().contains(QStringLiteral("изменились"))) << note().toStdString();
+    EXPECT_EQ(questionRow(0)[0], QStringLiteral("1"));
+    EXPECT_EQ(questionRow(0)[2], QStringLiteral("в (2)"));
+    EXPECT_TRUE(questionRow(0)[3].isEmpty());
 }
 
 // A screen reader reads every cell by its text, and Tab reaches the
