@@ -4,6 +4,7 @@
 #include "results_tab.h"
 
 #include "controls.h"
+#include "damage_model.h"
 #include "grade_chart.h"
 #include "journal_filter.h"
 #include "journal_model.h"
@@ -28,7 +29,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
@@ -75,28 +76,6 @@ QString gradeColumnTitle(std::size_t grade)
 QString pathText(const std::filesystem::path &path)
 {
     return kit::fromUtf8(path.u8string());
-}
-
-QString damageText(const DamagedLines &damage)
-{
-    QString lines = damage.firstLine == damage.lastLine
-        ? QStringLiteral("Строка %1").arg(damage.firstLine)
-        : QStringLiteral("Строки %1–%2").arg(damage.firstLine).arg(damage.lastLine);
-    switch (damage.kind) {
-    case DamageKind::NotRecord:
-        lines += QStringLiteral(": не складываются в запись");
-        break;
-    case DamageKind::NotText:
-        lines += QStringLiteral(": в них есть байты, которые не являются текстом");
-        break;
-    case DamageKind::Unfinished:
-        lines += QStringLiteral(": запись в конце файла не закончена");
-        break;
-    }
-    QStringList quoted;
-    for (const std::string &line : damage.excerpt)
-        quoted << QStringLiteral("«") + kit::fromUtf8(line) + QStringLiteral("»");
-    return lines + QStringLiteral(" — ") + quoted.join(QStringLiteral(", "));
 }
 
 QString summaryName(const ClassSummary &summary)
@@ -182,7 +161,7 @@ ResultsTab::ResultsTab(const std::filesystem::path &folder, QWidget *parent)
     , m_lessonNote(label(this, "lessonNote"))
     , m_table(new QTableView(this))
     , m_damageCaption(new QLabel(QStringLiteral("Строки журнала, которые не складываются в запись:"), this))
-    , m_damageList(new QListWidget(this))
+    , m_damageList(new QListView(this))
     , m_summaryTable(new QTableWidget(0, static_cast<int>(summaryHeaders().size()), this))
     , m_chart(new GradeChart(this))
     , m_views(new QTabWidget(this))
@@ -307,7 +286,10 @@ void ResultsTab::setUpDamageList()
     m_damageList->setAccessibleName(m_damageCaption->text());
     m_damageCaption->setBuddy(m_damageList);
     m_damageList->setMaximumHeight(90);
-    m_damageList->setWordWrap(true);
+    // One line per entry, of one height: a journal with thousands of
+    // damaged lines is listed without measuring each.
+    m_damageList->setUniformItemSizes(true);
+    m_damageList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_damageCaption->hide();
     m_damageList->hide();
 }
@@ -412,9 +394,13 @@ std::filesystem::path ResultsTab::logFile() const
 void ResultsTab::openFolder()
 {
     m_filter->setSourceModel(nullptr);
+    m_damageList->setModel(nullptr);
+    m_damage.reset();
     m_model.reset();
     m_journal = std::make_unique<Journal>(logFile());
     m_model = std::make_unique<JournalModel>(*m_journal);
+    m_damage = std::make_unique<DamageModel>(m_journal->contents());
+    m_damageList->setModel(m_damage.get());
     m_filter->setSourceModel(m_model.get());
     // Widths from the longest text each column holds, not from measuring
     // every row, which would cost a long journal its quick opening.
@@ -451,6 +437,7 @@ void ResultsTab::refresh()
         return;
     const JournalChange change = m_journal->refresh();
     m_model->update(change.kind);
+    m_damage->update(change.kind);
     const bool detailsChanged = readDetails();
     const bool changed = change.kind != JournalChange::Kind::Unchanged;
     if (changed || detailsChanged)
@@ -682,12 +669,7 @@ void ResultsTab::updateQuestions()
 
 void ResultsTab::updateDamage()
 {
-    m_damageList->clear();
-    for (const DamagedLines &damage : m_journal->contents().damaged())
-        m_damageList->addItem(damageText(damage));
-    if (const auto unfinished = m_journal->contents().unfinished())
-        m_damageList->addItem(damageText(*unfinished));
-    const bool any = m_damageList->count() > 0;
+    const bool any = m_damage->rowCount() > 0;
     m_damageCaption->setVisible(any);
     m_damageList->setVisible(any);
 }

@@ -22,7 +22,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
 class QTableView;
 class QTableWidget;
@@ -32,6 +32,7 @@ class QTabWidget;
 
 namespace teacher {
 
+class DamageModel;
 class GradeChart;
 class JournalFilter;
 class JournalModel;
@@ -108,6 +109,7 @@ private:
     const std::filesystem::path &m_folder;
     std::unique_ptr<Journal> m_journal;
     std::unique_ptr<JournalModel> m_model;
+    std::unique_ptr<DamageModel> m_damage;
     // The summaries of the shown records, as the table shows them.
     std::vector<ClassSummary> m_summaries;
     JournalFilter *m_filter;
@@ -130,7 +132,7 @@ private:
     bool m_followEnd = true;
     QTableView *m_table;
     QLabel *m_damageCaption;
-    QListWidget *m_damageList;
+    QListView *m_damageList;
     QTableWidget *m_summaryTable;
     GradeChart *m_chart;
     QTabWidget *m_views;

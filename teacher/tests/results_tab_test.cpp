@@ -27,12 +27,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -155,10 +156,10 @@ TEST_F(ResultsTabTest, ShowsEveryRecordInFileOrderWithClassAndGrade)
 
 TEST_F(ResultsTabTest, ShowsTheLinesThatFormNoRecordWithTheirNumbers)
 {
-    auto *damage = child<QListWidget>("damageList");
+    auto *damage = child<QListView>("damageList");
     ASSERT_TRUE(damage->isVisible());
-    ASSERT_EQ(damage->count(), 1);
-    const QString text = damage->item(0)->text();
+    ASSERT_EQ(damage->model()->rowCount(), 1);
+    const QString text = damage->model()->index(0, 0).data().toString();
     EXPECT_TRUE(
         text.startsWith(QStringLiteral("Строки 10–12: в них есть байты, которые не являются текстом")))
         << text.toStdString();
@@ -207,6 +208,33 @@ TEST_F(ResultsTabTest, ARecordAppendedShowsWithinASecondMarkedForTheLesson)
     EXPECT_TRUE(child<QLabel>("statusLabel")->text().contains(QStringLiteral("за этот урок: 1")));
 }
 
+// Damaged lines coming in join the list as rows of their own; the list is
+// not built again, and a record being written shows at the end only until
+// it is complete.
+TEST_F(ResultsTabTest, DamagedLinesComingInAreAddedNotListedAgain)
+{
+    QAbstractItemModel *damage = child<QListView>("damageList")->model();
+    QSignalSpy resets(damage, &QAbstractItemModel::modelReset);
+    append(log,
+        record(QStringLiteral("Новиков Денис7Б"), 96) + "zz\r\n"
+            + record(QStringLiteral("Белова Ира7Б"), 74));
+    tab.refresh();
+    ASSERT_EQ(damage->rowCount(), 2);
+    EXPECT_TRUE(
+        damage->index(1, 0).data().toString().startsWith(QStringLiteral("Строка 22: не складываются")))
+        << damage->index(1, 0).data().toString().toStdString();
+
+    const std::string half = record(QStringLiteral("Орлов Сергей"), 52);
+    append(log, half.substr(0, half.find('\n') + 1));
+    tab.refresh();
+    ASSERT_EQ(damage->rowCount(), 3);
+    EXPECT_TRUE(damage->index(2, 0).data().toString().contains(QStringLiteral("не закончена")));
+    append(log, half.substr(half.find('\n') + 1));
+    tab.refresh();
+    EXPECT_EQ(damage->rowCount(), 2);
+    EXPECT_EQ(resets.count(), 0);
+}
+
 TEST_F(ResultsTabTest, AnEmptiedFileIsReadAgainAndTheTeacherTold)
 {
     std::filesystem::resize_file(log, 0);
@@ -214,7 +242,7 @@ TEST_F(ResultsTabTest, AnEmptiedFileIsReadAgainAndTheTeacherTold)
     tab.refresh();
     EXPECT_EQ(column(1), QStringList{QStringLiteral("Орлов Сергей")});
     EXPECT_TRUE(child<QLabel>("statusLabel")->text().contains(QStringLiteral("стал короче")));
-    EXPECT_FALSE(child<QListWidget>("damageList")->isVisible());
+    EXPECT_FALSE(child<QListView>("damageList")->isVisible());
 }
 
 TEST_F(ResultsTabTest, CsvHoldsTheRowsShownWithCyrillicAndTheRightColumns)
