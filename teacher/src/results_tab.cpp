@@ -12,8 +12,11 @@
 
 #include "teacher/class_summary.h"
 #include "teacher/csv_table.h"
+
+#include "biotest/grading.h"
 #include "teacher/question_facility.h"
 
+#include "platform/announcement.h"
 #include "platform/dialogs.h"
 #include "platform/fromutf8.h"
 #include "platform/taborder.h"
@@ -182,9 +185,9 @@ ResultsTab::ResultsTab(const std::filesystem::path &folder, QWidget *parent)
     layOut();
 
     // Tab goes as the eye reads, top to bottom, left to right.
-    kit::setTabOrder(
-        {m_folderLine, m_chooseButton, m_classChoice, m_searchLine, m_attemptChoice, m_periodChoice,
-            m_lessonTime, m_table, m_damageList, m_summaryTable, m_csvButton, m_printButton, m_pdfButton});
+    kit::setTabOrder({m_folderLine, m_chooseButton, m_statusLabel, m_classChoice, m_searchLine,
+        m_attemptChoice, m_periodChoice, m_lessonTime, m_table, m_damageList, m_views->findChild<QTabBar *>(),
+        m_summaryTable, m_questionsTable, m_csvButton, m_printButton, m_pdfButton});
 
     m_timer.setInterval(kCheckIntervalMs);
     connect(&m_timer, &QTimer::timeout, this, &ResultsTab::refresh);
@@ -197,7 +200,10 @@ void ResultsTab::setUpFolderAndStatus()
     m_folderLine->setReadOnly(true);
     connect(m_chooseButton, &QPushButton::clicked, this, &ResultsTab::chooseFolder);
     m_statusLabel->setWordWrap(true);
-    m_statusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Reached by Tab and read as any text, so that what the journal last
+    // found can be heard again.
+    m_statusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_statusLabel->setFocusPolicy(Qt::TabFocus);
 }
 
 void ResultsTab::setUpFilter()
@@ -302,6 +308,7 @@ void ResultsTab::setUpSummaryTable()
     m_summaryTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_summaryTable->setTabKeyNavigation(false);
     m_summaryTable->verticalHeader()->hide();
+    m_summaryTable->verticalHeader()->setDefaultSectionSize(m_table->verticalHeader()->defaultSectionSize());
     m_summaryTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
@@ -359,6 +366,8 @@ void ResultsTab::layOut()
     m_questionsTable->setTabKeyNavigation(false);
     m_questionsTable->setWordWrap(false);
     m_questionsTable->verticalHeader()->hide();
+    m_questionsTable->verticalHeader()->setDefaultSectionSize(
+        m_table->verticalHeader()->defaultSectionSize());
     m_questionsTable->horizontalHeader()->setStretchLastSection(true);
     m_views->addTab(questionsPage, QStringLiteral("По &вопросам"));
     m_views->setObjectName(QStringLiteral("resultViews"));
@@ -436,7 +445,9 @@ void ResultsTab::refresh()
     if (!m_journal)
         return;
     const JournalChange change = m_journal->refresh();
+    const int rowsBefore = m_model->rowCount();
     m_model->update(change.kind);
+    announceChange(change, rowsBefore);
     m_damage->update(change.kind);
     const bool detailsChanged = readDetails();
     const bool changed = change.kind != JournalChange::Kind::Unchanged;
@@ -451,6 +462,23 @@ void ResultsTab::refresh()
         m_lastChange = change;
     updateLesson(changed || detailsChanged);
     watch();
+}
+
+void ResultsTab::announceChange(const JournalChange &change, int rowsBefore)
+{
+    if (change.kind == JournalChange::Kind::Appended && m_model->rowCount() > rowsBefore) {
+        const JournalRecord &last = m_model->record(m_model->rowCount() - 1);
+        const QString result = QStringLiteral("%1: %2 %, %3")
+                                   .arg(kit::fromUtf8(last.nameAndClass))
+                                   .arg(last.percentage)
+                                   .arg(kit::fromUtf8(biotest::gradeWord(last.grade)));
+        const int added = m_model->rowCount() - rowsBefore;
+        kit::announce(this,
+            added == 1 ? QStringLiteral("Новый результат. ") + result
+                       : QStringLiteral("Новых результатов: %1, последний — ").arg(added) + result);
+    } else if (!change.message.empty() && change.kind != JournalChange::Kind::Unchanged
+        && change.message != m_lastChange.message)
+        kit::announce(this, kit::fromUtf8(change.message));
 }
 
 bool ResultsTab::readDetails()
@@ -697,7 +725,10 @@ void ResultsTab::saveCsv()
     if (name.isEmpty())
         return;
     QString error;
-    if (!writeCsv(name, &error))
+    if (writeCsv(name, &error))
+        kit::announce(this,
+            QStringLiteral("Таблица сохранена: строк %1, файл «%2».").arg(m_filter->rowCount()).arg(name));
+    else
         kit::messageBox(QStringLiteral("Файл «%1» не удаётся записать: %2").arg(name, error),
             QStringLiteral("Сохранить таблицу"));
 }
@@ -802,7 +833,9 @@ void ResultsTab::savePdf()
         documentsFile(QStringLiteral("результаты.pdf")), QStringLiteral("Документ PDF (*.pdf)"));
     if (name.isEmpty())
         return;
-    if (!writePdf(name))
+    if (writePdf(name))
+        kit::announce(this, QStringLiteral("PDF сохранён: файл «%1».").arg(name));
+    else
         kit::messageBox(
             QStringLiteral("Файл «%1» не удаётся записать.").arg(name), QStringLiteral("Сохранить в PDF"));
 }

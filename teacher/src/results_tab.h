@@ -88,6 +88,9 @@ private:
     QString filterText() const;
     std::optional<AttemptChoice> attemptChoice() const;
     bool lessonOnly() const;
+    // Tells a screen reader what the last look found: a new result and
+    // whose, or why the log was read again or cannot be read.
+    void announceChange(const JournalChange &change, int rowsBefore);
     // Reads the detail journal again when it changed: whether it did.
     bool readDetails();
     // The first row of this lesson: with the detail journal, of the records

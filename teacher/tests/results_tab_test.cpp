@@ -15,6 +15,7 @@
 
 #include "log_bytes.h"
 #include "temp_folder.h"
+#include "testing/announcements.h"
 #include "testing/param_name.h"
 #include "testing/qt_printers.h"
 
@@ -206,6 +207,8 @@ TEST_F(ResultsTabTest, ARecordAppendedShowsWithinASecondMarkedForTheLesson)
     EXPECT_EQ(table()->index(4, Model::LessonColumn).data().toString(), QString());
     EXPECT_EQ(summaryRow(QStringLiteral("7Б")).at(1), QStringLiteral("3"));
     EXPECT_TRUE(child<QLabel>("statusLabel")->text().contains(QStringLiteral("за этот урок: 1")));
+    EXPECT_EQ(kit::tests::lastAnnouncement(&tab),
+        QStringLiteral("Новый результат. Новиков Денис7Б: 96 %, Отлично"));
 }
 
 // Damaged lines coming in join the list as rows of their own; the list is
@@ -649,8 +652,8 @@ TEST_F(ResultsTabTest, CellsHaveNamesAndTabReachesEveryPart)
     }
     // In the order they are seen.
     qsizetype from = 0;
-    for (const char *name : {"classChoice", "searchLine", "journalTable", "damageList", "summaryTable",
-             "csvButton", "printButton", "pdfButton"}) {
+    for (const char *name : {"statusLabel", "classChoice", "searchLine", "journalTable", "damageList",
+             "summaryTable", "csvButton", "printButton", "pdfButton"}) {
         from = reached.indexOf(QString::fromLatin1(name), from);
         EXPECT_GE(from, 0) << name << " in order in " << reached.join(' ').toStdString();
         from = std::max<qsizetype>(from, 0);
