@@ -423,7 +423,9 @@ void ResultsTab::openFolder()
     header->resizeSection(JournalModel::MarkColumn, widthOf(QStringLiteral("Отметка")));
     header->resizeSection(JournalModel::AttemptsColumn, widthOf(QStringLiteral("Попыток")));
     header->resizeSection(JournalModel::LessonColumn, widthOf(QStringLiteral("за этот урок")));
-    header->setSectionResizeMode(JournalModel::NameColumn, QHeaderView::Stretch);
+    // The name keeps room for a long one; the last column takes what is left.
+    header->resizeSection(JournalModel::NameColumn, widthOf(QStringLiteral("Римский-Корсаков Николай 10А")));
+    header->setStretchLastSection(true);
     m_folderLine->setText(pathText(m_folder));
     refresh();
     m_timer.start();
