@@ -15,6 +15,7 @@
 
 #include "biotest/grading.h"
 #include "teacher/question_facility.h"
+#include "teacher/report_rights.h"
 
 #include "platform/announcement.h"
 #include "platform/dialogs.h"
@@ -54,11 +55,6 @@
 #include <cmath>
 #include <map>
 #include <set>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace teacher {
 
@@ -120,29 +116,6 @@ QString documentsFile(const QString &name)
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return documents.isEmpty() ? name : QDir(documents).filePath(name);
-}
-
-// A report holds every pupil's result: only its owner reads it, and in the
-// test folder the folder's group as well (the teachers who share it), never
-// every account, whatever the umask says.
-void narrowRights(QSaveFile &file, const std::filesystem::path &testFolder)
-{
-#ifdef Q_OS_UNIX
-    const int descriptor = file.handle();
-    mode_t mode = S_IRUSR | S_IWUSR;
-    const QString folder = QFileInfo(file.fileName()).absoluteDir().canonicalPath();
-    struct stat folderState
-    {
-    };
-    if (!folder.isEmpty() && folder == QDir(pathText(testFolder)).canonicalPath()
-        && ::stat(testFolder.c_str(), &folderState) == 0
-        && ::fchown(descriptor, static_cast<uid_t>(-1), folderState.st_gid) == 0)
-        mode |= S_IRGRP;
-    ::fchmod(descriptor, mode);
-#else
-    Q_UNUSED(file);
-    Q_UNUSED(testFolder);
-#endif
 }
 
 } // namespace
@@ -740,7 +713,8 @@ bool ResultsTab::writeCsv(const QString &fileName, QString *error) const
     QSaveFile file(fileName);
     const std::string csv = csvOfShownRows();
     if (file.open(QIODevice::WriteOnly)) {
-        narrowRights(file, m_folder);
+        narrowReportRights(file.handle(),
+            std::filesystem::path(QFileInfo(fileName).absoluteFilePath().toStdU16String()), m_folder);
         if (file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size())
             && file.commit())
             return true;
