@@ -311,6 +311,7 @@ void ResultsTab::layOut()
     lessonRow->addSpacing(16);
     lessonRow->addWidget(buddyLabel(this, QStringLiteral("Урок на&чался в:"), m_lessonTime));
     lessonRow->addWidget(m_lessonTime);
+    m_lessonNote->setWordWrap(true);
     lessonRow->addWidget(m_lessonNote, 1);
 
     auto *left = new QVBoxLayout;
@@ -487,10 +488,11 @@ void ResultsTab::updateLesson(bool force)
 {
     const bool withDetails = m_details && !m_details->records.empty();
     m_lessonTime->setEnabled(withDetails);
-    m_lessonNote->setText(withDetails
-            ? QStringLiteral("урок — записи сегодняшнего дня с этого времени")
-            : QStringLiteral(
-                "урок — записи с открытия журнала (время урока берётся из файла %1, его пока нет)")
+    m_lessonNote->setText(withDetails ? QStringLiteral("урок — сегодняшние записи с этого времени")
+                                      : QStringLiteral("урок — записи с открытия журнала"));
+    m_lessonTime->setToolTip(withDetails
+            ? QString()
+            : QStringLiteral("Время урока берётся из журнала подробностей %1, которого в папке пока нет.")
                   .arg(QString::fromLatin1(biotest::kDetailJournalName)));
     const std::size_t start = lessonStartRow();
     if (!force && start == m_model->lessonStart())

@@ -630,6 +630,22 @@ TEST_F(ByQuestionTest, QuestionsChangedSinceShowNumbersWithoutText)
     EXPECT_TRUE(questionRow(0)[3].isEmpty());
 }
 
+// The teacher's window opens 1000 pixels wide: the tab fits in it with the
+// detail journal and without it.
+TEST_F(ResultsTabTest, FitsTheWindowsWidthWithOrWithoutTheDetailJournal)
+{
+    EXPECT_LE(tab.minimumSizeHint().width(), 960);
+    biotest::DetailRecord last;
+    last.finishedAt = "2027-01-04T09:00:00+03:00";
+    last.studentAndClass = "Орлов Сергей";
+    last.percentage = 52;
+    std::ofstream(folder / biotest::kDetailJournalName, std::ios::binary)
+        << std::string(biotest::kDetailJournalHeader) + "\r\n" + biotest::detailLine(last);
+    tab.refresh();
+    ASSERT_TRUE(child<QTimeEdit>("lessonTime")->isEnabled());
+    EXPECT_LE(tab.minimumSizeHint().width(), 960);
+}
+
 // A screen reader reads every cell by its text, and Tab reaches the
 // table, the damaged lines and the summary from the folder button on.
 TEST_F(ResultsTabTest, CellsHaveNamesAndTabReachesEveryPart)
