@@ -5,9 +5,11 @@
 // records (ten years of a school) and to show one more record appended to
 // it, and how much memory the process then holds. The whole «Результаты» tab
 // is measured, table, summaries and chart included, on the offscreen
-// platform. A benchmark, not a test.
+// platform. With "damaged", every record is followed by a line that forms
+// none (a journal an editor or an old program has been at): the list of
+// damaged lines then holds 45,000 entries. A benchmark, not a test.
 //
-//     build/bench/journal_open [ROUNDS]
+//     build/bench/journal_open [ROUNDS] [damaged]
 
 #include "results_tab.h"
 
@@ -61,6 +63,9 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     kit::Application app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const bool damaged = argc > 2 && std::string(argv[2]) == "damaged";
+    // A line of a record cut off: it forms no record with what follows.
+    const std::string damage = damaged ? "\xCF\xF0\xEE\xF6\xE5\xED\xF2 \r\n" : "";
 
     QTemporaryDir folder;
     const std::filesystem::path testFolder = std::filesystem::u8path(folder.path().toStdString());
@@ -68,7 +73,7 @@ int main(int argc, char *argv[])
     {
         std::ofstream out(log, std::ios::binary);
         for (int n = 0; n < kRecords; ++n)
-            out << record(n);
+            out << record(n) << damage;
     }
     const auto bytes = std::filesystem::file_size(log);
 
@@ -89,7 +94,7 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "%d rows instead of %d\n", rows->rowCount(), kRecords + round);
             return 1;
         }
-        std::ofstream(log, std::ios::binary | std::ios::app) << record(kRecords + round);
+        std::ofstream(log, std::ios::binary | std::ios::app) << record(kRecords + round) << damage;
         start = std::chrono::steady_clock::now();
         tab.refresh();
         tab.repaint();
@@ -102,7 +107,8 @@ int main(int argc, char *argv[])
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("result log: %d records, %.1f MB\n", kRecords, static_cast<double>(bytes) / (1 << 20));
+    std::printf("result log: %d records%s, %.1f MB\n", kRecords, damaged ? " each with a damaged line" : "",
+        static_cast<double>(bytes) / (1 << 20));
     std::printf("open (read, table, summaries, first paint): median %.1f ms of %d\n", median(opens), rounds);
     std::printf("one record appended, shown:                median %.1f ms of %d\n", median(appends), rounds);
     std::printf(

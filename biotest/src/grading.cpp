@@ -21,15 +21,29 @@ std::uint8_t percentageOf(std::uint8_t correctCount)
     return *kit::text::toUint8(static_cast<double>(product) / static_cast<double>(TestRun::kQuestionCount));
 }
 
+const GradeBand &gradeBandFor(std::uint8_t percentage)
+{
+    for (auto band = kGradeBands.rbegin(); band != kGradeBands.rend(); ++band)
+        if (percentage >= band->lowest)
+            return *band;
+    return kGradeBands.front(); // not reached: the lowest band starts at 0
+}
+
 std::string_view gradeFor(std::uint8_t percentage)
 {
-    if (percentage < 50)
-        return kGradeUnsatisfactory;
-    if (percentage < 70)
-        return kGradeSatisfactory;
-    if (percentage < 90)
-        return kGradeGood;
-    return kGradeExcellent;
+    return gradeBandFor(percentage).grade;
+}
+
+std::uint8_t markFor(std::uint8_t percentage)
+{
+    return gradeBandFor(percentage).mark;
+}
+
+std::string_view gradeWord(std::string_view grade)
+{
+    while (!grade.empty() && grade.back() == ' ')
+        grade.remove_suffix(1);
+    return grade;
 }
 
 std::string gradeSpoken(std::uint8_t percentage)

@@ -14,6 +14,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace biotest {
 namespace {
@@ -159,6 +160,23 @@ TEST(Grading, EachGradeIsSpokenInSmallLettersWithItsPercentage)
     EXPECT_EQ(gradeSpoken(52), "Оценка: удовлетворительно, 52 процента правильных ответов");
     EXPECT_EQ(gradeSpoken(74), "Оценка: хорошо, 74 процента правильных ответов");
     EXPECT_EQ(gradeSpoken(100), "Оценка: отлично, 100 процентов правильных ответов");
+}
+
+// The mark follows the same bands as the grade, edge for edge.
+TEST(Grading, MarksMeetAtTheGradesEdges)
+{
+    const std::pair<std::uint8_t, std::uint8_t> cases[] = {
+        {0, 2}, {49, 2}, {50, 3}, {69, 3}, {70, 4}, {89, 4}, {90, 5}, {100, 5}};
+    for (const auto &[percentage, mark] : cases) {
+        EXPECT_EQ(markFor(percentage), mark) << int(percentage);
+        EXPECT_EQ(gradeBandFor(percentage).grade, gradeFor(percentage)) << int(percentage);
+    }
+}
+
+TEST(Grading, TheGradeWordDropsOnlyTheTrailingBlank)
+{
+    EXPECT_EQ(gradeWord(kGradeExcellent), "Отлично");
+    EXPECT_EQ(gradeWord(kGradeUnsatisfactory), kGradeUnsatisfactory);
 }
 
 TEST(Grading, MoreRightAnswersThanQuestionsIsRefused)

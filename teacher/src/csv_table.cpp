@@ -3,6 +3,8 @@
 
 #include "teacher/csv_table.h"
 
+#include "biotest/grading.h"
+
 #include "text/utf8.h"
 
 #include <string_view>
@@ -33,11 +35,13 @@ std::string cell(std::string_view text)
 std::string csvTable(const std::vector<const JournalRecord *> &records, std::size_t lessonStart)
 {
     std::string csv(kit::text::kUtf8ByteOrderMark);
-    csv += "№;Ученик и класс;Класс;Процент;Оценка;За этот урок\r\n";
+    csv += "№;Ученик и класс;Класс;Процент;Оценка;Отметка;За этот урок\r\n";
     for (const JournalRecord *record : records) {
         csv += std::to_string(record->number) + ";" + cell(record->nameAndClass) + ";"
-            + cell(record->schoolClass) + ";" + std::to_string(record->percentage) + ";" + cell(record->grade)
-            + ";" + (record->number > lessonStart ? "да" : "") + "\r\n";
+            + cell(record->schoolClass) + ";" + std::to_string(record->percentage) + ";"
+            + cell(biotest::gradeWord(record->grade)) + ";"
+            + std::to_string(biotest::markFor(record->percentage)) + ";"
+            + (record->number > lessonStart ? "да" : "") + "\r\n";
     }
     return csv;
 }

@@ -70,6 +70,10 @@ void Journal::forget()
 JournalChange Journal::readFromStart(std::string message)
 {
     forget();
+    // A log emptied or replaced while the journal was open starts the
+    // lesson again: what it holds now was there before.
+    if (!message.empty())
+        m_recordsAtOpen.reset();
     return {JournalChange::Kind::ReadWhole, std::move(message)};
 }
 
@@ -134,9 +138,12 @@ JournalChange Journal::refresh()
 {
     biotest::ReadOnlyFile file;
     if (const auto problem = file.open(m_path)) {
-        // What was shown came from a file that is gone or unreadable now.
+        // What was shown came from a file that is gone or unreadable now;
+        // whatever comes under the name next came in during the lesson.
         if (m_seenFile)
             forget();
+        if (*problem == biotest::ReadOpenProblem::NotFound)
+            m_recordsAtOpen = 0;
         const bool missing = *problem == biotest::ReadOpenProblem::NotFound;
         return {missing ? JournalChange::Kind::Missing : JournalChange::Kind::Failed,
             openFailure(m_path, *problem)};

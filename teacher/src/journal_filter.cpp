@@ -24,22 +24,42 @@ void JournalFilter::setSchoolClass(const QString &schoolClass)
 
 void JournalFilter::setSearch(const QString &text)
 {
-    m_search = text.trimmed();
+    m_search = QByteArray::fromStdString(foldForMatching(text.toStdString()));
+    invalidateFilter();
+}
+
+void JournalFilter::setFirstRow(int row)
+{
+    if (row == m_firstRow)
+        return;
+    m_firstRow = row;
+    invalidateFilter();
+}
+
+void JournalFilter::setAttemptChoice(std::optional<AttemptChoice> choice)
+{
+    m_attempts = choice;
     invalidateFilter();
 }
 
 bool JournalFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
-    const QAbstractItemModel *model = sourceModel();
-    if (!m_schoolClass.isEmpty()
-        && model->index(sourceRow, JournalModel::ClassColumn, sourceParent).data().toString()
-            != m_schoolClass)
+    if (sourceRow < m_firstRow)
         return false;
-    return m_search.isEmpty()
-        || model->index(sourceRow, JournalModel::NameColumn, sourceParent)
-               .data()
-               .toString()
-               .contains(m_search, Qt::CaseInsensitive);
+    const QAbstractItemModel *model = sourceModel();
+    if (!m_schoolClass.isEmpty()) {
+        const QString schoolClass =
+            model->index(sourceRow, JournalModel::ClassColumn, sourceParent).data().toString();
+        if (schoolClass != (m_schoolClass == withoutClass() ? QString() : m_schoolClass))
+            return false;
+    }
+    const QModelIndex name = model->index(sourceRow, JournalModel::NameColumn, sourceParent);
+    if (m_attempts
+        && !name.data(*m_attempts == AttemptChoice::Last ? JournalModel::kLastAttemptRole
+                                                         : JournalModel::kBestAttemptRole)
+                .toBool())
+        return false;
+    return m_search.isEmpty() || name.data(JournalModel::kFoldedNameRole).toByteArray().contains(m_search);
 }
 
 bool JournalFilter::lessThan(const QModelIndex &left, const QModelIndex &right) const

@@ -3,22 +3,34 @@
 
 #pragma once
 
+#include "teacher/pupils.h"
+
 #include <QSortFilterProxyModel>
+
+#include <optional>
 
 namespace teacher {
 
-// The rows of one class (or of all), whose name line holds the searched
-// text, sorted by the column's own order (numbers as numbers, grades best
-// first, classes as a school orders them).
+// The rows of one class (or of all, or of those without one), whose name
+// line holds the searched text (both folded for matching: «Семен» finds
+// «Семён»), every attempt or each pupil's last or best, sorted by the
+// column's own order (numbers as numbers, grades best first, classes as a
+// school orders them).
 class JournalFilter : public QSortFilterProxyModel
 {
     Q_OBJECT
 public:
     explicit JournalFilter(QObject *parent = nullptr);
 
-    // An empty class shows every row.
+    // An empty class shows every row; withoutClass() those without a class.
     void setSchoolClass(const QString &schoolClass);
+    static QString withoutClass() { return QStringLiteral("\n"); }
     void setSearch(const QString &text);
+    // No value shows every attempt.
+    void setAttemptChoice(std::optional<AttemptChoice> choice);
+    // Rows before this one are not shown: 0 shows all, the lesson's first
+    // row this lesson's.
+    void setFirstRow(int row);
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
@@ -26,7 +38,9 @@ protected:
 
 private:
     QString m_schoolClass;
-    QString m_search;
+    QByteArray m_search;
+    std::optional<AttemptChoice> m_attempts;
+    int m_firstRow = 0;
 };
 
 } // namespace teacher

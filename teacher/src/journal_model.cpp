@@ -5,9 +5,13 @@
 
 #include "teacher/class_summary.h"
 
+#include "biotest/grading.h"
+
 #include "platform/fromutf8.h"
 
 #include <QFont>
+
+#include <algorithm>
 
 namespace teacher {
 
@@ -25,22 +29,48 @@ void JournalModel::update(JournalChange::Kind kind)
     std::optional<JournalRecord> unfinished = m_journal.contents().unfinishedRecord();
     const int before = m_rows;
     const int after = static_cast<int>(m_journal.contents().records().size()) + (unfinished ? 1 : 0);
-    if (kind != JournalChange::Kind::Appended || after < before) {
+    // A record left unfinished may come back as another one: read again,
+    // as when the file was read from its start.
+    if (kind != JournalChange::Kind::Appended || after < before || hadUnfinished) {
         beginResetModel();
         m_unfinished = std::move(unfinished);
         m_rows = after;
+        m_pupils.clear();
+        indexPupils();
         endResetModel();
         return;
     }
-    // Appended: the rows shown stay; the last one may have been completed.
+    // Appended: the rows shown stay; the new ones join their pupils, whose
+    // earlier rows change their count of attempts and which is last or best.
     m_unfinished = std::move(unfinished);
-    if (hadUnfinished)
-        Q_EMIT dataChanged(index(before - 1, 0), index(before - 1, ColumnCount - 1));
     if (after > before) {
         beginInsertRows(QModelIndex(), before, after - 1);
         m_rows = after;
+        indexPupils();
         endInsertRows();
+        for (int row = before; row < after; ++row)
+            for (const std::size_t earlier : m_pupils.rowsOf(m_pupils.pupilOf(static_cast<std::size_t>(row))))
+                if (static_cast<int>(earlier) < before)
+                    Q_EMIT dataChanged(index(static_cast<int>(earlier), 0),
+                        index(static_cast<int>(earlier), ColumnCount - 1));
     }
+}
+
+void JournalModel::indexPupils()
+{
+    for (auto row = m_pupils.rowCount(); row < static_cast<std::size_t>(m_rows); ++row)
+        m_pupils.add(record(static_cast<int>(row)));
+}
+
+void JournalModel::setLessonStart(std::size_t row)
+{
+    if (row == m_lessonStart)
+        return;
+    const auto [first, last] = std::minmax(row, m_lessonStart);
+    m_lessonStart = row;
+    const int end = std::min(static_cast<int>(last), m_rows) - 1;
+    if (end >= static_cast<int>(first))
+        Q_EMIT dataChanged(index(static_cast<int>(first), 0), index(end, ColumnCount - 1));
 }
 
 const JournalRecord &JournalModel::record(int row) const
@@ -66,7 +96,9 @@ QVariant JournalModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= m_rows)
         return {};
     const JournalRecord &r = record(index.row());
-    const bool inLesson = r.number > m_journal.recordsAtOpen();
+    const auto row = static_cast<std::size_t>(index.row());
+    const auto attempts = static_cast<qulonglong>(m_pupils.rowsOf(m_pupils.pupilOf(row)).size());
+    const bool inLesson = row >= m_lessonStart;
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
         switch (index.column()) {
         case NumberColumn:
@@ -78,7 +110,11 @@ QVariant JournalModel::data(const QModelIndex &index, int role) const
         case PercentColumn:
             return QString::number(r.percentage);
         case GradeColumn:
-            return kit::fromUtf8(r.grade).trimmed();
+            return kit::fromUtf8(biotest::gradeWord(r.grade));
+        case MarkColumn:
+            return QString::number(biotest::markFor(r.percentage));
+        case AttemptsColumn:
+            return QString::number(attempts);
         case LessonColumn:
             return inLesson ? QStringLiteral("за этот урок") : QString();
         }
@@ -96,9 +132,21 @@ QVariant JournalModel::data(const QModelIndex &index, int role) const
             return r.percentage;
         case GradeColumn:
             return static_cast<int>(gradeIndexOf(r.grade));
+        case MarkColumn:
+            return biotest::markFor(r.percentage);
+        case AttemptsColumn:
+            return attempts;
         }
     }
-    if (role == Qt::TextAlignmentRole && (index.column() == NumberColumn || index.column() == PercentColumn))
+    if (role == kFoldedNameRole)
+        return QByteArray::fromStdString(foldForMatching(r.nameAndClass));
+    if (role == kLastAttemptRole)
+        return m_pupils.isChosen(row, AttemptChoice::Last);
+    if (role == kBestAttemptRole)
+        return m_pupils.isChosen(row, AttemptChoice::Best);
+    if (role == Qt::TextAlignmentRole
+        && (index.column() == NumberColumn || index.column() == PercentColumn || index.column() == MarkColumn
+            || index.column() == AttemptsColumn))
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (role == Qt::FontRole && inLesson) {
         QFont bold;
@@ -123,6 +171,10 @@ QVariant JournalModel::headerData(int section, Qt::Orientation orientation, int 
         return QStringLiteral("Процент");
     case GradeColumn:
         return QStringLiteral("Оценка");
+    case MarkColumn:
+        return QStringLiteral("Отметка");
+    case AttemptsColumn:
+        return QStringLiteral("Попыток");
     case LessonColumn:
         return QStringLiteral("Новые");
     }

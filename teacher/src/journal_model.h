@@ -4,6 +4,7 @@
 #pragma once
 
 #include "teacher/journal.h"
+#include "teacher/pupils.h"
 
 #include <QAbstractTableModel>
 
@@ -14,6 +15,8 @@ namespace teacher {
 // The journal's records as table rows, in file order, with the record still
 // being finished at the end of the file as the last row. Rows are added as
 // records come in; the table is only rebuilt when the file was read again.
+// Each row knows its pupil: how many attempts the pupil made, and whether it
+// is the pupil's last or best.
 class JournalModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -24,11 +27,18 @@ public:
         ClassColumn,
         PercentColumn,
         GradeColumn,
+        MarkColumn,
+        AttemptsColumn,
         LessonColumn,
         ColumnCount
     };
     // The value rows are ordered by, per column.
     static constexpr int kSortRole = Qt::UserRole;
+    // The name line folded for matching (foldForMatching), as UTF-8 bytes.
+    static constexpr int kFoldedNameRole = Qt::UserRole + 1;
+    // Whether the row is its pupil's last attempt, or best one.
+    static constexpr int kLastAttemptRole = Qt::UserRole + 2;
+    static constexpr int kBestAttemptRole = Qt::UserRole + 3;
 
     explicit JournalModel(const Journal &journal, QObject *parent = nullptr);
 
@@ -36,6 +46,11 @@ public:
     void update(JournalChange::Kind kind);
 
     const JournalRecord &record(int row) const;
+    const PupilIndex &pupils() const noexcept { return m_pupils; }
+
+    // The first row of this lesson: it and those after it are marked.
+    void setLessonStart(std::size_t row);
+    std::size_t lessonStart() const noexcept { return m_lessonStart; }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -43,7 +58,11 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    void indexPupils();
+
     const Journal &m_journal;
+    PupilIndex m_pupils;
+    std::size_t m_lessonStart = 0;
     std::optional<JournalRecord> m_unfinished;
     int m_rows = 0;
 };

@@ -4,18 +4,27 @@
 #include "results_tab.h"
 
 #include "controls.h"
+#include "damage_model.h"
 #include "grade_chart.h"
 #include "journal_filter.h"
 #include "journal_model.h"
+#include "report_printer.h"
 
 #include "teacher/class_summary.h"
 #include "teacher/csv_table.h"
 
+#include "biotest/grading.h"
+#include "teacher/question_facility.h"
+#include "teacher/report_rights.h"
+
+#include "platform/announcement.h"
 #include "platform/dialogs.h"
 #include "platform/fromutf8.h"
 #include "platform/taborder.h"
 
 #include <QComboBox>
+#include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -24,20 +33,27 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTime>
+#include <QTimeEdit>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <set>
 
 namespace teacher {
@@ -49,6 +65,7 @@ namespace {
 constexpr int kCheckIntervalMs = 1000;
 
 const QString kAllClasses = QStringLiteral("все классы");
+const QString kWithoutClass = QStringLiteral("без класса");
 
 QString gradeColumnTitle(std::size_t grade)
 {
@@ -58,28 +75,6 @@ QString gradeColumnTitle(std::size_t grade)
 QString pathText(const std::filesystem::path &path)
 {
     return kit::fromUtf8(path.u8string());
-}
-
-QString damageText(const DamagedLines &damage)
-{
-    QString lines = damage.firstLine == damage.lastLine
-        ? QStringLiteral("Строка %1").arg(damage.firstLine)
-        : QStringLiteral("Строки %1–%2").arg(damage.firstLine).arg(damage.lastLine);
-    switch (damage.kind) {
-    case DamageKind::NotRecord:
-        lines += QStringLiteral(": не складываются в запись");
-        break;
-    case DamageKind::NotText:
-        lines += QStringLiteral(": в них есть байты, которые не являются текстом");
-        break;
-    case DamageKind::Unfinished:
-        lines += QStringLiteral(": запись в конце файла не закончена");
-        break;
-    }
-    QStringList quoted;
-    for (const std::string &line : damage.excerpt)
-        quoted << QStringLiteral("«") + kit::fromUtf8(line) + QStringLiteral("»");
-    return lines + QStringLiteral(" — ") + quoted.join(QStringLiteral(", "));
 }
 
 QString summaryName(const ClassSummary &summary)
@@ -115,6 +110,14 @@ QStringList summaryCells(const ClassSummary &summary)
     return cells;
 }
 
+// Where a report is offered first: the teacher's Documents, out of the
+// pupils' reach, rather than the test folder they share.
+QString documentsFile(const QString &name)
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? name : QDir(documents).filePath(name);
+}
+
 } // namespace
 
 using namespace controls;
@@ -128,11 +131,18 @@ ResultsTab::ResultsTab(const std::filesystem::path &folder, QWidget *parent)
     , m_statusLabel(label(this, "statusLabel"))
     , m_classChoice(new QComboBox(this))
     , m_searchLine(lineEdit(this, "searchLine"))
+    , m_attemptChoice(new QComboBox(this))
+    , m_periodChoice(new QComboBox(this))
+    , m_lessonTime(new QTimeEdit(this))
+    , m_lessonNote(label(this, "lessonNote"))
     , m_table(new QTableView(this))
     , m_damageCaption(new QLabel(QStringLiteral("Строки журнала, которые не складываются в запись:"), this))
-    , m_damageList(new QListWidget(this))
+    , m_damageList(new QListView(this))
     , m_summaryTable(new QTableWidget(0, static_cast<int>(summaryHeaders().size()), this))
     , m_chart(new GradeChart(this))
+    , m_views(new QTabWidget(this))
+    , m_questionsNote(label(this, "questionsNote"))
+    , m_questionsTable(new QTableWidget(0, 4, this))
     , m_csvButton(button(this, "csvButton", QStringLiteral("Сохранить в &CSV…")))
     , m_printButton(button(this, "printButton", QStringLiteral("П&ечать…")))
     , m_pdfButton(button(this, "pdfButton", QStringLiteral("Сохранить в &PDF…")))
@@ -148,8 +158,9 @@ ResultsTab::ResultsTab(const std::filesystem::path &folder, QWidget *parent)
     layOut();
 
     // Tab goes as the eye reads, top to bottom, left to right.
-    kit::setTabOrder({m_folderLine, m_chooseButton, m_classChoice, m_searchLine, m_table, m_damageList,
-        m_summaryTable, m_csvButton, m_printButton, m_pdfButton});
+    kit::setTabOrder({m_folderLine, m_chooseButton, m_statusLabel, m_classChoice, m_searchLine,
+        m_attemptChoice, m_periodChoice, m_lessonTime, m_table, m_damageList, m_views->findChild<QTabBar *>(),
+        m_summaryTable, m_questionsTable, m_csvButton, m_printButton, m_pdfButton});
 
     m_timer.setInterval(kCheckIntervalMs);
     connect(&m_timer, &QTimer::timeout, this, &ResultsTab::refresh);
@@ -162,7 +173,10 @@ void ResultsTab::setUpFolderAndStatus()
     m_folderLine->setReadOnly(true);
     connect(m_chooseButton, &QPushButton::clicked, this, &ResultsTab::chooseFolder);
     m_statusLabel->setWordWrap(true);
-    m_statusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Reached by Tab and read as any text, so that what the journal last
+    // found can be heard again.
+    m_statusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_statusLabel->setFocusPolicy(Qt::TabFocus);
 }
 
 void ResultsTab::setUpFilter()
@@ -176,6 +190,45 @@ void ResultsTab::setUpFilter()
     });
     m_searchLine->setClearButtonEnabled(true);
     connect(m_searchLine, &QLineEdit::textChanged, m_filter, &JournalFilter::setSearch);
+    connect(m_searchLine, &QLineEdit::textChanged, this, &ResultsTab::updateQuestions);
+
+    m_attemptChoice->setObjectName(QStringLiteral("attemptChoice"));
+    m_attemptChoice->addItem(QStringLiteral("все"));
+    m_attemptChoice->addItem(QStringLiteral("последняя у ученика"));
+    m_attemptChoice->addItem(QStringLiteral("лучшая у ученика"));
+    m_attemptChoice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(m_attemptChoice, &QComboBox::currentIndexChanged, this, [this] {
+        m_filter->setAttemptChoice(attemptChoice());
+        updateSummaries();
+    });
+
+    m_periodChoice->setObjectName(QStringLiteral("periodChoice"));
+    m_periodChoice->addItem(QStringLiteral("все записи"));
+    m_periodChoice->addItem(QStringLiteral("этот урок"));
+    m_periodChoice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(m_periodChoice, &QComboBox::currentIndexChanged, this, [this] { updateLesson(true); });
+    m_lessonTime->setObjectName(QStringLiteral("lessonTime"));
+    m_lessonTime->setDisplayFormat(QStringLiteral("HH:mm"));
+    m_lessonTime->setTime(QTime(0, 0));
+    m_lessonTime->setAccessibleName(QStringLiteral("Начало урока"));
+    connect(m_lessonTime, &QTimeEdit::timeChanged, this, [this] { updateLesson(true); });
+}
+
+bool ResultsTab::lessonOnly() const
+{
+    return m_periodChoice->currentIndex() == 1;
+}
+
+std::optional<AttemptChoice> ResultsTab::attemptChoice() const
+{
+    switch (m_attemptChoice->currentIndex()) {
+    case 1:
+        return AttemptChoice::Last;
+    case 2:
+        return AttemptChoice::Best;
+    default:
+        return std::nullopt;
+    }
 }
 
 void ResultsTab::setUpJournalTable()
@@ -192,6 +245,17 @@ void ResultsTab::setUpJournalTable()
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->horizontalHeader()->setHighlightSections(false);
+    // A pupil who just finished is seen without scrolling: a view that was
+    // at its end when rows came in goes on to the new end.
+    connect(m_filter, &QAbstractItemModel::rowsAboutToBeInserted, this, [this] {
+        const QScrollBar *bar = m_table->verticalScrollBar();
+        m_followEnd = bar->value() == bar->maximum();
+    });
+    connect(m_filter, &QAbstractItemModel::rowsInserted, this, [this] {
+        if (m_followEnd)
+            m_table->scrollToBottom();
+    });
+    connect(m_filter, &QAbstractItemModel::modelReset, this, [this] { m_table->scrollToBottom(); });
 }
 
 void ResultsTab::setUpDamageList()
@@ -201,7 +265,10 @@ void ResultsTab::setUpDamageList()
     m_damageList->setAccessibleName(m_damageCaption->text());
     m_damageCaption->setBuddy(m_damageList);
     m_damageList->setMaximumHeight(90);
-    m_damageList->setWordWrap(true);
+    // One line per entry, of one height: a journal with thousands of
+    // damaged lines is listed without measuring each.
+    m_damageList->setUniformItemSizes(true);
+    m_damageList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_damageCaption->hide();
     m_damageList->hide();
 }
@@ -214,6 +281,7 @@ void ResultsTab::setUpSummaryTable()
     m_summaryTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_summaryTable->setTabKeyNavigation(false);
     m_summaryTable->verticalHeader()->hide();
+    m_summaryTable->verticalHeader()->setDefaultSectionSize(m_table->verticalHeader()->defaultSectionSize());
     m_summaryTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
@@ -233,17 +301,54 @@ void ResultsTab::layOut()
     filterRow->addSpacing(16);
     filterRow->addWidget(buddyLabel(this, QStringLiteral("Поиск по &имени:"), m_searchLine));
     filterRow->addWidget(m_searchLine, 1);
+    filterRow->addSpacing(16);
+    filterRow->addWidget(buddyLabel(this, QStringLiteral("П&опытки:"), m_attemptChoice));
+    filterRow->addWidget(m_attemptChoice);
+
+    auto *lessonRow = new QHBoxLayout;
+    lessonRow->addWidget(buddyLabel(this, QStringLiteral("Пока&зать:"), m_periodChoice));
+    lessonRow->addWidget(m_periodChoice);
+    lessonRow->addSpacing(16);
+    lessonRow->addWidget(buddyLabel(this, QStringLiteral("Урок на&чался в:"), m_lessonTime));
+    lessonRow->addWidget(m_lessonTime);
+    m_lessonNote->setWordWrap(true);
+    lessonRow->addWidget(m_lessonNote, 1);
 
     auto *left = new QVBoxLayout;
     left->addLayout(filterRow);
+    left->addLayout(lessonRow);
     left->addWidget(m_table, 1);
     left->addWidget(m_damageCaption);
     left->addWidget(m_damageList);
 
+    auto *summaryPage = new QWidget(m_views);
+    auto *summaryLayout = new QVBoxLayout(summaryPage);
+    summaryLayout->addWidget(m_summaryTable, 1);
+    summaryLayout->addWidget(m_chart, 1);
+    m_views->addTab(summaryPage, QStringLiteral("И&тоги"));
+
+    auto *questionsPage = new QWidget(m_views);
+    auto *questionsLayout = new QVBoxLayout(questionsPage);
+    m_questionsNote->setWordWrap(true);
+    questionsLayout->addWidget(m_questionsNote);
+    questionsLayout->addWidget(m_questionsTable, 1);
+    m_questionsTable->setObjectName(QStringLiteral("questionsTable"));
+    m_questionsTable->setAccessibleName(QStringLiteral("По вопросам"));
+    m_questionsTable->setHorizontalHeaderLabels({QStringLiteral("Вопрос"), QStringLiteral("Верно"),
+        QStringLiteral("Чаще неверно"), QStringLiteral("Текст вопроса")});
+    m_questionsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_questionsTable->setTabKeyNavigation(false);
+    m_questionsTable->setWordWrap(false);
+    m_questionsTable->verticalHeader()->hide();
+    m_questionsTable->verticalHeader()->setDefaultSectionSize(
+        m_table->verticalHeader()->defaultSectionSize());
+    m_questionsTable->horizontalHeader()->setStretchLastSection(true);
+    m_views->addTab(questionsPage, QStringLiteral("По &вопросам"));
+    m_views->setObjectName(QStringLiteral("resultViews"));
+    connect(m_views, &QTabWidget::currentChanged, this, &ResultsTab::updateQuestions);
+
     auto *right = new QVBoxLayout;
-    right->addWidget(buddyLabel(this, QStringLiteral("И&тоги:"), m_summaryTable));
-    right->addWidget(m_summaryTable, 1);
-    right->addWidget(m_chart, 1);
+    right->addWidget(m_views, 1);
 
     auto *middle = new QHBoxLayout;
     middle->addLayout(left, 3);
@@ -272,9 +377,13 @@ std::filesystem::path ResultsTab::logFile() const
 void ResultsTab::openFolder()
 {
     m_filter->setSourceModel(nullptr);
+    m_damageList->setModel(nullptr);
+    m_damage.reset();
     m_model.reset();
     m_journal = std::make_unique<Journal>(logFile());
     m_model = std::make_unique<JournalModel>(*m_journal);
+    m_damage = std::make_unique<DamageModel>(m_journal->contents());
+    m_damageList->setModel(m_damage.get());
     m_filter->setSourceModel(m_model.get());
     // Widths from the longest text each column holds, not from measuring
     // every row, which would cost a long journal its quick opening.
@@ -285,8 +394,12 @@ void ResultsTab::openFolder()
     header->resizeSection(JournalModel::ClassColumn, widthOf(QStringLiteral("Класс")));
     header->resizeSection(JournalModel::PercentColumn, widthOf(QStringLiteral("Процент")));
     header->resizeSection(JournalModel::GradeColumn, widthOf(QStringLiteral("Неудовлетворительно")));
+    header->resizeSection(JournalModel::MarkColumn, widthOf(QStringLiteral("Отметка")));
+    header->resizeSection(JournalModel::AttemptsColumn, widthOf(QStringLiteral("Попыток")));
     header->resizeSection(JournalModel::LessonColumn, widthOf(QStringLiteral("за этот урок")));
-    header->setSectionResizeMode(JournalModel::NameColumn, QHeaderView::Stretch);
+    // The name keeps room for a long one; the last column takes what is left.
+    header->resizeSection(JournalModel::NameColumn, widthOf(QStringLiteral("Римский-Корсаков Николай 10А")));
+    header->setStretchLastSection(true);
     m_folderLine->setText(pathText(m_folder));
     refresh();
     m_timer.start();
@@ -308,21 +421,93 @@ void ResultsTab::refresh()
     if (!m_journal)
         return;
     const JournalChange change = m_journal->refresh();
+    const int rowsBefore = m_model->rowCount();
     m_model->update(change.kind);
-    if (change.kind != JournalChange::Kind::Unchanged) {
-        showChange(change);
+    announceChange(change, rowsBefore);
+    m_damage->update(change.kind);
+    const bool detailsChanged = readDetails();
+    const bool changed = change.kind != JournalChange::Kind::Unchanged;
+    if (changed || detailsChanged)
+        m_paired = m_details ? pairWithDetails(m_journal->contents().records(), m_details->records)
+                             : std::vector<std::optional<std::size_t>>();
+    if (changed) {
         updateClassChoice();
-        updateSummaries();
         updateDamage();
     }
+    if (changed || detailsChanged)
+        m_lastChange = change;
+    updateLesson(changed || detailsChanged);
     watch();
+}
+
+void ResultsTab::announceChange(const JournalChange &change, int rowsBefore)
+{
+    if (change.kind == JournalChange::Kind::Appended && m_model->rowCount() > rowsBefore) {
+        const JournalRecord &last = m_model->record(m_model->rowCount() - 1);
+        const QString result = QStringLiteral("%1: %2 %, %3")
+                                   .arg(kit::fromUtf8(last.nameAndClass))
+                                   .arg(last.percentage)
+                                   .arg(kit::fromUtf8(biotest::gradeWord(last.grade)));
+        const int added = m_model->rowCount() - rowsBefore;
+        kit::announce(this,
+            added == 1 ? QStringLiteral("Новый результат. ") + result
+                       : QStringLiteral("Новых результатов: %1, последний — ").arg(added) + result);
+    } else if (!change.message.empty() && change.kind != JournalChange::Kind::Unchanged
+        && change.message != m_lastChange.message)
+        kit::announce(this, kit::fromUtf8(change.message));
+}
+
+bool ResultsTab::readDetails()
+{
+    const QFileInfo file(pathText(m_folder / biotest::kDetailJournalName));
+    const qint64 size = file.exists() ? file.size() : -1;
+    const QDateTime modified = file.exists() ? file.lastModified() : QDateTime();
+    if (size == m_detailsSize && modified == m_detailsModified)
+        return false;
+    m_detailsSize = size;
+    m_detailsModified = modified;
+    m_details = size < 0 ? std::nullopt : readDetailJournal(m_folder / biotest::kDetailJournalName);
+    return true;
+}
+
+std::size_t ResultsTab::lessonStartRow() const
+{
+    if (!m_details || m_details->records.empty())
+        return m_journal->recordsAtOpen();
+    const std::string since = (QDate::currentDate().toString(Qt::ISODate) + QLatin1Char('T')
+        + m_lessonTime->time().toString(QStringLiteral("HH:mm:00")))
+                                  .toStdString();
+    std::size_t row = m_paired.size();
+    while (row > 0 && m_paired[row - 1]
+        && detailLocalTime(m_details->records[*m_paired[row - 1]]) >= std::string_view(since))
+        --row;
+    return row;
+}
+
+void ResultsTab::updateLesson(bool force)
+{
+    const bool withDetails = m_details && !m_details->records.empty();
+    m_lessonTime->setEnabled(withDetails);
+    m_lessonNote->setText(withDetails ? QStringLiteral("урок — сегодняшние записи с этого времени")
+                                      : QStringLiteral("урок — записи с открытия журнала"));
+    m_lessonTime->setToolTip(withDetails
+            ? QString()
+            : QStringLiteral("Время урока берётся из журнала подробностей %1, которого в папке пока нет.")
+                  .arg(QString::fromLatin1(biotest::kDetailJournalName)));
+    const std::size_t start = lessonStartRow();
+    if (!force && start == m_model->lessonStart())
+        return;
+    m_model->setLessonStart(start);
+    m_filter->setFirstRow(lessonOnly() ? static_cast<int>(start) : 0);
+    updateSummaries();
+    showChange(m_lastChange);
 }
 
 void ResultsTab::showChange(const JournalChange &change)
 {
     const std::size_t records =
         m_journal->contents().records().size() + (m_journal->contents().unfinishedRecord() ? 1 : 0);
-    const std::size_t lesson = records - std::min(records, m_journal->recordsAtOpen());
+    const std::size_t lesson = records - std::min(records, m_model->lessonStart());
     QString status;
     switch (change.kind) {
     case JournalChange::Kind::Missing:
@@ -344,10 +529,15 @@ void ResultsTab::showChange(const JournalChange &change)
 void ResultsTab::updateClassChoice()
 {
     std::set<std::string, bool (*)(std::string_view, std::string_view)> classes(classBefore);
-    for (const JournalRecord &record : m_journal->contents().records())
-        if (!record.schoolClass.empty())
+    bool anyWithoutClass = false;
+    for (const JournalRecord &record : m_journal->contents().records()) {
+        if (record.schoolClass.empty())
+            anyWithoutClass = true;
+        else
             classes.insert(record.schoolClass);
-    if (static_cast<std::size_t>(m_classChoice->count()) == classes.size() + 1)
+    }
+    const std::size_t items = 1 + classes.size() + (anyWithoutClass ? 1 : 0);
+    if (static_cast<std::size_t>(m_classChoice->count()) == items)
         return; // classes only ever come in, so the same count is the same list
     const QString chosen = m_classChoice->currentData().toString();
     const QSignalBlocker blocker(m_classChoice);
@@ -355,15 +545,32 @@ void ResultsTab::updateClassChoice()
     m_classChoice->addItem(kAllClasses, QString());
     for (const std::string &schoolClass : classes)
         m_classChoice->addItem(kit::fromUtf8(schoolClass), kit::fromUtf8(schoolClass));
+    if (anyWithoutClass)
+        m_classChoice->addItem(kWithoutClass, JournalFilter::withoutClass());
     m_classChoice->setCurrentIndex(std::max(0, m_classChoice->findData(chosen)));
     m_filter->setSchoolClass(m_classChoice->currentData().toString());
 }
 
 void ResultsTab::updateSummaries()
 {
+    // One record per pupil: the summaries count pupils, not attempts.
     std::vector<const JournalRecord *> records;
-    for (int row = 0; row < m_model->rowCount(); ++row)
-        records.push_back(&m_model->record(row));
+    const AttemptChoice choice = attemptChoice().value_or(AttemptChoice::Last);
+    if (lessonOnly()) {
+        // This lesson's attempts alone, grouped afresh: a few dozen rows.
+        PupilIndex lesson;
+        std::vector<int> rows;
+        for (int row = static_cast<int>(m_model->lessonStart()); row < m_model->rowCount(); ++row) {
+            lesson.add(m_model->record(row));
+            rows.push_back(row);
+        }
+        for (std::size_t pupil = 0; pupil < lesson.pupilCount(); ++pupil)
+            records.push_back(&m_model->record(rows[lesson.chosenRow(pupil, choice)]));
+    } else {
+        const PupilIndex &pupils = m_model->pupils();
+        for (std::size_t pupil = 0; pupil < pupils.pupilCount(); ++pupil)
+            records.push_back(&m_model->record(static_cast<int>(pupils.chosenRow(pupil, choice))));
+    }
     m_summaries = summarize(records);
     m_summaryTable->setRowCount(static_cast<int>(m_summaries.size()));
     const QString chosen = m_classChoice->currentData().toString();
@@ -377,22 +584,97 @@ void ResultsTab::updateSummaries()
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             m_summaryTable->setItem(row, column, item);
         }
-        if (summary.scope == ClassSummary::Scope::OneClass && kit::fromUtf8(summary.schoolClass) == chosen)
+        if ((summary.scope == ClassSummary::Scope::OneClass && kit::fromUtf8(summary.schoolClass) == chosen)
+            || (summary.scope == ClassSummary::Scope::WithoutClass
+                && chosen == JournalFilter::withoutClass()))
             shown = &summary;
     }
     m_chart->setSummary(*shown,
-        shown->scope == ClassSummary::Scope::All ? QStringLiteral("Оценки: все классы")
-                                                 : QStringLiteral("Оценки: ") + chosen);
+        (shown->scope == ClassSummary::Scope::All ? QStringLiteral("Оценки: все классы")
+                                                  : QStringLiteral("Оценки: ") + summaryName(*shown))
+            + (lessonOnly() ? QStringLiteral(", этот урок") : QString()));
+    updateQuestions();
+}
+
+void ResultsTab::updateQuestions()
+{
+    if (m_views->currentIndex() != 1)
+        return; // worked out when it is looked at
+    m_questionsTable->setRowCount(0);
+    if (!m_details) {
+        m_questionsNote->setText(QStringLiteral(
+            "Чтобы видеть, какие вопросы вызвали трудность, нужен журнал подробностей %1 в папке теста: его "
+            "ведёт тест, начиная с этой версии, рядом с t2.txt. В t2.txt записан только процент каждого "
+            "ученика.")
+                                     .arg(QString::fromLatin1(biotest::kDetailJournalName)));
+        return;
+    }
+    // The detail lines of the rows shown, each under the questions it used.
+    std::map<std::string, std::vector<const biotest::DetailRecord *>> byQuestions;
+    std::size_t runs = 0;
+    for (int row = 0; row < m_filter->rowCount(); ++row) {
+        const auto source = static_cast<std::size_t>(m_filter->mapToSource(m_filter->index(row, 0)).row());
+        if (source < m_paired.size() && m_paired[source]) {
+            const biotest::DetailRecord &detail = m_details->records[*m_paired[source]];
+            byQuestions[detail.fingerprint].push_back(&detail);
+            ++runs;
+        }
+    }
+    if (runs == 0) {
+        m_questionsNote->setText(
+            QStringLiteral("Среди показанных записей нет ни одной из журнала подробностей %1.")
+                .arg(QString::fromLatin1(biotest::kDetailJournalName)));
+        return;
+    }
+    const std::optional<AskedQuestions> asked = askedQuestions(m_folder / "t1.txt");
+    const std::vector<const biotest::DetailRecord *> *counted = nullptr;
+    bool current = false;
+    for (const auto &[fingerprint, records] : byQuestions) {
+        const bool now = asked
+            && std::find(asked->fingerprints.begin(), asked->fingerprints.end(), fingerprint)
+                != asked->fingerprints.end();
+        if (now || (!current && (!counted || records.size() > counted->size()))) {
+            counted = &records;
+            current = now;
+        }
+        if (now)
+            break;
+    }
+    QString note = QStringLiteral("Учтено попыток: %1.").arg(counted->size());
+    if (counted->size() < runs)
+        note += QStringLiteral(" Ещё %1 сделаны с другим набором вопросов и не учтены.")
+                    .arg(runs - counted->size());
+    if (!current)
+        note +=
+            QStringLiteral(" Вопросы в t1.txt с тех пор изменились: показаны номера вопросов без текста.");
+    m_questionsNote->setText(note + QStringLiteral(" Сначала самые трудные."));
+
+    const std::vector<QuestionFacility> facility = questionFacility(*counted);
+    m_questionsTable->setRowCount(static_cast<int>(facility.size()));
+    for (int row = 0; row < static_cast<int>(facility.size()); ++row) {
+        const QuestionFacility &q = facility[static_cast<std::size_t>(row)];
+        QString wrong;
+        if (q.commonWrong) {
+            wrong =
+                kit::fromUtf8(optionLetter(*q.commonWrong)) + QStringLiteral(" (%1)").arg(q.commonWrongCount);
+            if (current)
+                wrong += QStringLiteral(": ") + kit::fromUtf8(asked->options[q.question - 1][*q.commonWrong]);
+        }
+        const QStringList cells = {QString::number(q.question),
+            QStringLiteral("%1 из %2 (%3 %)").arg(q.right).arg(q.runs).arg(std::lround(q.share() * 100)),
+            wrong, current ? kit::fromUtf8(asked->prompts[q.question - 1]) : QString()};
+        for (int column = 0; column < cells.size(); ++column) {
+            auto *item = new QTableWidgetItem(cells[column]);
+            item->setToolTip(cells[column]);
+            m_questionsTable->setItem(row, column, item);
+        }
+    }
+    m_questionsTable->resizeColumnsToContents();
 }
 
 void ResultsTab::updateDamage()
 {
-    m_damageList->clear();
-    for (const DamagedLines &damage : m_journal->contents().damaged())
-        m_damageList->addItem(damageText(damage));
-    if (const auto unfinished = m_journal->contents().unfinished())
-        m_damageList->addItem(damageText(*unfinished));
-    const bool any = m_damageList->count() > 0;
+    const bool any = m_damage->rowCount() > 0;
     m_damageCaption->setVisible(any);
     m_damageList->setVisible(any);
 }
@@ -402,7 +684,7 @@ std::string ResultsTab::csvOfShownRows() const
     std::vector<const JournalRecord *> records;
     for (int row = 0; row < m_filter->rowCount(); ++row)
         records.push_back(&m_model->record(m_filter->mapToSource(m_filter->index(row, 0)).row()));
-    return csvTable(records, m_journal ? m_journal->recordsAtOpen() : 0);
+    return csvTable(records, m_model ? m_model->lessonStart() : 0);
 }
 
 void ResultsTab::chooseFolder()
@@ -416,16 +698,49 @@ void ResultsTab::chooseFolder()
 void ResultsTab::saveCsv()
 {
     const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить таблицу"),
-        QStringLiteral("результаты.csv"), QStringLiteral("Таблица CSV (*.csv)"));
+        documentsFile(QStringLiteral("результаты.csv")), QStringLiteral("Таблица CSV (*.csv)"));
     if (name.isEmpty())
         return;
-    QSaveFile file(name);
-    const std::string csv = csvOfShownRows();
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size())
-        || !file.commit())
-        kit::messageBox(QStringLiteral("Файл «%1» не удаётся записать: %2").arg(name, file.errorString()),
+    QString error;
+    if (writeCsv(name, &error))
+        kit::announce(this,
+            QStringLiteral("Таблица сохранена: строк %1, файл «%2».").arg(m_filter->rowCount()).arg(name));
+    else
+        kit::messageBox(QStringLiteral("Файл «%1» не удаётся записать: %2").arg(name, error),
             QStringLiteral("Сохранить таблицу"), this);
+}
+
+bool ResultsTab::writeCsv(const QString &fileName, QString *error) const
+{
+    QSaveFile file(fileName);
+    const std::string csv = csvOfShownRows();
+    if (file.open(QIODevice::WriteOnly)) {
+        narrowReportRights(file.handle(),
+            std::filesystem::path(QFileInfo(fileName).absoluteFilePath().toStdU16String()), m_folder);
+        if (file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size())
+            && file.commit())
+            return true;
+    }
+    if (error)
+        *error = file.errorString();
+    return false;
+}
+
+QString ResultsTab::filterText() const
+{
+    QString text = m_classChoice->currentIndex() <= 0
+        ? QStringLiteral("все классы")
+        : QStringLiteral("класс ") + m_classChoice->currentText();
+    if (!m_searchLine->text().trimmed().isEmpty())
+        text += QStringLiteral(", имя содержит «%1»").arg(m_searchLine->text().trimmed());
+    return text;
+}
+
+QStringList ResultsTab::runningHead() const
+{
+    return {QStringLiteral("Результаты теста по биологии, %1")
+                .arg(QLocale().toString(QDateTime::currentDateTime(), QStringLiteral("d MMMM yyyy, HH:mm"))),
+        QStringLiteral("Папка теста: ") + pathText(m_folder), QStringLiteral("Показаны: ") + filterText()};
 }
 
 std::unique_ptr<QTextDocument> ResultsTab::printableDocument() const
@@ -436,15 +751,14 @@ std::unique_ptr<QTextDocument> ResultsTab::printableDocument() const
     {
         QPainter painter(&chart);
         QFont font = m_chart->font();
-        font.setPixelSize(36);
+        font.setPixelSize(42); // 10 pt on paper, where the picture is 5 inches wide
         GradeChart::paintChart(
             painter, QRectF(20, 10, 1460, 730), m_chart->summary(), m_chart->title(), font);
     }
     auto document = std::make_unique<QTextDocument>();
     document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("chart")), chart);
 
-    QString html = QStringLiteral("<h2>Результаты теста по биологии</h2><p>Папка: %1</p>")
-                       .arg(pathText(m_folder).toHtmlEscaped());
+    QString html = QStringLiteral("<h2>Результаты теста по биологии</h2>");
     html += QStringLiteral("<h3>Итоги</h3><table border=1 cellspacing=0 cellpadding=3><tr>");
     for (const QString &header : summaryHeaders())
         html += QStringLiteral("<th>") + header + QStringLiteral("</th>");
@@ -456,11 +770,12 @@ std::unique_ptr<QTextDocument> ResultsTab::printableDocument() const
         html += QStringLiteral("</tr>");
     }
     html += QStringLiteral("</table><p><img src=\"chart\" width=500 height=250></p>");
-    html += QStringLiteral("<h3>Записи</h3><table border=1 cellspacing=0 cellpadding=3><tr>");
+    // The header row in <thead> is repeated on every page the table runs onto.
+    html += QStringLiteral("<h3>Записи</h3><table border=1 cellspacing=0 cellpadding=3><thead><tr>");
     for (int column = 0; column < JournalModel::ColumnCount; ++column)
         html += QStringLiteral("<th>") + m_filter->headerData(column, Qt::Horizontal).toString()
             + QStringLiteral("</th>");
-    html += QStringLiteral("</tr>");
+    html += QStringLiteral("</tr></thead>");
     for (int row = 0; row < m_filter->rowCount(); ++row) {
         html += QStringLiteral("<tr>");
         for (int column = 0; column < JournalModel::ColumnCount; ++column)
@@ -477,8 +792,7 @@ bool ResultsTab::writePdf(const QString &fileName) const
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(fileName);
-    printableDocument()->print(&printer);
-    return QFileInfo(fileName).size() > 0;
+    return printReport(*printableDocument(), printer, runningHead()) && QFileInfo(fileName).size() > 0;
 }
 
 void ResultsTab::print()
@@ -487,16 +801,19 @@ void ResultsTab::print()
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    printableDocument()->print(&printer);
+    if (!printReport(*printableDocument(), printer, runningHead()))
+        kit::messageBox(QStringLiteral("Не удаётся напечатать: принтер не готов."), QStringLiteral("Печать"));
 }
 
 void ResultsTab::savePdf()
 {
     const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить в PDF"),
-        QStringLiteral("результаты.pdf"), QStringLiteral("Документ PDF (*.pdf)"));
+        documentsFile(QStringLiteral("результаты.pdf")), QStringLiteral("Документ PDF (*.pdf)"));
     if (name.isEmpty())
         return;
-    if (!writePdf(name))
+    if (writePdf(name))
+        kit::announce(this, QStringLiteral("PDF сохранён: файл «%1».").arg(name));
+    else
         kit::messageBox(QStringLiteral("Файл «%1» не удаётся записать.").arg(name),
             QStringLiteral("Сохранить в PDF"), this);
 }

@@ -4,27 +4,35 @@
 #pragma once
 
 #include "teacher/class_summary.h"
+#include "teacher/detail_reader.h"
 #include "teacher/journal.h"
+#include "teacher/pupils.h"
 
+#include <QDateTime>
 #include <QFileSystemWatcher>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
 class QTableView;
 class QTableWidget;
 class QTextDocument;
+class QTimeEdit;
+class QTabWidget;
 
 namespace teacher {
 
+class DamageModel;
 class GradeChart;
 class JournalFilter;
 class JournalModel;
@@ -48,10 +56,17 @@ public:
 
     // The journal as CSV, the rows shown in the order shown.
     std::string csvOfShownRows() const;
+    // Writes that table as a file readable by its owner alone (and by the
+    // folder's group when it is saved in the test folder); false, with the
+    // reason, when it cannot be written.
+    bool writeCsv(const QString &fileName, QString *error = nullptr) const;
     // The summary, the chart and the table of what is shown, as a document
     // for print and PDF.
     std::unique_ptr<QTextDocument> printableDocument() const;
-    // Writes that document as a PDF file; false when it cannot be written.
+    // What stands above every printed page: the date, the folder, the filter.
+    QStringList runningHead() const;
+    // Writes that document as a PDF file, paged as the printout is; false
+    // when it cannot be written.
     bool writePdf(const QString &fileName) const;
 
 Q_SIGNALS:
@@ -70,6 +85,23 @@ private:
     void chooseFolder();
     void saveCsv();
     void print();
+    QString filterText() const;
+    std::optional<AttemptChoice> attemptChoice() const;
+    bool lessonOnly() const;
+    // Tells a screen reader what the last look found: a new result and
+    // whose, or why the log was read again or cannot be read.
+    void announceChange(const JournalChange &change, int rowsBefore);
+    // Reads the detail journal again when it changed: whether it did.
+    bool readDetails();
+    // The first row of this lesson: with the detail journal, of the records
+    // that ended today since the time set; without it, of those that came in
+    // since the window opened the log.
+    std::size_t lessonStartRow() const;
+    void updateLesson(bool force);
+    // «По вопросам»: each question's share right over the detail lines of
+    // the rows shown, hardest first, with the question's text when the
+    // lines were written with the questions t1.txt holds now.
+    void updateQuestions();
     void savePdf();
     void showChange(const JournalChange &change);
     void updateClassChoice();
@@ -80,6 +112,7 @@ private:
     const std::filesystem::path &m_folder;
     std::unique_ptr<Journal> m_journal;
     std::unique_ptr<JournalModel> m_model;
+    std::unique_ptr<DamageModel> m_damage;
     // The summaries of the shown records, as the table shows them.
     std::vector<ClassSummary> m_summaries;
     JournalFilter *m_filter;
@@ -88,11 +121,26 @@ private:
     QLabel *m_statusLabel;
     QComboBox *m_classChoice;
     QLineEdit *m_searchLine;
+    QComboBox *m_attemptChoice;
+    QComboBox *m_periodChoice;
+    QTimeEdit *m_lessonTime;
+    QLabel *m_lessonNote;
+    std::optional<DetailContents> m_details;
+    std::vector<std::optional<std::size_t>> m_paired;
+    // The detail journal's size and time as last read.
+    qint64 m_detailsSize = -1;
+    QDateTime m_detailsModified;
+    // What the last look at the log that found anything found.
+    JournalChange m_lastChange;
+    bool m_followEnd = true;
     QTableView *m_table;
     QLabel *m_damageCaption;
-    QListWidget *m_damageList;
+    QListView *m_damageList;
     QTableWidget *m_summaryTable;
     GradeChart *m_chart;
+    QTabWidget *m_views;
+    QLabel *m_questionsNote;
+    QTableWidget *m_questionsTable;
     QPushButton *m_csvButton;
     QPushButton *m_printButton;
     QPushButton *m_pdfButton;

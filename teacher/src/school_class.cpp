@@ -69,22 +69,36 @@ std::optional<char32_t> classLetter(char32_t c)
     }
 }
 
-std::vector<char32_t> codePointsOf(std::string_view text)
+// The code points of a text, with the byte each starts at.
+struct CodePoints
 {
     std::vector<char32_t> points;
+    std::vector<std::size_t> starts;
+};
+
+CodePoints codePointsOf(std::string_view text)
+{
+    CodePoints result;
     std::size_t pos = 0;
     while (pos < text.size()) {
+        result.starts.push_back(pos);
         const auto c = kit::text::decodeUtf8(text, pos);
-        points.push_back(c ? *c : U'\uFFFD');
+        result.points.push_back(c ? *c : U'\uFFFD');
     }
-    return points;
+    return result;
 }
 
-} // namespace
-
-std::string schoolClassOf(std::string_view nameAndClass)
+// The class at the end of a name line and the byte where it begins.
+struct FoundClass
 {
-    const std::vector<char32_t> text = codePointsOf(nameAndClass);
+    std::string schoolClass;
+    std::size_t start = 0;
+};
+
+std::optional<FoundClass> findClass(std::string_view nameAndClass)
+{
+    const CodePoints codePoints = codePointsOf(nameAndClass);
+    const std::vector<char32_t> &text = codePoints.points;
     std::size_t end = text.size();
     while (end > 0 && isBlank(text[end - 1]))
         --end;
@@ -102,24 +116,39 @@ std::string schoolClassOf(std::string_view nameAndClass)
     while (digitsStart > 0 && isDigit(text[digitsStart - 1]) && digitsEnd - digitsStart < 3)
         --digitsStart;
     if (digitsStart == digitsEnd || digitsEnd - digitsStart > 2)
-        return "";
+        return std::nullopt;
     if (digitsStart > 0 && isDigit(text[digitsStart - 1]))
-        return "";
-    // Without a class letter, digits glued to the name ("Петров7") are not
-    // taken for a class; a line of the number alone is one.
-    if (!letter && digitsStart > 0 && !isBlank(text[digitsStart - 1]))
-        return "";
+        return std::nullopt;
 
     int number = 0;
     for (std::size_t i = digitsStart; i < digitsEnd; ++i)
         number = number * 10 + static_cast<int>(text[i] - U'0');
     if (number < 1 || number > kHighestClass || text[digitsStart] == U'0')
-        return "";
+        return std::nullopt;
 
-    std::string schoolClass = std::to_string(number);
+    FoundClass found;
+    found.schoolClass = std::to_string(number);
     if (letter)
-        kit::text::appendUtf8(schoolClass, *letter);
-    return schoolClass;
+        kit::text::appendUtf8(found.schoolClass, *letter);
+    found.start = codePoints.starts[digitsStart];
+    return found;
+}
+
+} // namespace
+
+std::string schoolClassOf(std::string_view nameAndClass)
+{
+    const std::optional<FoundClass> found = findClass(nameAndClass);
+    return found ? found->schoolClass : std::string();
+}
+
+std::string_view nameWithoutClass(std::string_view nameAndClass)
+{
+    const std::optional<FoundClass> found = findClass(nameAndClass);
+    std::string_view name = found ? nameAndClass.substr(0, found->start) : nameAndClass;
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\t'))
+        name.remove_suffix(1);
+    return name;
 }
 
 } // namespace teacher

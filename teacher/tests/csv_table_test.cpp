@@ -25,9 +25,9 @@ TEST(CsvTable, IsUtf8WithAByteOrderMarkSemicolonsAndCrLf)
     const auto b = result(2, "Орлова; Анна \"Аня\"", "", 100, "Отлично ");
     EXPECT_EQ(teacher::csvTable({&a, &b}, 1),
         "\xEF\xBB\xBF"
-        "№;Ученик и класс;Класс;Процент;Оценка;За этот урок\r\n"
-        "1;Иванов Пётр7Б;7Б;85;Хорошо;\r\n"
-        "2;\"Орлова; Анна \"\"Аня\"\"\";;100;Отлично ;да\r\n");
+        "№;Ученик и класс;Класс;Процент;Оценка;Отметка;За этот урок\r\n"
+        "1;Иванов Пётр7Б;7Б;85;Хорошо;4;\r\n"
+        "2;\"Орлова; Анна \"\"Аня\"\"\";;100;Отлично;5;да\r\n");
 }
 
 // What a pupil typed as a name must not become a formula in the spreadsheet.

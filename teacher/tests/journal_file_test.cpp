@@ -70,6 +70,30 @@ TEST_F(JournalFileTest, ReadsOnlyWhatWasAppended)
     EXPECT_EQ(journal.recordsAtOpen(), 2u); // "c" came in while the journal was open
 }
 
+// The lesson is what came in while the journal was open: all of a log made
+// while it was open, and what came after the log was emptied or replaced.
+TEST_F(JournalFileTest, TheLessonStartsAgainWhenTheLogIsEmptiedOrReplaced)
+{
+    EXPECT_EQ(journal.refresh().kind, Kind::Missing);
+    writeBytes(log, record("a", 50));
+    journal.refresh();
+    EXPECT_EQ(journal.recordsAtOpen(), 0u); // made during the lesson
+
+    writeBytes(log, record("b", 50) + record("c", 60) + record("d", 70));
+    const std::filesystem::path other = folder / "other.txt";
+    writeBytes(other, record("e", 50) + record("f", 60));
+    std::filesystem::rename(other, log);
+    EXPECT_EQ(journal.refresh().kind, Kind::ReadWhole);
+    EXPECT_EQ(journal.recordsAtOpen(), 2u); // the replacing file's records were there before
+
+    std::filesystem::resize_file(log, 0);
+    journal.refresh();
+    append(log, record("g", 80));
+    journal.refresh();
+    EXPECT_EQ(names(), std::vector<std::string>{"g"});
+    EXPECT_EQ(journal.recordsAtOpen(), 0u);
+}
+
 TEST_F(JournalFileTest, MissingFileIsToldAndPickedUpWhenMade)
 {
     const teacher::JournalChange missing = journal.refresh();

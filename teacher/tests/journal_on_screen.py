@@ -117,9 +117,9 @@ def main(teacher_path, test_path, t1_path, biotest_tests):
             window.screenshot(os.path.join(shots, "journal.png"))
             table = "Результаты учеников"
             kitx.expect(teacher.rows(table), [
-                ["1", "Сидорова Анна7Б", "7Б", "100", "Отлично", ""],
-                ["2", "Кузнецов Илья 7Б", "7Б", "52", "Удовлетворительно", ""],
-                ["3", "Орлов Сергей10А", "10А", "48", "Неудовлетворительно", ""],
+                ["1", "Сидорова Анна7Б", "7Б", "100", "Отлично", "5", "1", ""],
+                ["2", "Кузнецов Илья 7Б", "7Б", "52", "Удовлетворительно", "3", "1", ""],
+                ["3", "Орлов Сергей10А", "10А", "48", "Неудовлетворительно", "2", "1", ""],
             ], "the journal at the start")
             import pyatspi
             damage = [node.name for node in teacher.nodes(pyatspi.ROLE_LIST_ITEM)
@@ -138,19 +138,20 @@ def main(teacher_path, test_path, t1_path, biotest_tests):
                 watch.end()
             rows = teacher.rows(table)
             kitx.expect(rows[3:], [
-                ["4", "Петров Иван8А", "8А", "74", "Хорошо", "за этот урок"],
-                ["5", "Петров Иван8А", "8А", "74", "Хорошо", "за этот урок"],
+                ["4", "Петров Иван8А", "8А", "74", "Хорошо", "4", "2", "за этот урок"],
+                ["5", "Петров Иван8А", "8А", "74", "Хорошо", "4", "2", "за этот урок"],
             ], "the two new rows")
+            # The two runs are one pupil's two attempts: the summary counts him once.
             kitx.expect(teacher.rows("Итоги по классам"), [
                 ["7Б", "2", "76,0", "1", "0", "1", "0"],
-                ["8А", "2", "74,0", "0", "2", "0", "0"],
+                ["8А", "1", "74,0", "0", "1", "0", "0"],
                 ["10А", "1", "48,0", "0", "0", "0", "1"],
-                ["все", "5", "69,6", "1", "2", "1", "1"],
+                ["все", "4", "68,5", "1", "1", "1", "1"],
             ], "the summaries after the two runs")
             charts = [node for node in teacher.nodes(*chart_roles()) if node.name == "Оценки: все классы"]
             assert charts, "no chart «Оценки: все классы»"
             kitx.expect(charts[0].description,
-                        "Отлично: 1, Хорошо: 2, Удовлетворительно: 1, Неудовлетворительно: 1",
+                        "Отлично: 1, Хорошо: 1, Удовлетворительно: 1, Неудовлетворительно: 1",
                         "the chart as a screen reader reads it")
             window.screenshot(os.path.join(shots, "journal_after.png"))
             assert watch.looks > 50, f"only {watch.looks} looks at the teacher's open files"

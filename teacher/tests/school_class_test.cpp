@@ -41,7 +41,8 @@ const ClassCase kCases[] = {
     {"YoFolds", "Ёлкин Яков 3ё", "3Ё"},
     {"NoClass", "Иванов Пётр", ""},
     {"Empty", "", ""},
-    {"DigitsGluedWithoutLetter", "Петров7", ""},
+    {"NumberGluedToTheName", "Орлова Дарья8", "8"},
+    {"TwelveGluedIsNoClass", "Орлова Дарья12", ""},
     {"TwelveIsNoClass", "Петров 12Б", ""},
     {"ZeroIsNoClass", "Петров 0А", ""},
     {"LeadingZero", "Петров 07А", ""},
@@ -52,5 +53,31 @@ const ClassCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, SchoolClassTest, ::testing::ValuesIn(kCases), kit::tests::ParamName());
+
+struct NameCase
+{
+    const char *name;
+    const char *line;
+    const char *pupil;
+};
+
+class NameWithoutClassTest : public ::testing::TestWithParam<NameCase>
+{
+};
+
+TEST_P(NameWithoutClassTest, KeepsTheNameAsTyped)
+{
+    EXPECT_EQ(teacher::nameWithoutClass(GetParam().line), GetParam().pupil);
+}
+
+const NameCase kNames[] = {
+    {"Glued", "Иванов Пётр7Б", "Иванов Пётр"},
+    {"AfterBlanks", "Петрова Анна  10 А ", "Петрова Анна"},
+    {"NumberGlued", "Орлова Дарья8", "Орлова Дарья"},
+    {"NoClass", "Орлов Сергей", "Орлов Сергей"},
+    {"YearStays", "Петров 2023", "Петров 2023"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, NameWithoutClassTest, ::testing::ValuesIn(kNames), kit::tests::ParamName());
 
 } // namespace

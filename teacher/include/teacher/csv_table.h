@@ -18,7 +18,9 @@ namespace teacher {
 // header row. A cell holding ";", a quote or a line end is quoted. A cell the
 // pupil typed that starts like a formula ("=", "+", "-", "@", a tab) gets an
 // apostrophe in front, so that opening the table cannot run what a pupil
-// typed as a name.
+// typed as a name. The grade is given as its word, without the blank the
+// test keeps after «Отлично», so that a spreadsheet's count of «Отлично»
+// finds it, and beside it the mark 2 to 5 of the same band.
 //
 // `lessonStart` is recordsAtOpen(): records after it are marked as new.
 std::string csvTable(const std::vector<const JournalRecord *> &records, std::size_t lessonStart);

@@ -55,8 +55,9 @@ public:
     JournalChange refresh();
 
     const JournalParser &contents() const noexcept { return m_parser; }
-    // The records that were in the file at the first successful read; those
-    // after them came in while the journal was open.
+    // The records that were in the file at the first successful read, or at
+    // the read after it was emptied, replaced or changed; those after them
+    // came in while the journal was open.
     std::size_t recordsAtOpen() const noexcept { return m_recordsAtOpen.value_or(0); }
 
 private:
