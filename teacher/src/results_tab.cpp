@@ -802,7 +802,8 @@ void ResultsTab::print()
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!printReport(*printableDocument(), printer, runningHead()))
-        kit::messageBox(QStringLiteral("Не удаётся напечатать: принтер не готов."), QStringLiteral("Печать"));
+        kit::messageBox(
+            QStringLiteral("Не удаётся напечатать: принтер не готов."), QStringLiteral("Печать"), this);
 }
 
 void ResultsTab::savePdf()
