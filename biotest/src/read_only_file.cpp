@@ -202,4 +202,26 @@ void ReadOnlyFile::close() noexcept
 
 #endif
 
+std::optional<std::string> readWholeFile(const std::filesystem::path &path, std::uint64_t maxBytes)
+{
+    ReadOnlyFile file;
+    if (file.open(path))
+        return std::nullopt;
+    const std::optional<OpenFileState> state = file.state();
+    if (!state || state->size > maxBytes)
+        return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(state->size), '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const std::optional<std::size_t> n = file.read(bytes.data() + got, bytes.size() - got);
+        if (!n)
+            return std::nullopt;
+        if (*n == 0)
+            break;
+        got += *n;
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
 } // namespace biotest

@@ -164,24 +164,10 @@ DetailContents parseDetailJournal(std::string_view bytes)
 
 std::optional<DetailContents> readDetailJournal(const std::filesystem::path &path, std::uint64_t maxBytes)
 {
-    biotest::ReadOnlyFile file;
-    if (file.open(path))
+    const std::optional<std::string> bytes = biotest::readWholeFile(path, maxBytes);
+    if (!bytes)
         return std::nullopt;
-    const auto state = file.state();
-    if (!state || state->size > maxBytes)
-        return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(state->size), '\0');
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const auto n = file.read(bytes.data() + got, bytes.size() - got);
-        if (!n)
-            return std::nullopt;
-        if (*n == 0)
-            break;
-        got += *n;
-    }
-    bytes.resize(got);
-    return parseDetailJournal(bytes);
+    return parseDetailJournal(*bytes);
 }
 
 std::vector<std::optional<std::size_t>> pairWithDetails(

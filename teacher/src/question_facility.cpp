@@ -18,28 +18,6 @@ constexpr std::size_t kLinesUsed = 6 * biotest::kDetailJournalQuestions;
 // Far more than 27 questions take: a larger file is not a question file.
 constexpr std::uint64_t kMaxQuestionFileBytes = 16ull * 1024 * 1024;
 
-std::optional<std::string> readAll(const std::filesystem::path &path)
-{
-    biotest::ReadOnlyFile file;
-    if (file.open(path))
-        return std::nullopt;
-    const auto state = file.state();
-    if (!state || state->size > kMaxQuestionFileBytes)
-        return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(state->size), '\0');
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const auto n = file.read(bytes.data() + got, bytes.size() - got);
-        if (!n)
-            return std::nullopt;
-        if (*n == 0)
-            break;
-        got += *n;
-    }
-    bytes.resize(got);
-    return bytes;
-}
-
 // The first lines of the bytes as they stand, without their line ends.
 std::vector<std::string_view> rawLines(std::string_view bytes, std::size_t count)
 {
@@ -102,7 +80,7 @@ std::vector<QuestionFacility> questionFacility(const std::vector<const biotest::
 
 std::optional<AskedQuestions> askedQuestions(const std::filesystem::path &questionFile)
 {
-    const std::optional<std::string> bytes = readAll(questionFile);
+    const std::optional<std::string> bytes = biotest::readWholeFile(questionFile, kMaxQuestionFileBytes);
     if (!bytes)
         return std::nullopt;
     const std::vector<std::string_view> raw = rawLines(*bytes, kLinesUsed);

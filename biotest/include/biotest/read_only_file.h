@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace biotest {
 
@@ -58,5 +59,9 @@ private:
     int m_fd = -1;
 #endif
 };
+
+// The whole of the regular file at `path`, read through ReadOnlyFile; no
+// value when it cannot be opened or read, or holds more than `maxBytes`.
+std::optional<std::string> readWholeFile(const std::filesystem::path &path, std::uint64_t maxBytes);
 
 } // namespace biotest
