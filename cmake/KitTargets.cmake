@@ -130,6 +130,10 @@ function(kit_add_helper_program target)
         RUNTIME_OUTPUT_DIRECTORY ${KIT_PROGRAM_DIR}
         AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
     kit_warnings(${target})
+    # On Windows the manifest and the version data every program carries.
+    if(COMMAND kit_add_windows_resources)
+        kit_add_windows_resources(${target} "")
+    endif()
     set_property(GLOBAL APPEND PROPERTY KIT_PROGRAMS ${target})
     kit_register_source_folder()
 endfunction()

@@ -38,7 +38,9 @@ set(KIT_WINDOWS_PYTHON /usr/bin/python3 CACHE FILEPATH "Python 3, to make the pr
 # kit_add_windows_resources(<target> <icon>): the icon as the program file's
 # own (what Explorer and the Start menu show), the manifest every program of
 # the kit carries (cmake/windows/program.manifest), and a version resource
-# with the kit's version, maker and the program's Russian name.
+# with the kit's version, maker and the program's Russian name. A helper
+# without a window (the test's keeper) is given an empty icon: it gets the
+# manifest and the version resource alone.
 function(kit_add_windows_resources target icon)
     kit_program_title(${target} KIT_RC_TITLE)
     get_target_property(KIT_RC_NAME ${target} OUTPUT_NAME)
@@ -47,20 +49,26 @@ function(kit_add_windows_resources target icon)
     endif()
     string(REPLACE ";" "," KIT_RC_VERSION_COMMAS "${KIT_WINDOWS_VERSION_NUMBERS}")
 
-    set(pngs "")
-    foreach(size IN LISTS KIT_ICON_SIZES)
-        list(APPEND pngs "${KIT_ICON_DIR}/png/${size}/${icon}.png")
-    endforeach()
     set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_windows)
-    set(KIT_RC_ICON ${dir}/${icon}.ico)
     set(KIT_RC_MANIFEST ${KIT_WINDOWS_DIR}/program.manifest)
-    add_custom_command(OUTPUT ${KIT_RC_ICON}
-        COMMAND ${KIT_WINDOWS_PYTHON} ${KIT_WINDOWS_DIR}/png-to-ico.py ${KIT_RC_ICON} ${pngs}
-        DEPENDS ${KIT_WINDOWS_DIR}/png-to-ico.py ${pngs}
-        VERBATIM)
+    set(depends ${KIT_RC_MANIFEST})
+    set(KIT_RC_ICON_LINE "")
+    if(icon)
+        set(pngs "")
+        foreach(size IN LISTS KIT_ICON_SIZES)
+            list(APPEND pngs "${KIT_ICON_DIR}/png/${size}/${icon}.png")
+        endforeach()
+        set(ico ${dir}/${icon}.ico)
+        add_custom_command(OUTPUT ${ico}
+            COMMAND ${KIT_WINDOWS_PYTHON} ${KIT_WINDOWS_DIR}/png-to-ico.py ${ico} ${pngs}
+            DEPENDS ${KIT_WINDOWS_DIR}/png-to-ico.py ${pngs}
+            VERBATIM)
+        set(KIT_RC_ICON_LINE "1 ICON \"${ico}\"")
+        list(APPEND depends ${ico})
+        kit_require_windows10(${target})
+    endif()
     configure_file(${KIT_WINDOWS_DIR}/program.rc.in ${dir}/${target}.rc @ONLY)
-    kit_require_windows10(${target})
-    set_source_files_properties(${dir}/${target}.rc PROPERTIES OBJECT_DEPENDS "${KIT_RC_ICON};${KIT_RC_MANIFEST}")
+    set_source_files_properties(${dir}/${target}.rc PROPERTIES OBJECT_DEPENDS "${depends}")
     target_sources(${target} PRIVATE ${dir}/${target}.rc)
 endfunction()
 set(KIT_WINDOWS_DIR ${CMAKE_CURRENT_LIST_DIR}/windows)

@@ -13,7 +13,10 @@ and the entries and leaves the test folder with t1.txt, t2.txt and the detail
 journal as they were.
 
 usage: msi_under_wine.py <msi> <its product code> <wixl> <kit.wxs> <msi_texts.py> <msi-texts.txt>
-                         <older version> <older product code> <sample t1.txt> <program.exe=Start-menu name>...
+                         <older version> <older product code> <sample t1.txt> <program.exe[=Start-menu name]>...
+
+A program given without a name (the test's keeper) is installed with no
+Start-menu entry.
 """
 
 import os
@@ -57,9 +60,9 @@ def menu_folder(wine):
     raise AssertionError("no Start-menu folder «Строение лягушки»")
 
 
-def check_installed(wine, programs):
+def check_installed(wine, programs, helpers):
     installed = sorted(os.listdir(wine.unix_path(PROGRAM_FOLDER)))
-    expected = [exe for exe, _ in programs] + [GUIDE, "t1-sample.txt"]
+    expected = [exe for exe, _ in programs] + helpers + [GUIDE, "t1-sample.txt"]
     kitx.expect(sorted(set(installed) - {"teacher_questions.png", "teacher_results.png"}), sorted(expected),
                 "the program folder")
     menu = menu_folder(wine)
@@ -100,7 +103,9 @@ def products(wine):
 
 def main(msi, product_code, wixl, wxs, texts_script, texts, older_version, older_code, sample_path, *pairs):
     winex.require_wine()
-    programs = [tuple(pair.split("=", 1)) for pair in pairs]
+    programs = [tuple(pair.split("=", 1)) for pair in pairs if "=" in pair]
+    # A program given without a name (the test's keeper) has no Start-menu entry.
+    helpers = [name for name in pairs if "=" not in name]
     sample = open(sample_path, "rb").read()
     locales = winex.russian_locale(os.environ["KIT_WINE_LOCALES"])
     with kitx.temporary_folder("msi-") as folder:
@@ -113,7 +118,7 @@ def main(msi, product_code, wixl, wxs, texts_script, texts, older_version, older
             with open(log, "wb") as out:
                 kitx.expect(msiexec(wine, "/i", winex.windows_path(older), "/qn", f"TESTDIR={TEST_FOLDER}", log=out),
                             0, "msiexec's exit status for the older package")
-            check_installed(wine, programs)
+            check_installed(wine, programs, helpers)
             check_rights(log)
             kitx.expect(open(wine.unix_path(TEST_FOLDER + "\\t1.txt"), "rb").read(), sample, "the sample t1.txt")
             kitx.expect(open(wine.unix_path(TEST_FOLDER + "\\t2.txt"), "rb").read(), b"", "the empty t2.txt")
@@ -130,7 +135,7 @@ def main(msi, product_code, wixl, wxs, texts_script, texts, older_version, older
                 kitx.expect(msiexec(wine, "/i", winex.windows_path(newer), "/qn", log=out), 0,
                             "msiexec's exit status for the upgrade")
             kitx.expect(products(wine), [product_code.upper()], "the kit's products after the upgrade")
-            check_installed(wine, programs)
+            check_installed(wine, programs, helpers)
             for name, data in files.items():
                 kitx.expect(open(wine.unix_path(f"{TEST_FOLDER}\\{name}"), "rb").read(), data, f"{name} after the upgrade")
 
