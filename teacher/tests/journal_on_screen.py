@@ -136,11 +136,14 @@ def main(teacher_path, test_path, t1_path, biotest_tests):
                                      f"rows after run {run + 1}", timeout=3)
             finally:
                 watch.end()
-            rows = teacher.rows(table)
-            kitx.expect(rows[3:], [
+            # The keeper writes a record's detail line just after the record, so a
+            # look at the two files between them pairs the new record with the
+            # line before (the same pupil with the same percentage) until the
+            # journal's next check, a second later: the rows settle then.
+            kitx.expect_soon(lambda: teacher.rows(table)[3:], [
                 ["4", "Петров Иван8А", "8А", "74", "Хорошо", "4", "2", "за этот урок"],
                 ["5", "Петров Иван8А", "8А", "74", "Хорошо", "4", "2", "за этот урок"],
-            ], "the two new rows")
+            ], "the two new rows", timeout=5)
             # The two runs are one pupil's two attempts: the summary counts him once.
             kitx.expect(teacher.rows("Итоги по классам"), [
                 ["7Б", "2", "76,0", "1", "0", "1", "0"],
