@@ -6,6 +6,7 @@
 #include "fingerlift.h"
 #include "focusmark.h"
 #include "fonts.h"
+#include "startuptrace.h"
 #include "version.h"
 #include "window.h"
 
@@ -17,6 +18,7 @@
 #include <QLocale>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QSet>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -88,16 +90,46 @@ protected:
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType()) {
             QCoreApplication::instance()->removeEventFilter(this);
+            markStartup("first-paint");
             QMetaObject::invokeMethod(
                 this,
                 [this] {
+                    markStartup("painted");
                     setProgramIcon();
+                    markStartup("icon");
                     deleteLater();
                 },
                 Qt::QueuedConnection);
         }
         return false;
     }
+};
+
+// With the start-up trace on, the first paint of each top-level window, and
+// the moment it has been painted and handed to the window system.
+class TraceFirstPaints : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        QWidget *window = static_cast<QWidget *>(watched)->window();
+        if (m_painted.contains(window))
+            return false;
+        m_painted.insert(window);
+        const QString name = window->objectName();
+        markStartup("paint", name);
+        QMetaObject::invokeMethod(
+            this, [name] { markStartup("painted", name); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QSet<const QWidget *> m_painted;
 };
 
 // The program's application id is the name of its desktop entry (embedded
@@ -153,6 +185,7 @@ bool choseTheInputMethod = false;
 
 int &choosePlatform(int &argc)
 {
+    markStartup("main");
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         choseThePlatform = qputenv("QT_QPA_PLATFORM", "xcb;wayland");
@@ -177,6 +210,7 @@ void takeBackPlatformChoice()
 Application::Application(int &argc, char **argv)
     : QApplication(choosePlatform(argc), argv)
 {
+    markStartup("qapplication");
     takeBackPlatformChoice();
     setApplicationVersion(QStringLiteral(KIT_VERSION));
     announceDesktopEntry();
@@ -189,19 +223,28 @@ Application::Application(int &argc, char **argv)
     if (QStyle *windows = QStyleFactory::create(QStringLiteral("Windows"))) {
         auto *style = new ClassicStyle(windows);
         setStyle(style);
+        markStartup("style");
         useDesktopOrClassicPalette(*this, *style);
+        markStartup("palette");
     }
     setFont(defaultFont());
+    markStartup("font");
     installRussianTranslation(*this);
+    markStartup("translation");
     installEventFilter(new IconAfterFirstPaint(this));
+    if (startupTraced())
+        installEventFilter(new TraceFirstPaints(this));
     followKeyboardUse(*this);
     leaveWithTheFinger(*this);
+    markStartup("application");
 }
 
 bool Application::launch(Window &startupWindow)
 {
     const int endsBefore = s_endCount;
+    markStartup("window-built");
     startupWindow.show();
+    markStartup("shown");
     return s_endCount == endsBefore;
 }
 

@@ -3,6 +3,8 @@
 
 #include "picturepainter.h"
 
+#include "startuptrace.h"
+
 #include <QPaintDevice>
 
 #include <algorithm>
@@ -234,6 +236,7 @@ std::pair<const QImage &, QRect> cachedResampled(
         }
     }
     cache.push_front({source.cacheKey(), pixels, span, resampled(source, pixels, span)});
+    markStartup("resampled", QStringLiteral("%1x%2").arg(pixels.width()).arg(pixels.height()));
     if (cache.size() > 8)
         cache.pop_back();
     return {cache.front().image, QRect(QPoint(0, 0), pixels.size())};

@@ -3,6 +3,8 @@
 
 #include "resourcepictures.h"
 
+#include "startuptrace.h"
+
 #include <QDebug>
 
 #include <utility>
@@ -15,6 +17,7 @@ Picture fromResource(const QString &path, const QStringList &renderPaths, const 
 {
     QString error;
     std::optional<Picture> picture = loadPicture(path, &error);
+    markStartup("picture", path.section(QLatin1Char('/'), -1));
     if (!picture) {
         qWarning().noquote() << "cannot show" << path << ":" << error;
         Picture missing;

@@ -5,6 +5,7 @@
 
 #include "application.h"
 #include "fonts.h"
+#include "startuptrace.h"
 #include "twips.h"
 
 #include <QAction>
@@ -168,7 +169,9 @@ void Window::setVisible(bool visible)
     if (visible && !m_loaded) {
         m_loaded = true;
         const int endsBefore = Application::endCount();
+        markStartup("load", objectName());
         onLoad();
+        markStartup("loaded", objectName());
         if (m_hiddenByProgram || Application::endCount() != endsBefore)
             return;
     }
