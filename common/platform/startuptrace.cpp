@@ -9,8 +9,9 @@
 #include <cstring>
 
 #ifdef Q_OS_WIN
-#include <psapi.h>
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <psapi.h>
 #else
 #include <ctime>
 #if defined(__GLIBC__)
