@@ -66,6 +66,8 @@ Label *Label::caption(const QString &text)
         setAccessibleName(said);
     }
     setText(text);
+    if (m_dropPending)
+        keepTextClearOfFocusMark();
     if (!ownName && said.isEmpty() && !m_spokenCaption.isEmpty()) {
         m_spokenCaption.clear();
         setAccessibleName(QString());
@@ -360,6 +362,13 @@ void Label::showEvent(QShowEvent *event)
 void Label::keepTextClearOfFocusMark()
 {
     const bool marked = m_focusMark && focusPolicy() != Qt::NoFocus;
+    // An empty label has no text to move: its font is measured when it is
+    // given one. Measuring reads the system's font database, which a first
+    // window whose only labels are empty (the atlas's name line) then shows
+    // without.
+    m_dropPending = marked && text().isEmpty();
+    if (m_dropPending)
+        return;
     // A label's indent moves a top-aligned text down, and nothing else.
     setIndent(marked ? textDropUnderFocusMark(fontMetrics()) : 0);
 }

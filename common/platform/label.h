@@ -114,6 +114,8 @@ private:
     bool m_dropTarget = false;
     bool m_locked = false;
     bool m_focusMark = true;
+    // The text's drop under the focus mark waits for a text (keepTextClearOfFocusMark).
+    bool m_dropPending = false;
     QString m_refusal;
     bool m_pressed = false;
     std::unique_ptr<LabelDrag> m_drag;

@@ -193,6 +193,26 @@ TEST(FocusMarkPlace, IsTwoPixelsWideAtTheEdgeOrJustInsideTheBorder)
         << "the picture stays whole";
 }
 
+// A focusable label's text lies low enough to keep clear of the mark, also
+// when the label was shown empty and given its text later (its font is
+// measured only then, as the atlas's empty name line is).
+TEST(FocusMarkPlace, TextGivenAfterTheLabelIsShownLiesAsLowAsTextShownAtOnce)
+{
+    kit::Window window("Form1", "test", 3000, 3000);
+    const QString name = QStringLiteral("ЁЖИК");
+    auto *atOnce =
+        (new kit::Label(window.client(), "Label1"))->at(150, 150, 1500, 450)->focusable()->caption(name);
+    auto *later = (new kit::Label(window.client(), "Label2"))->at(150, 900, 1500, 450)->focusable();
+    kit::tests::showActive(&window);
+    ASSERT_GT(atOnce->indent(), 0) << "the kit's font needs a drop under the mark";
+    later->caption(name);
+    EXPECT_EQ(later->indent(), atOnce->indent());
+    EXPECT_EQ(later->grab().toImage(), atOnce->grab().toImage());
+    later->caption(QString());
+    later->caption(name);
+    EXPECT_EQ(later->indent(), atOnce->indent()) << "emptied and given a text again";
+}
+
 // On whatever it is drawn over, some pixel of every 2 x 2 square of the mark
 // stands out from the background by 3:1, the contrast WCAG asks of a focus
 // indicator.
