@@ -7,8 +7,9 @@ watcher that starts one and sees its first paint.
 First paint is told by the X DAMAGE extension: the watcher sees every new
 top-level window, and the first time the program draws into the one with the
 wanted caption is its first paint (Wine's windows are X windows too). No
-polling competes with the program. At that moment it reads the process's
-peak resident memory (VmHWM) and the processor time all its threads have run
+polling competes with the program. At that moment it reads the peak resident
+memory (VmHWM) of the process, with the pages of its own of each process it
+started (the test's keeper), and the processor time all their threads have run
 (/proc/PID/task/*/schedstat, in nanoseconds): on a busy machine that time
 grows far less than the time on the clock, which also counts the waits for
 a processor.
@@ -130,12 +131,51 @@ class Wine:
         subprocess.run([self.wine_run, "--stop", self.prefix], check=False)
 
 
+def family(pid):
+    """The process and every process it has started, and they in turn (the
+    test's keeper): what a start costs is theirs together."""
+    parents = {}
+    for stat in glob.glob("/proc/[0-9]*/stat"):
+        try:
+            with open(stat) as f:
+                text = f.read()
+        except OSError:
+            continue
+        # The name, in parentheses, may hold blanks; the parent follows the state.
+        fields = text[text.rfind(")") + 2:].split()
+        parents.setdefault(int(fields[1]), []).append(int(stat.split("/")[2]))
+    found, todo = [], [pid]
+    while todo:
+        current = todo.pop()
+        found.append(current)
+        todo.extend(parents.get(current, []))
+    return found
+
+
 def peak_memory_kib(pid):
-    with open(f"/proc/{pid}/status") as status:
-        for line in status:
-            if line.startswith("VmHWM:"):
-                return int(line.split()[1])
+    try:
+        with open(f"/proc/{pid}/status") as status:
+            for line in status:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1])
+    except OSError:
+        pass  # a process that has just ended
     return 0
+
+
+def private_memory_kib(pid):
+    """The pages of the process that no other process shares: what a
+    process the program started adds to the machine's memory (the libraries'
+    pages it maps are the program's own pages already)."""
+    total = 0
+    try:
+        with open(f"/proc/{pid}/smaps_rollup") as rollup:
+            for line in rollup:
+                if line.startswith(("Private_Clean:", "Private_Dirty:")):
+                    total += int(line.split()[1])
+    except OSError:
+        pass
+    return total
 
 
 def processor_seconds(pid):
@@ -221,8 +261,10 @@ class Watcher:
                     if name in captions and name not in painted:
                         painted[name] = at - began
                         if len(painted) == len(captions):
-                            sample = Sample(max(painted.values()), processor_seconds(process.pid),
-                                            peak_memory_kib(process.pid))
+                            processes = family(process.pid)
+                            sample = Sample(max(painted.values()), sum(map(processor_seconds, processes)),
+                                            peak_memory_kib(process.pid)
+                                            + sum(map(private_memory_kib, processes[1:])))
                             self.drain()
                             if click:
                                 sample.reaction = self.click(window, *click)

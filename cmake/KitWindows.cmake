@@ -40,7 +40,9 @@ set(KIT_WINDOWS_PYTHON /usr/bin/python3 CACHE FILEPATH "Python 3, to make the pr
 # the kit carries (cmake/windows/program.manifest), and a version resource
 # with the kit's version, maker and the program's Russian name. A helper
 # without a window (the test's keeper) is given an empty icon: it gets the
-# manifest and the version resource alone.
+# manifest and the version resource alone. A program with an icon, one with
+# windows, also answers Qt's question for the graphics adapter itself
+# (windows/no_gpu_probe.cpp).
 function(kit_add_windows_resources target icon)
     kit_program_title(${target} KIT_RC_TITLE)
     get_target_property(KIT_RC_NAME ${target} OUTPUT_NAME)
@@ -66,6 +68,7 @@ function(kit_add_windows_resources target icon)
         set(KIT_RC_ICON_LINE "1 ICON \"${ico}\"")
         list(APPEND depends ${ico})
         kit_require_windows10(${target})
+        target_sources(${target} PRIVATE ${KIT_WINDOWS_DIR}/no_gpu_probe.cpp)
     endif()
     configure_file(${KIT_WINDOWS_DIR}/program.rc.in ${dir}/${target}.rc @ONLY)
     set_source_files_properties(${dir}/${target}.rc PROPERTIES OBJECT_DEPENDS "${depends}")
