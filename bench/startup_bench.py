@@ -190,6 +190,29 @@ def processor_seconds(pid):
     return total / 1e9
 
 
+def painted_usage(trace, processor, memory):
+    """(processor seconds, peak KiB) at the latest "painted:<window>" mark of
+    a kit program's start-up trace (common/platform/startuptrace.h), or the
+    figures given when there is none. A kit program goes on after its first
+    paint (the atlas reads the fonts then, every program sets its icon): read
+    from /proc when the paint is seen, that work would count as far as the
+    bench lags behind, which on a loaded machine is many milliseconds. The
+    references do nothing after their paint, so their /proc figures are
+    those of the paint."""
+    found = None
+    try:
+        with open(trace, encoding="utf-8", errors="replace") as f:
+            for line in f:
+                fields = line.split()
+                if len(fields) == 5 and fields[0].startswith("painted:"):
+                    found = fields
+    except FileNotFoundError:
+        pass
+    if not found:
+        return processor, memory
+    return int(found[2]) / 1e6, int(found[3])
+
+
 class Sample:
     """One start: seconds to the first paint on the clock and on a
     processor, the peak KiB then, and the seconds from a click to its
@@ -239,9 +262,16 @@ class Watcher:
             # Reading happens in pending_events(); an empty wake-up just loops.
             self.display.pending_events()
 
-    def run(self, command, captions, cwd, env, click=None, started=None):
+    def run(self, command, captions, cwd, env, click=None, started=None, trace=None):
         """Starts command and returns its Sample. started, when given, is
-        called with the time.time() just before the start."""
+        called with the time.time() just before the start. trace, a file
+        name, has a kit program write its start-up marks there, and its
+        processor time and peak memory are taken at its last window's
+        painted mark (painted_usage)."""
+        if trace:
+            if os.path.exists(trace):
+                os.remove(trace)
+            env = dict(env, KIT_STARTUP_TRACE=trace)
         windows = {}      # window id -> Window, every new top-level
         painted = {}      # caption -> seconds after the start
         if started:
@@ -262,9 +292,12 @@ class Watcher:
                         painted[name] = at - began
                         if len(painted) == len(captions):
                             processes = family(process.pid)
-                            sample = Sample(max(painted.values()), sum(map(processor_seconds, processes)),
-                                            peak_memory_kib(process.pid)
-                                            + sum(map(private_memory_kib, processes[1:])))
+                            processor, memory = processor_seconds(process.pid), peak_memory_kib(process.pid)
+                            if trace:
+                                processor, memory = painted_usage(trace, processor, memory)
+                            sample = Sample(max(painted.values()),
+                                            processor + sum(map(processor_seconds, processes[1:])),
+                                            memory + sum(map(private_memory_kib, processes[1:])))
                             self.drain()
                             if click:
                                 sample.reaction = self.click(window, *click)

@@ -78,8 +78,9 @@ void setProgramIcon()
 
 // Decoding every size of the icon and handing them to the window system
 // takes longer than drawing a first window, which does not need it: the
-// icon is set just after the first paint of any window, and the windows
-// already shown take it on then.
+// icon is set just after the first paint of any window, once what else is
+// waiting has run (the other windows shown with it have been painted), and
+// the windows already shown take it on then.
 class IconAfterFirstPaint : public QObject
 {
 public:
@@ -91,17 +92,17 @@ protected:
         if (event->type() == QEvent::Paint && watched->isWidgetType()) {
             QCoreApplication::instance()->removeEventFilter(this);
             markStartup("first-paint");
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    markStartup("painted");
-                    setProgramIcon();
-                    markStartup("icon");
-                    deleteLater();
-                },
-                Qt::QueuedConnection);
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
         }
         return false;
+    }
+
+    void customEvent(QEvent *) override
+    {
+        markStartup("painted");
+        setProgramIcon();
+        markStartup("icon");
+        deleteLater();
     }
 };
 

@@ -26,7 +26,6 @@ namespace {
 struct Usage
 {
     long long cpuMicroseconds = 0;
-    long long residentKib = 0;
     long long peakResidentKib = 0;
     long long allocatedKib = 0;
 };
@@ -46,7 +45,6 @@ Usage usage()
     PROCESS_MEMORY_COUNTERS_EX memory{};
     if (GetProcessMemoryInfo(
             GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS *>(&memory), sizeof memory)) {
-        result.residentKib = static_cast<long long>(memory.WorkingSetSize / 1024);
         result.peakResidentKib = static_cast<long long>(memory.PeakWorkingSetSize / 1024);
         result.allocatedKib = static_cast<long long>(memory.PrivateUsage / 1024);
     }
@@ -62,10 +60,10 @@ Usage usage()
     if (FILE *status = std::fopen("/proc/self/status", "r")) {
         char line[256];
         while (std::fgets(line, sizeof line, status)) {
-            if (std::strncmp(line, "VmRSS:", 6) == 0)
-                result.residentKib = std::atoll(line + 6);
-            else if (std::strncmp(line, "VmHWM:", 6) == 0)
+            if (std::strncmp(line, "VmHWM:", 6) == 0) {
                 result.peakResidentKib = std::atoll(line + 6);
+                break;
+            }
         }
         std::fclose(status);
     }
@@ -109,8 +107,8 @@ void markStartup(const char *point)
         std::chrono::system_clock::now().time_since_epoch())
                                .count();
     const Usage now = usage();
-    std::fprintf(file, "%s %lld %lld %lld %lld %lld\n", point, wall, now.cpuMicroseconds, now.residentKib,
-        now.peakResidentKib, now.allocatedKib);
+    std::fprintf(file, "%s %lld %lld %lld %lld\n", point, wall, now.cpuMicroseconds, now.peakResidentKib,
+        now.allocatedKib);
     std::fflush(file);
 }
 

@@ -11,7 +11,7 @@ namespace kit {
 // bench/startup_trace. With KIT_STARTUP_TRACE set to a file's name (or to
 // "-", the error output), every mark appends one line to it:
 //
-//   <point> <wall µs since 1970> <CPU µs of the process> <resident KiB> <peak resident KiB> <allocated KiB>
+//   <point> <wall µs since 1970> <CPU µs of the process> <peak resident KiB> <allocated KiB>
 //
 // (allocated: what malloc holds on Linux, the private bytes on Windows).
 // Without the variable a mark is one test of a flag read once.
