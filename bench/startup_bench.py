@@ -88,8 +88,11 @@ def make_classroom(folder):
                       f" {(record * 37) % 101} \r\n".encode("cp1251"))
 
 
-def linux_environment():
-    env = dict(os.environ, QT_QPA_PLATFORM="xcb")
+def linux_environment(work):
+    """The programs' environment on Linux: the X display, and the bench's
+    folder for their settings (the teacher's program keeps the folder it
+    opened), so that no person's own settings are read or changed."""
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=os.path.join(work, "config"))
     for variable in ("QT_ACCESSIBILITY", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "WAYLAND_DISPLAY",
                      "PYTHONPATH", "KIT_OWN_DISPLAY", "KIT_STARTUP_TRACE"):
         env.pop(variable, None)
@@ -116,7 +119,7 @@ class Wine:
             copy = os.path.join(fonts, os.path.basename(font))
             if not os.path.exists(copy):
                 subprocess.run(["cp", font, copy], check=True)
-        self.env = dict(linux_environment(), WINEPREFIX=os.path.abspath(self.prefix), WINEARCH="win64",
+        self.env = dict(linux_environment(self.prefix), WINEPREFIX=os.path.abspath(self.prefix), WINEARCH="win64",
                         WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d",
                         LANG="ru_RU.UTF-8", LC_ALL="ru_RU.UTF-8", LOCPATH=locales)
         self.env.pop("QT_QPA_PLATFORM")
