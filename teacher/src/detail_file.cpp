@@ -68,7 +68,12 @@ DetailFile::Look DetailFile::refresh(std::uint64_t budget)
     Look look;
     const auto takeRow = [this](std::vector<std::string> *cells) { this->takeRow(cells); };
     const FileLook file = m_file.look(
-        budget, [this] { restart(); },
+        budget,
+        [this](std::uint64_t size) {
+            restart();
+            // Lines are some 150 bytes: room made at once is not moved again.
+            m_lines.reserve(static_cast<std::size_t>(size / 140));
+        },
         [this, &takeRow](std::string_view bytes) {
             if (m_atStart && !bytes.empty()) {
                 m_atStart = false;

@@ -13,8 +13,9 @@ namespace teacher {
 
 PairingKey pairingKeyOf(std::string_view nameAndClass, std::uint8_t percentage)
 {
+    // 0 and 1 stand for no name yet and any name.
     const auto name = static_cast<std::uint64_t>(std::hash<std::string>()(foldForMatching(nameAndClass)));
-    return {name == 0 ? 1 : name, percentage};
+    return {name < 2 ? name + 2 : name, percentage};
 }
 
 void DetailPairing::reset()
@@ -24,8 +25,17 @@ void DetailPairing::reset()
 
 bool DetailPairing::matches(std::size_t record, const PairingKey &key) const
 {
-    return m_recordPercentages[record] == key.percentage
-        && (m_recordNames[record] == 0 || m_recordNames[record] == key.name);
+    const JournalRecord &r = (*m_records)[record];
+    if (r.percentage != key.percentage)
+        return false;
+    std::uint64_t &name = m_recordNames[record];
+    if (name == 0) {
+        // t2.txt could not hold some character of the name: the «?» in its
+        // place matches any.
+        name =
+            r.nameAndClass.find('?') != std::string::npos ? kAnyName : pairingKeyOf(r.nameAndClass, 0).name;
+    }
+    return name == kAnyName || name == key.name;
 }
 
 void DetailPairing::anchor(const std::vector<JournalRecord> &records, std::size_t details, const KeyOf &keyOf)
@@ -61,14 +71,9 @@ void DetailPairing::update(const std::vector<JournalRecord> &records, std::size_
 {
     if (records.size() < m_recordNames.size())
         reset(); // read again from its start without being told
+    m_records = &records;
     m_detailOf.resize(records.size(), kNone);
-    for (std::size_t r = m_recordNames.size(); r < records.size(); ++r) {
-        // t2.txt could not hold some character of the name: the «?» in its
-        // place matches any.
-        const bool unsure = records[r].nameAndClass.find('?') != std::string::npos;
-        m_recordNames.push_back(unsure ? 0 : pairingKeyOf(records[r].nameAndClass, 0).name);
-        m_recordPercentages.push_back(records[r].percentage);
-    }
+    m_recordNames.resize(records.size(), 0);
     if (!m_anchored)
         anchor(records, details, keyOf);
     if (!m_anchored)

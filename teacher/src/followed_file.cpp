@@ -61,7 +61,7 @@ void FollowedFile::keepLastBytes(std::string_view piece)
         m_lastBytes.erase(0, m_lastBytes.size() - kLastBytesKept);
 }
 
-FileLook FollowedFile::look(std::uint64_t budget, const std::function<void()> &restart,
+FileLook FollowedFile::look(std::uint64_t budget, const std::function<void(std::uint64_t size)> &restart,
     const std::function<void(std::string_view)> &take)
 {
     FileLook look;
@@ -91,7 +91,7 @@ FileLook FollowedFile::look(std::uint64_t budget, const std::function<void()> &r
     }
     if (reread) {
         forget();
-        restart();
+        restart(state->size);
         look.kind = FileLook::Kind::ReadWhole;
         look.reread = *reread;
     }

@@ -58,7 +58,11 @@ JournalChange Journal::refresh(std::uint64_t budget)
 {
     const bool seenBefore = m_file.seen();
     const FileLook look = m_file.look(
-        budget, [this] { m_parser = JournalParser(); },
+        budget,
+        [this](std::uint64_t size) {
+            m_parser = JournalParser();
+            m_parser.reserveFor(size);
+        },
         [this](std::string_view bytes) { m_parser.take(bytes); });
     JournalChange change;
     change.more = look.more;

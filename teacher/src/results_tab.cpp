@@ -388,6 +388,7 @@ void ResultsTab::openFolder()
     m_model.reset();
     m_source = std::make_unique<JournalSource>(m_folder);
     m_rowsBeforeLook = -1;
+    m_stepsInLook = 0;
     m_model = std::make_unique<JournalModel>(m_source->journal());
     m_damage = std::make_unique<DamageModel>(m_source->journal().contents());
     m_damageList->setModel(m_damage.get());
@@ -430,6 +431,7 @@ void ResultsTab::refresh()
     if (m_rowsBeforeLook < 0)
         m_rowsBeforeLook = m_model->rowCount();
     const JournalSource::Step step = m_source->step();
+    ++m_stepsInLook;
     m_model->update(step.change.kind);
     m_damage->update(step.change.kind);
     if (!step.done) {
@@ -446,13 +448,25 @@ void ResultsTab::refresh()
         }
         return;
     }
+    // What a look read over several steps is taken in over turns of its
+    // own, each a pass over every row.
+    if (m_stepsInLook > 1) {
+        QTimer::singleShot(0, this, &ResultsTab::updateDamage);
+        QTimer::singleShot(0, this, &ResultsTab::updateClassChoice);
+        QTimer::singleShot(0, this, [this, step] { finishLook(step); });
+    } else {
+        updateDamage();
+        updateClassChoice();
+        finishLook(step);
+    }
+}
+
+void ResultsTab::finishLook(const JournalSource::Step &step)
+{
+    m_stepsInLook = 0;
     const JournalChange &change = step.look;
     announceChange(change, std::exchange(m_rowsBeforeLook, -1));
     const bool changed = change.kind != JournalChange::Kind::Unchanged;
-    if (changed) {
-        updateClassChoice();
-        updateDamage();
-    }
     if (changed || step.detailsChanged)
         m_lastChange = change;
     updateLesson(changed || step.detailsChanged);
@@ -526,14 +540,8 @@ void ResultsTab::showChange(const JournalChange &change)
 
 void ResultsTab::updateClassChoice()
 {
-    std::set<std::string, bool (*)(std::string_view, std::string_view)> classes(classBefore);
-    bool anyWithoutClass = false;
-    for (const JournalRecord &record : m_source->journal().contents().records()) {
-        if (record.schoolClass.empty())
-            anyWithoutClass = true;
-        else
-            classes.insert(record.schoolClass);
-    }
+    const JournalModel::ClassSet &classes = m_model->classes();
+    const bool anyWithoutClass = m_model->anyWithoutClass();
     const std::size_t items = 1 + classes.size() + (anyWithoutClass ? 1 : 0);
     if (static_cast<std::size_t>(m_classChoice->count()) == items)
         return; // classes only ever come in, so the same count is the same list

@@ -89,6 +89,8 @@ private:
     // Tells a screen reader what the last look found: a new result and
     // whose, or why the log was read again or cannot be read.
     void announceChange(const JournalChange &change, int rowsBefore);
+    // Takes in what a look at the folder found, once it is over.
+    void finishLook(const JournalSource::Step &step);
     // «Попытки ученика» of the pupil of the table's current row.
     void showAttempts();
     // The first row of this lesson: with the detail journal, of the records
@@ -127,6 +129,7 @@ private:
     // takes several steps of; -1 between looks.
     int m_rowsBeforeLook = -1;
     bool m_stepQueued = false;
+    int m_stepsInLook = 0;
     // What the last look at the log that found anything found.
     JournalChange m_lastChange;
     bool m_followEnd = true;

@@ -63,10 +63,11 @@ private:
     void anchor(const std::vector<JournalRecord> &records, std::size_t details, const KeyOf &keyOf);
 
     std::vector<std::uint32_t> m_detailOf;
-    // Each record's pairingKeyOf() name, 0 for a name with a «?», which
-    // matches any.
-    std::vector<std::uint64_t> m_recordNames;
-    std::vector<std::uint8_t> m_recordPercentages;
+    // Each record's pairingKeyOf() name once looked at, kAnyName for a name
+    // with a «?», which matches any; 0 before.
+    static constexpr std::uint64_t kAnyName = 1;
+    mutable std::vector<std::uint64_t> m_recordNames;
+    const std::vector<JournalRecord> *m_records = nullptr;
     std::size_t m_nextRecord = 0;
     std::size_t m_nextDetail = 0;
     bool m_anchored = false;

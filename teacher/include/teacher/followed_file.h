@@ -52,11 +52,11 @@ public:
 
     FollowedFile(std::filesystem::path path, std::uint64_t maxBytes);
 
-    // Reads on: `restart` is called before the file is read from its start,
-    // `take` with each piece of new bytes, in order. A look that stops at
+    // Reads on: `restart` is called with the file's size before it is read
+    // from its start, `take` with each piece of new bytes, in order. A look that stops at
     // its budget stops after a line end when the bytes read hold one, so
     // that a reader of lines is never left inside a line between looks.
-    FileLook look(std::uint64_t budget, const std::function<void()> &restart,
+    FileLook look(std::uint64_t budget, const std::function<void(std::uint64_t size)> &restart,
         const std::function<void(std::string_view)> &take);
 
     // Drops what was read: the next look reads from the start.
