@@ -102,7 +102,9 @@ FileLook FollowedFile::look(std::uint64_t budget, const std::function<void(std::
     std::string chunk(kChunkSize, '\0');
     std::uint64_t readNow = 0;
     while (m_offset < m_maxBytes) {
-        const auto got = file.read(chunk.data(), chunk.size());
+        const auto want = static_cast<std::size_t>(
+            std::min<std::uint64_t>(chunk.size(), std::max<std::uint64_t>(budget - readNow, 1)));
+        const auto got = file.read(chunk.data(), want);
         if (!got) {
             look.kind = FileLook::Kind::Failed;
             return look;
