@@ -48,17 +48,20 @@ void DetailFile::takeRow(std::vector<std::string> *cells)
         return;
     }
     Line line;
-    line.key = pairingKeyOf(record->studentAndClass, record->percentage);
+    const PairingKey key = pairingKeyOf(record->studentAndClass, record->percentage);
+    line.name = key.name;
+    line.percentage = key.percentage;
     std::copy_n(record->finishedAt.begin(), line.localTime.size(), line.localTime.begin());
     line.zone = textIndex(record->finishedAt.substr(line.localTime.size()));
     line.computer = textIndex(std::move(record->computer));
     line.account = textIndex(std::move(record->account));
     line.fingerprint = textIndex(std::move(record->fingerprint));
-    for (std::size_t q = 0; q < line.answers.size(); ++q) {
+    for (std::size_t q = 0; q < record->answers.size(); ++q) {
         const biotest::AnswerGiven &answer = record->answers[q];
-        line.answers[q] = !answer.chosen
+        const auto nibble = !answer.chosen
             ? kNoAnswer
             : static_cast<std::uint8_t>(*answer.chosen + (answer.right ? kRight : 0));
+        line.answers[q / 2] = static_cast<std::uint8_t>(line.answers[q / 2] | (nibble << (q % 2 * 4)));
     }
     m_lines.push_back(line);
 }
@@ -112,12 +115,12 @@ biotest::DetailRecord DetailFile::record(std::size_t index) const
     record.finishedAt = std::string(localTime(index)) + m_texts[line.zone];
     record.computer = m_texts[line.computer];
     record.account = m_texts[line.account];
-    record.percentage = line.key.percentage;
+    record.percentage = line.percentage;
     record.fingerprint = m_texts[line.fingerprint];
-    for (std::size_t q = 0; q < line.answers.size(); ++q) {
-        const std::uint8_t answer = line.answers[q];
+    for (std::size_t q = 0; q < record.answers.size(); ++q) {
+        const auto answer = static_cast<std::uint8_t>((line.answers[q / 2] >> (q % 2 * 4)) & 0xF);
         if (answer != kNoAnswer)
-            record.answers[q] = {static_cast<std::uint8_t>(answer & ~kRight), (answer & kRight) != 0};
+            record.answers[q] = {static_cast<std::uint8_t>(answer & (kRight - 1)), (answer & kRight) != 0};
     }
     return record;
 }

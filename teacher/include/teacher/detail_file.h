@@ -45,26 +45,30 @@ public:
     // Lines that are no detail line (the header and the BOM are neither).
     std::size_t refusedLines() const noexcept { return m_refused; }
 
-    PairingKey key(std::size_t line) const { return m_lines[line].key; }
+    PairingKey key(std::size_t line) const { return {m_lines[line].name, m_lines[line].percentage}; }
     // "YYYY-MM-DDTHH:MM:SS", the end of the run in the computer's local time.
     std::string_view localTime(std::size_t line) const;
     // The line as the journal wrote it, but for the name, which is empty.
     biotest::DetailRecord record(std::size_t line) const;
 
 private:
+    // 64 bytes.
     struct Line
     {
-        PairingKey key;
-        std::array<char, 19> localTime{};
+        std::uint64_t name = 0; // PairingKey::name
         std::uint32_t zone = 0; // the rest of the end's time: its offset
         std::uint32_t computer = 0;
         std::uint32_t account = 0;
         std::uint32_t fingerprint = 0;
-        // The option chosen (0..3) with kRight added when it was right, or kNone.
-        std::array<std::uint8_t, biotest::kDetailJournalQuestions> answers{};
+        std::uint8_t percentage = 0;
+        std::array<char, 19> localTime{};
+        // Two answers a byte, four bits each: the option chosen (0..3) with
+        // kRight added when it was right, or kNoAnswer.
+        std::array<std::uint8_t, (biotest::kDetailJournalQuestions + 1) / 2> answers{};
     };
-    static constexpr std::uint8_t kRight = 0x10;
-    static constexpr std::uint8_t kNoAnswer = 0xFF;
+    static_assert(sizeof(Line) <= 64, "a line is kept in 64 bytes");
+    static constexpr std::uint8_t kRight = 0x4;
+    static constexpr std::uint8_t kNoAnswer = 0xF;
 
     void restart();
     void takeRow(std::vector<std::string> *cells);
