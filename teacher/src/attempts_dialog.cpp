@@ -45,6 +45,8 @@ QTableWidget *table(
     control->setTabKeyNavigation(false);
     control->setWordWrap(false);
     control->verticalHeader()->hide();
+    // The journal's row height.
+    control->verticalHeader()->setDefaultSectionSize(control->fontMetrics().height() + 6);
     control->horizontalHeader()->setStretchLastSection(true);
     return control;
 }
@@ -142,6 +144,8 @@ AttemptsDialog::AttemptsDialog(
     layout->addWidget(m_answers, 2);
     layout->addWidget(buttons);
     resize(720, 560);
+    // Up and down go through the attempts, each with its answers below.
+    m_attempts->setFocus();
 }
 
 void AttemptsDialog::showAnswers(int attempt)
