@@ -4,9 +4,6 @@
 #include "teacher/detail_reader.h"
 
 #include "teacher/detail_pairing.h"
-#include "teacher/pupils.h"
-
-#include "biotest/read_only_file.h"
 
 #include "text/utf8.h"
 
@@ -186,14 +183,6 @@ DetailContents parseDetailJournal(std::string_view bytes)
     splitter.take(bytes, row);
     splitter.finish(row);
     return contents;
-}
-
-std::optional<DetailContents> readDetailJournal(const std::filesystem::path &path, std::uint64_t maxBytes)
-{
-    const std::optional<std::string> bytes = biotest::readWholeFile(path, maxBytes);
-    if (!bytes)
-        return std::nullopt;
-    return parseDetailJournal(*bytes);
 }
 
 std::vector<std::optional<std::size_t>> pairWithDetails(

@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -65,12 +64,6 @@ private:
 std::optional<biotest::DetailRecord> detailRecordOf(std::vector<std::string> cells);
 // Whether a first row is the journal's header.
 bool isDetailHeader(const std::vector<std::string> &cells);
-
-// Reads the detail journal `path`: no value when there is none (or it is
-// not a regular file, or cannot be read), the teacher then works from
-// t2.txt alone. Larger than `maxBytes`, it is not read.
-std::optional<DetailContents> readDetailJournal(
-    const std::filesystem::path &path, std::uint64_t maxBytes = 64ull * 1024 * 1024);
 
 // The detail line that stands beside each record of t2.txt, or none, as
 // DetailPairing finds them: the whole journals at once.
