@@ -5,6 +5,7 @@
 // as both grow, a record whose line is not written yet, and long files read
 // a piece at a time.
 
+#include "teacher/detail_file.h"
 #include "teacher/detail_pairing.h"
 #include "teacher/detail_reader.h"
 #include "teacher/journal_source.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -343,5 +345,88 @@ TEST(JournalSourceSteps, ALongLogIsReadInPiecesThatEndAfterALine)
     EXPECT_EQ(source.detailOf(299), std::optional<std::size_t>(299));
     EXPECT_EQ(source.journal().recordsAtOpen(), 300u);
 }
+
+} // namespace
+
+namespace {
+
+// What becomes of the detail journal between two looks, and what the second
+// look then finds: lines read on from where it stopped, or the file read
+// from its start.
+struct DetailChangeCase : kit::tests::NamedCase
+{
+    void (*change)(const std::filesystem::path &journal, const std::string &oneLine);
+    std::size_t lines;
+    bool readWhole;
+    bool present;
+};
+
+void appendLine(const std::filesystem::path &journal, const std::string &oneLine)
+{
+    std::ofstream(journal, std::ios::binary | std::ios::app) << oneLine;
+}
+
+const DetailChangeCase kDetailChanges[] = {
+    {{"ALineAppended"}, appendLine, 3, false, true},
+    {{"HalfALineAppended"},
+        [](const std::filesystem::path &journal, const std::string &oneLine) {
+            appendLine(journal, oneLine.substr(0, oneLine.size() / 2));
+        },
+        2, false, true},
+    {{"Emptied"},
+        [](const std::filesystem::path &journal, const std::string &) {
+            std::ofstream emptied(journal, std::ios::binary | std::ios::trunc);
+        },
+        0, true, true},
+    {{"ReplacedByAnotherWithOneLine"},
+        [](const std::filesystem::path &journal, const std::string &oneLine) {
+            const std::filesystem::path other = journal.string() + ".new";
+            std::ofstream(other, std::ios::binary) << oneLine;
+            std::filesystem::rename(other, journal);
+        },
+        1, true, true},
+    {{"Removed"},
+        [](const std::filesystem::path &journal, const std::string &) { std::filesystem::remove(journal); },
+        0, true, false},
+};
+
+class DetailFileChangeTest : public ::testing::TestWithParam<DetailChangeCase>
+{
+};
+
+TEST_P(DetailFileChangeTest, ReadsOnOrAgainFromTheStart)
+{
+    TempFolder folder;
+    const std::filesystem::path journal = folder / biotest::kDetailJournalName;
+    biotest::DetailRecord run;
+    run.finishedAt = "2027-01-04T09:15:00+03:00";
+    run.studentAndClass = "Орлов Сергей";
+    run.percentage = 48;
+    run.fingerprint = "0ece1bee2d394c20";
+    const std::string oneLine = biotest::detailLine(run);
+    std::ofstream(journal, std::ios::binary)
+        << kit::text::kUtf8ByteOrderMark << biotest::kDetailJournalHeader << "\r\n"
+        << oneLine << "что-то своё;1\r\n"
+        << oneLine;
+    teacher::DetailFile file(journal);
+    const teacher::DetailFile::Look first = file.refresh();
+    EXPECT_TRUE(first.changed && first.readWhole);
+    ASSERT_EQ(file.size(), 2u);
+    EXPECT_EQ(file.refusedLines(), 1u);
+    EXPECT_FALSE(file.refresh().changed);
+
+    GetParam().change(journal, oneLine);
+    const teacher::DetailFile::Look second = file.refresh();
+    EXPECT_TRUE(second.changed);
+    EXPECT_EQ(second.readWhole, GetParam().readWhole);
+    EXPECT_EQ(file.present(), GetParam().present);
+    EXPECT_EQ(file.size(), GetParam().lines);
+    if (file.size() > 0) {
+        EXPECT_EQ(file.localTime(file.size() - 1), "2027-01-04T09:15:00");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, DetailFileChangeTest, ::testing::ValuesIn(kDetailChanges), kit::tests::ParamName());
 
 } // namespace
