@@ -71,6 +71,8 @@ void DetailPairing::update(const std::vector<JournalRecord> &records, std::size_
 {
     if (records.size() < m_recordNames.size())
         reset(); // read again from its start without being told
+    if (details == 0 && !m_anchored)
+        return; // no detail journal: nothing to keep
     m_records = &records;
     m_detailOf.resize(records.size(), kNone);
     m_recordNames.resize(records.size(), 0);

@@ -453,7 +453,10 @@ void ResultsTab::refresh()
     if (m_stepsInLook > 1) {
         QTimer::singleShot(0, this, &ResultsTab::updateDamage);
         QTimer::singleShot(0, this, &ResultsTab::updateClassChoice);
-        QTimer::singleShot(0, this, [this, step] { finishLook(step); });
+        QTimer::singleShot(0, this, [this, step, source = m_source.get()] {
+            if (source == m_source.get()) // not another folder since
+                finishLook(step);
+        });
     } else {
         updateDamage();
         updateClassChoice();
