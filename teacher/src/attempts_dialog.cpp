@@ -18,6 +18,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <utility>
+
 namespace teacher {
 
 namespace {
@@ -61,8 +64,8 @@ QString shownTime(const std::string &finishedAt)
 
 } // namespace
 
-AttemptsDialog::AttemptsDialog(
-    const JournalModel &model, const JournalSource &source, int row, QWidget *parent)
+AttemptsDialog::AttemptsDialog(const JournalModel &model, const JournalSource &source,
+    std::optional<AskedQuestions> asked, int row, QWidget *parent)
     : QDialog(parent)
     , m_note(new QLabel(this))
     , m_attempts(table(this, "attemptsTable", QStringLiteral("Попытки"),
@@ -71,7 +74,9 @@ AttemptsDialog::AttemptsDialog(
               QStringLiteral("Отметка")}))
     , m_answersCaption(new QLabel(this))
     , m_answers(table(this, "answersTable", QStringLiteral("Ответы попытки"),
-          {QStringLiteral("Вопрос"), QStringLiteral("Ответ"), QStringLiteral("Верно")}))
+          {QStringLiteral("Вопрос"), QStringLiteral("Ответ"), QStringLiteral("Верно"),
+              QStringLiteral("Текст вопроса")}))
+    , m_asked(std::move(asked))
 {
     setObjectName(QStringLiteral("attemptsDialog"));
     const JournalRecord &chosen = model.record(row);
@@ -159,17 +164,32 @@ void AttemptsDialog::showAnswers(int attempt)
         return;
     }
     const biotest::DetailRecord &detail = *m_details[static_cast<std::size_t>(attempt)];
+    const bool known = m_asked
+        && std::find(m_asked->fingerprints.begin(), m_asked->fingerprints.end(), detail.fingerprint)
+            != m_asked->fingerprints.end();
     m_answersCaption->setText(
-        QStringLiteral("&Ответы попытки № %1:").arg(m_attempts->item(attempt, NumberColumn)->text()));
+        QStringLiteral("&Ответы попытки № %1").arg(m_attempts->item(attempt, NumberColumn)->text())
+        + (known ? QStringLiteral(":")
+                 : QStringLiteral(
+                     " (вопросы в t1.txt с тех пор изменились: показаны только буквы ответов):")));
     m_answers->setRowCount(static_cast<int>(detail.answers.size()));
     for (int q = 0; q < static_cast<int>(detail.answers.size()); ++q) {
         const biotest::AnswerGiven &answer = detail.answers[static_cast<std::size_t>(q)];
-        const QStringList cells = {QString::number(q + 1),
-            answer.chosen ? kit::fromUtf8(optionLetter(*answer.chosen)) : QStringLiteral("нет ответа"),
-            answer.right ? QStringLiteral("верно") : QStringLiteral("неверно")};
-        for (int column = 0; column < cells.size(); ++column)
-            m_answers->setItem(q, column, new QTableWidgetItem(cells[column]));
+        const auto question = static_cast<std::size_t>(q);
+        QString chosen =
+            answer.chosen ? kit::fromUtf8(optionLetter(*answer.chosen)) : QStringLiteral("нет ответа");
+        if (known && answer.chosen)
+            chosen += QStringLiteral(": ") + kit::fromUtf8(m_asked->options[question][*answer.chosen]);
+        const QStringList cells = {QString::number(q + 1), chosen,
+            answer.right ? QStringLiteral("верно") : QStringLiteral("неверно"),
+            known ? kit::fromUtf8(m_asked->prompts[question]) : QString()};
+        for (int column = 0; column < cells.size(); ++column) {
+            auto *item = new QTableWidgetItem(cells[column]);
+            item->setToolTip(cells[column]);
+            m_answers->setItem(q, column, item);
+        }
     }
+    m_answers->resizeColumnToContents(1);
 }
 
 } // namespace teacher

@@ -55,7 +55,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <set>
 #include <utility>
 
 namespace teacher {
@@ -702,7 +701,8 @@ void ResultsTab::showAttempts()
         kit::announce(this, QStringLiteral("Сначала выберите в таблице строку ученика."));
         return;
     }
-    auto *dialog = new AttemptsDialog(*m_model, *m_source, m_filter->mapToSource(current).row(), this);
+    auto *dialog = new AttemptsDialog(
+        *m_model, *m_source, askedQuestions(m_folder / "t1.txt"), m_filter->mapToSource(current).row(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }

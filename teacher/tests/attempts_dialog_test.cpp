@@ -9,6 +9,7 @@
 #include "results_tab.h"
 
 #include "teacher/journal_source.h"
+#include "teacher/question_facility.h"
 
 #include "biotest/detail_journal.h"
 
@@ -28,7 +29,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -73,6 +76,7 @@ protected:
                     + line("Иванов Пётр 7Б", 70, "2027-01-04T09:15:07", "kab12-03")
                     + line("Орлов Сергей", 52, "2027-01-04T09:16:00", "kab12-04")
                     + line("иванов петр 7б", 96, "2027-01-04T10:02:30", "kab12-05");
+        std::filesystem::copy_file(BIOTEST_SAMPLE_FILE, folder / "t1.txt");
         tab.resize(1000, 600);
         tab.openFolder();
         tab.show();
@@ -124,13 +128,21 @@ TEST_F(AttemptsTest, EnterOnARowListsThePupilsAttemptsWithTimeComputerAndAnswers
             ->text()
             .contains(QStringLiteral("Для 1 из них в журнале подробностей t2-details.csv строки нет")));
 
-    // The attempt of the row chosen is the current one, its answers shown.
+    // The attempt of the row chosen is the current one, its answers shown
+    // with the texts of the sample questions it was made with.
     EXPECT_EQ(attempts->currentRow(), 1);
     auto *answers = dialog->findChild<QTableWidget *>(QStringLiteral("answersTable"));
+    const std::optional<teacher::AskedQuestions> sample = teacher::askedQuestions(BIOTEST_SAMPLE_FILE);
+    ASSERT_TRUE(sample);
+    const auto text = [](const std::string &utf8) { return QString::fromStdString(utf8); };
     ASSERT_EQ(answers->rowCount(), 27);
-    EXPECT_EQ(rowOf(answers, 0), (QStringList{"1", "а", "верно"}));
-    EXPECT_EQ(rowOf(answers, 5), (QStringList{"6", "б", "неверно"}));
-    EXPECT_EQ(rowOf(answers, 26), (QStringList{"27", "нет ответа", "неверно"}));
+    EXPECT_EQ(rowOf(answers, 0),
+        (QStringList{"1", "а: " + text(sample->options[0][0]), "верно", text(sample->prompts[0])}));
+    EXPECT_EQ(rowOf(answers, 5),
+        (QStringList{"6", "б: " + text(sample->options[5][1]), "неверно", text(sample->prompts[5])}));
+    EXPECT_EQ(rowOf(answers, 26), (QStringList{"27", "нет ответа", "неверно", text(sample->prompts[26])}));
+    EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("answersCaption"))->text(),
+        QStringLiteral("&Ответы попытки № 3:"));
 
     // The attempt from before the detail journal has no answers to show.
     attempts->setCurrentCell(0, 0);
@@ -138,6 +150,21 @@ TEST_F(AttemptsTest, EnterOnARowListsThePupilsAttemptsWithTimeComputerAndAnswers
     EXPECT_FALSE(answers->isEnabled());
     EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("answersCaption"))->text(),
         QStringLiteral("Ответы этой попытки не записаны."));
+    dialog->close();
+}
+
+// Questions changed since the attempt: its letters alone, and why.
+TEST_F(AttemptsTest, AnAttemptWithOtherQuestionsShowsTheLettersAlone)
+{
+    std::filesystem::remove(folder / "t1.txt");
+    QDialog *dialog = openWithEnter(QStringLiteral("5"));
+    ASSERT_NE(dialog, nullptr);
+    auto *answers = dialog->findChild<QTableWidget *>(QStringLiteral("answersTable"));
+    ASSERT_EQ(answers->rowCount(), 27);
+    EXPECT_EQ(rowOf(answers, 1), (QStringList{"2", "б", "верно", ""}));
+    EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("answersCaption"))->text(),
+        QStringLiteral("&Ответы попытки № 5 (вопросы в t1.txt с тех пор изменились: показаны только буквы "
+                       "ответов):"));
     dialog->close();
 }
 
