@@ -178,8 +178,11 @@ void AttemptsDialog::showAnswers(int attempt)
         const auto question = static_cast<std::size_t>(q);
         QString chosen =
             answer.chosen ? kit::fromUtf8(optionLetter(*answer.chosen)) : QStringLiteral("нет ответа");
-        if (known && answer.chosen)
-            chosen += QStringLiteral(": ") + kit::fromUtf8(m_asked->options[question][*answer.chosen]);
+        if (known && answer.chosen) {
+            // An option most often starts with its own letter, «а) …».
+            const QString option = kit::fromUtf8(m_asked->options[question][*answer.chosen]);
+            chosen = option.startsWith(chosen) ? option : chosen + QStringLiteral(") ") + option;
+        }
         const QStringList cells = {QString::number(q + 1), chosen,
             answer.right ? QStringLiteral("верно") : QStringLiteral("неверно"),
             known ? kit::fromUtf8(m_asked->prompts[question]) : QString()};

@@ -136,10 +136,12 @@ TEST_F(AttemptsTest, EnterOnARowListsThePupilsAttemptsWithTimeComputerAndAnswers
     ASSERT_TRUE(sample);
     const auto text = [](const std::string &utf8) { return QString::fromStdString(utf8); };
     ASSERT_EQ(answers->rowCount(), 27);
+    // The sample's options start with their letters: «а) …».
     EXPECT_EQ(rowOf(answers, 0),
-        (QStringList{"1", "а: " + text(sample->options[0][0]), "верно", text(sample->prompts[0])}));
+        (QStringList{"1", text(sample->options[0][0]), "верно", text(sample->prompts[0])}));
+    EXPECT_TRUE(rowOf(answers, 0)[1].startsWith(QStringLiteral("а) ")));
     EXPECT_EQ(rowOf(answers, 5),
-        (QStringList{"6", "б: " + text(sample->options[5][1]), "неверно", text(sample->prompts[5])}));
+        (QStringList{"6", text(sample->options[5][1]), "неверно", text(sample->prompts[5])}));
     EXPECT_EQ(rowOf(answers, 26), (QStringList{"27", "нет ответа", "неверно", text(sample->prompts[26])}));
     EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("answersCaption"))->text(),
         QStringLiteral("&Ответы попытки № 3:"));
