@@ -12,8 +12,8 @@
 // record is of this lesson once paired), and each new record comes with its
 // line. With "stall", the log is 64 MB of such records (the most the
 // journal reads) and what is measured is the longest time the window's event
-// loop does not turn while the log is opened and read. A benchmark, not a
-// test.
+// loop does not turn while the log is opened and read, and then how long a
+// search and a sort take over its million rows. A benchmark, not a test.
 //
 //     build/bench/journal_open [ROUNDS] [damaged] [details]
 //     build/bench/journal_open stall
@@ -31,6 +31,7 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -143,12 +144,29 @@ int stallBench(const std::filesystem::path &testFolder)
     }
     const double total = millisecondsSince(start);
     longest = std::max(longest, millisecondsSince(last));
+    ticker.stop();
+
+    // What the teacher then does at once, each in one go: a letter typed in
+    // the search, and a sort by another column.
+    auto *search = tab.findChild<QLineEdit *>(QStringLiteral("searchLine"));
+    auto at = std::chrono::steady_clock::now();
+    search->setText(QStringLiteral("а"));
+    QCoreApplication::processEvents();
+    const double searched = millisecondsSince(at);
+    search->clear();
+    QCoreApplication::processEvents();
+    at = std::chrono::steady_clock::now();
+    tab.findChild<QTableView *>(QStringLiteral("journalTable"))->sortByColumn(3, Qt::DescendingOrder);
+    QCoreApplication::processEvents();
+    const double sorted = millisecondsSince(at);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("result log: %d records each with a damaged line, %.1f MB\n", records,
         static_cast<double>(std::filesystem::file_size(log)) / (1 << 20));
     std::printf("read to its end in:                        %.0f ms\n", total);
     std::printf("longest stall of the event loop:           %.1f ms\n", longest);
+    std::printf("then a letter typed in the search:         %.0f ms\n", searched);
+    std::printf("then sorted by the percentage:             %.0f ms\n", sorted);
     std::printf(
         "peak memory of the process:                %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024);
     return 0;
