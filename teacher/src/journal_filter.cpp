@@ -14,6 +14,8 @@ JournalFilter::JournalFilter(QObject *parent)
 {
     setSortRole(JournalModel::kSortRole);
     setSortLocaleAware(true);
+    connect(this, &QSortFilterProxyModel::sourceModelChanged, this,
+        [this] { m_journal = qobject_cast<const JournalModel *>(sourceModel()); });
 }
 
 // A class, a search or a choice of attempts leaves rows out all over the
@@ -23,13 +25,18 @@ JournalFilter::JournalFilter(QObject *parent)
 // records: 820 ms against 20).
 void JournalFilter::setSchoolClass(const QString &schoolClass)
 {
+    if (schoolClass == m_schoolClass)
+        return;
     m_schoolClass = schoolClass;
     invalidate();
 }
 
 void JournalFilter::setSearch(const QString &text)
 {
-    m_search = QByteArray::fromStdString(foldForMatching(text.toStdString()));
+    const QByteArray search = QByteArray::fromStdString(foldForMatching(text.toStdString()));
+    if (search == m_search)
+        return;
+    m_search = search;
     invalidate();
 }
 
@@ -69,6 +76,10 @@ bool JournalFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourcePar
 
 bool JournalFilter::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
+    if (m_journal) {
+        if (const auto a = m_journal->numberToSortBy(left.row(), left.column()))
+            return *a < *m_journal->numberToSortBy(right.row(), right.column());
+    }
     if (left.column() == JournalModel::ClassColumn) {
         const QByteArray a = left.data(JournalModel::kSortRole).toString().toUtf8();
         const QByteArray b = right.data(JournalModel::kSortRole).toString().toUtf8();

@@ -92,6 +92,26 @@ const JournalRecord &JournalModel::record(int row) const
     return *m_unfinished;
 }
 
+std::optional<qint64> JournalModel::numberToSortBy(int row, int column) const
+{
+    const JournalRecord &r = record(row);
+    switch (column) {
+    case NumberColumn:
+    case LessonColumn:
+        return static_cast<qint64>(r.number);
+    case PercentColumn:
+        return r.percentage;
+    case GradeColumn:
+        return static_cast<qint64>(gradeIndexOf(r.grade));
+    case MarkColumn:
+        return biotest::markFor(r.percentage);
+    case AttemptsColumn:
+        return static_cast<qint64>(m_pupils.rowsOf(m_pupils.pupilOf(static_cast<std::size_t>(row))).size());
+    default:
+        return std::nullopt;
+    }
+}
+
 int JournalModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_rows;

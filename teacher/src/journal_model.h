@@ -50,6 +50,9 @@ public:
     void update(JournalChange::Kind kind);
 
     const JournalRecord &record(int row) const;
+    // The kSortRole value of a column that sorts by a number, without a
+    // QVariant: what sorting a long journal compares; none for the others.
+    std::optional<qint64> numberToSortBy(int row, int column) const;
     const PupilIndex &pupils() const noexcept { return m_pupils; }
     // The classes of the rows, in the order classBefore() gives, and whether
     // any row has none: kept as rows come, not gathered again.
