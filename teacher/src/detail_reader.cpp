@@ -3,65 +3,13 @@
 
 #include "teacher/detail_reader.h"
 
-#include "teacher/pupils.h"
-
-#include "biotest/read_only_file.h"
+#include "teacher/detail_pairing.h"
 
 #include "text/utf8.h"
 
 namespace teacher {
 
 namespace {
-
-// Splits the bytes into rows of cells; a quoted cell may hold `;`, quotes
-// doubled and line ends.
-std::vector<std::vector<std::string>> csvRows(std::string_view bytes)
-{
-    std::vector<std::vector<std::string>> rows;
-    std::vector<std::string> row;
-    std::string cell;
-    bool quoted = false;
-    bool any = false;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < bytes.size() && bytes[i + 1] == '"') {
-                cell += '"';
-                ++i;
-            } else if (c == '"')
-                quoted = false;
-            else
-                cell += c;
-            continue;
-        }
-        if (c == '"' && cell.empty()) {
-            quoted = true;
-            any = true;
-        } else if (c == ';') {
-            row.push_back(std::move(cell));
-            cell.clear();
-            any = true;
-        } else if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
-            if (any || !cell.empty()) {
-                row.push_back(std::move(cell));
-                rows.push_back(std::move(row));
-            }
-            row.clear();
-            cell.clear();
-            any = false;
-        } else {
-            cell += c;
-            any = true;
-        }
-    }
-    if (any || !cell.empty()) {
-        row.push_back(std::move(cell));
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
 
 std::string unguarded(std::string cell)
 {
@@ -107,7 +55,9 @@ std::optional<biotest::AnswerGiven> answerOf(std::string_view cell)
     return std::nullopt;
 }
 
-std::optional<biotest::DetailRecord> recordOf(std::vector<std::string> cells)
+} // namespace
+
+std::optional<biotest::DetailRecord> detailRecordOf(std::vector<std::string> cells)
 {
     if (cells.size() != biotest::kDetailJournalColumns)
         return std::nullopt;
@@ -134,14 +84,84 @@ std::optional<biotest::DetailRecord> recordOf(std::vector<std::string> cells)
     return record;
 }
 
-bool sameName(std::string_view logName, std::string_view detailName)
+void CsvRowSplitter::endCell()
 {
-    if (logName.find('?') != std::string_view::npos)
-        return true; // t2.txt could not hold some character of it
-    return foldForMatching(logName) == foldForMatching(detailName);
+    m_row.push_back(std::move(m_cell));
+    m_cell.clear();
 }
 
-} // namespace
+void CsvRowSplitter::endRow(const RowTaker &row)
+{
+    if (m_any || !m_cell.empty()) {
+        endCell();
+        row(m_overlong ? nullptr : &m_row);
+    }
+    m_row.clear();
+    m_cell.clear();
+    m_any = false;
+    m_overlong = false;
+    m_rowBytes = 0;
+}
+
+void CsvRowSplitter::take(std::string_view bytes, const RowTaker &row)
+{
+    for (const char c : bytes) {
+        if (m_afterCr) {
+            m_afterCr = false;
+            if (c == '\n')
+                continue;
+        }
+        if (m_quoted) {
+            if (!m_quoteSeen) {
+                if (c == '"')
+                    m_quoteSeen = true;
+                else
+                    keep(c);
+                continue;
+            }
+            m_quoteSeen = false;
+            if (c == '"') {
+                keep('"');
+                continue;
+            }
+            m_quoted = false; // the quote closed the quoted part; this byte goes on unquoted
+        }
+        if (c == '"' && m_cell.empty()) {
+            m_quoted = true;
+            m_any = true;
+        } else if (c == ';') {
+            endCell();
+            m_any = true;
+        } else if (c == '\r' || c == '\n') {
+            m_afterCr = c == '\r';
+            endRow(row);
+        } else {
+            keep(c);
+            m_any = true;
+        }
+    }
+}
+
+void CsvRowSplitter::finish(const RowTaker &row)
+{
+    m_quoted = false;
+    m_quoteSeen = false;
+    endRow(row);
+}
+
+void CsvRowSplitter::keep(char c)
+{
+    if (++m_rowBytes > kMaxRowBytes) {
+        m_overlong = true;
+        return;
+    }
+    m_cell += c;
+}
+
+bool isDetailHeader(const std::vector<std::string> &cells)
+{
+    return !cells.empty() && cells[0] == "Окончание теста";
+}
 
 DetailContents parseDetailJournal(std::string_view bytes)
 {
@@ -149,39 +169,34 @@ DetailContents parseDetailJournal(std::string_view bytes)
         bytes.remove_prefix(kit::text::kUtf8ByteOrderMark.size());
     DetailContents contents;
     bool first = true;
-    for (std::vector<std::string> &cells : csvRows(bytes)) {
-        const bool header = first && !cells.empty() && cells[0] == "Окончание теста";
+    const auto row = [&contents, &first](std::vector<std::string> *cells) {
+        const bool header = first && cells && isDetailHeader(*cells);
         first = false;
         if (header)
-            continue;
-        if (auto record = recordOf(std::move(cells)))
+            return;
+        if (auto record = cells ? detailRecordOf(std::move(*cells)) : std::nullopt)
             contents.records.push_back(std::move(*record));
         else
             ++contents.refusedLines;
-    }
+    };
+    CsvRowSplitter splitter;
+    splitter.take(bytes, row);
+    splitter.finish(row);
     return contents;
-}
-
-std::optional<DetailContents> readDetailJournal(const std::filesystem::path &path, std::uint64_t maxBytes)
-{
-    const std::optional<std::string> bytes = biotest::readWholeFile(path, maxBytes);
-    if (!bytes)
-        return std::nullopt;
-    return parseDetailJournal(*bytes);
 }
 
 std::vector<std::optional<std::size_t>> pairWithDetails(
     const std::vector<JournalRecord> &records, const std::vector<biotest::DetailRecord> &details)
 {
+    std::vector<PairingKey> keys;
+    keys.reserve(details.size());
+    for (const biotest::DetailRecord &detail : details)
+        keys.push_back(pairingKeyOf(detail.studentAndClass, detail.percentage));
+    DetailPairing pairing;
+    pairing.update(records, keys.size(), [&keys](std::size_t detail) { return keys[detail]; });
     std::vector<std::optional<std::size_t>> paired(records.size());
-    std::size_t r = records.size();
-    std::size_t d = details.size();
-    while (r > 0 && d > 0 && records[r - 1].percentage == details[d - 1].percentage
-        && sameName(records[r - 1].nameAndClass, details[d - 1].studentAndClass)) {
-        --r;
-        --d;
-        paired[r] = d;
-    }
+    for (std::size_t record = 0; record < records.size(); ++record)
+        paired[record] = pairing.detailOf(record);
     return paired;
 }
 

@@ -3,17 +3,12 @@
 
 #include "teacher/journal.h"
 
-#include "biotest/read_only_file.h"
-
 #include <system_error>
 #include <utility>
 
 namespace teacher {
 
 namespace {
-
-constexpr std::size_t kChunkSize = 64 * 1024;
-constexpr std::size_t kLastBytesKept = 64;
 
 std::string fileName(const std::filesystem::path &path)
 {
@@ -55,122 +50,80 @@ std::string openFailure(const std::filesystem::path &path, biotest::ReadOpenProb
 } // namespace
 
 Journal::Journal(std::filesystem::path path)
-    : m_path(std::move(path))
+    : m_file(std::move(path), kMaxBytes)
 {
 }
 
-void Journal::forget()
+JournalChange Journal::refresh(std::uint64_t budget)
 {
-    m_parser = JournalParser();
-    m_offset = 0;
-    m_lastBytes.clear();
-    m_seenFile = false;
-}
-
-JournalChange Journal::readFromStart(std::string message)
-{
-    forget();
-    // A log emptied or replaced while the journal was open starts the
-    // lesson again: what it holds now was there before.
-    if (!message.empty())
-        m_recordsAtOpen.reset();
-    return {JournalChange::Kind::ReadWhole, std::move(message)};
-}
-
-JournalChange Journal::unreadable() const
-{
-    return {JournalChange::Kind::Failed, "Журнал результатов " + fileName(m_path) + " не удаётся прочитать."};
-}
-
-std::optional<JournalChange> Journal::compareWithLastLook(
-    biotest::ReadOnlyFile &file, const biotest::OpenFileState &state)
-{
-    if (!m_seenFile)
-        return readFromStart("");
-    if (state.volume != m_volume || state.index != m_index)
-        return readFromStart("Файл журнала заменён другим: журнал прочитан заново.");
-    if (state.size < m_offset)
-        return readFromStart("Файл журнала стал короче (его очистили или изменили): журнал прочитан заново.");
-    if (m_lastBytes.empty())
-        return JournalChange();
-    std::string again(m_lastBytes.size(), '\0');
-    std::optional<std::size_t> got;
-    if (file.seek(m_offset - m_lastBytes.size()))
-        got = file.read(again.data(), again.size());
-    if (got && *got == again.size() && again == m_lastBytes)
-        return JournalChange();
-    if (!file.seek(0))
-        return std::nullopt;
-    return readFromStart("Файл журнала изменён не в конце: журнал прочитан заново.");
-}
-
-std::optional<bool> Journal::readOn(biotest::ReadOnlyFile &file)
-{
-    std::string chunk(kChunkSize, '\0');
-    bool grew = false;
-    while (m_offset < kMaxBytes) {
-        const auto got = file.read(chunk.data(), chunk.size());
-        if (!got)
-            return std::nullopt;
-        if (*got == 0)
-            break;
-        const std::string_view piece(chunk.data(), *got);
-        m_parser.take(piece);
-        m_offset += *got;
-        grew = true;
-        keepLastBytes(piece);
-    }
-    return grew;
-}
-
-void Journal::keepLastBytes(std::string_view piece)
-{
-    if (piece.size() >= kLastBytesKept) {
-        m_lastBytes.assign(piece.substr(piece.size() - kLastBytesKept));
-        return;
-    }
-    m_lastBytes += piece;
-    if (m_lastBytes.size() > kLastBytesKept)
-        m_lastBytes.erase(0, m_lastBytes.size() - kLastBytesKept);
-}
-
-JournalChange Journal::refresh()
-{
-    biotest::ReadOnlyFile file;
-    if (const auto problem = file.open(m_path)) {
+    const bool seenBefore = m_file.seen();
+    const FileLook look = m_file.look(
+        budget,
+        [this](std::uint64_t size) {
+            m_parser = JournalParser();
+            m_parser.reserveFor(size);
+        },
+        [this](std::string_view bytes) { m_parser.take(bytes); });
+    JournalChange change;
+    change.more = look.more;
+    change.read = m_file.offset();
+    change.size = look.size;
+    switch (look.kind) {
+    case FileLook::Kind::OpenFailed:
         // What was shown came from a file that is gone or unreadable now;
         // whatever comes under the name next came in during the lesson.
-        if (m_seenFile)
-            forget();
-        if (*problem == biotest::ReadOpenProblem::NotFound)
+        if (seenBefore)
+            m_parser = JournalParser();
+        if (look.problem == biotest::ReadOpenProblem::NotFound)
             m_recordsAtOpen = 0;
-        const bool missing = *problem == biotest::ReadOpenProblem::NotFound;
-        return {missing ? JournalChange::Kind::Missing : JournalChange::Kind::Failed,
-            openFailure(m_path, *problem)};
+        change.kind = look.problem == biotest::ReadOpenProblem::NotFound ? JournalChange::Kind::Missing
+                                                                         : JournalChange::Kind::Failed;
+        change.message = openFailure(m_file.path(), look.problem);
+        return change;
+    case FileLook::Kind::TooLarge:
+        change.kind = JournalChange::Kind::Failed;
+        change.message = "Журнал результатов " + fileName() + " слишком велик ("
+            + std::to_string(look.size / (1024 * 1024)) + " МБ): это не журнал теста. Выберите другую папку.";
+        return change;
+    case FileLook::Kind::Failed:
+        m_file.forget();
+        change.kind = JournalChange::Kind::Failed;
+        change.message = "Журнал результатов " + fileName() + " не удаётся прочитать.";
+        return change;
+    case FileLook::Kind::ReadWhole:
+        change.kind = JournalChange::Kind::ReadWhole;
+        switch (look.reread) {
+        case FileLook::Reread::First:
+            break;
+        case FileLook::Reread::Replaced:
+            change.message = "Файл журнала заменён другим: журнал прочитан заново.";
+            break;
+        case FileLook::Reread::Shorter:
+            change.message = "Файл журнала стал короче (его очистили или изменили): журнал прочитан заново.";
+            break;
+        case FileLook::Reread::ChangedInside:
+            change.message = "Файл журнала изменён не в конце: журнал прочитан заново.";
+            break;
+        }
+        // A log emptied or replaced while the journal was open starts the
+        // lesson again: what it holds now was there before.
+        if (!change.message.empty())
+            m_recordsAtOpen.reset();
+        break;
+    case FileLook::Kind::Appended:
+        change.kind = JournalChange::Kind::Appended;
+        break;
+    case FileLook::Kind::Unchanged:
+        break;
     }
-    const auto state = file.state();
-    if (!state)
-        return unreadable();
-    if (state->size > kMaxBytes)
-        return {JournalChange::Kind::Failed,
-            "Журнал результатов " + fileName(m_path) + " слишком велик ("
-                + std::to_string(state->size / (1024 * 1024))
-                + " МБ): это не журнал теста. Выберите другую папку."};
-
-    std::optional<JournalChange> change = compareWithLastLook(file, *state);
-    if (!change)
-        return unreadable();
-    m_seenFile = true;
-    m_volume = state->volume;
-    m_index = state->index;
-    const std::optional<bool> grew = readOn(file);
-    if (!grew)
-        return unreadable();
-    if (!m_recordsAtOpen)
+    if (!m_recordsAtOpen && !look.more)
         m_recordsAtOpen = m_parser.records().size() + (m_parser.unfinishedRecord() ? 1 : 0);
-    if (change->kind == JournalChange::Kind::Unchanged && *grew)
-        change->kind = JournalChange::Kind::Appended;
-    return *change;
+    return change;
+}
+
+std::string Journal::fileName() const
+{
+    return teacher::fileName(m_file.path());
 }
 
 } // namespace teacher

@@ -11,6 +11,8 @@
 
 namespace teacher {
 
+class JournalModel;
+
 // The rows of one class (or of all, or of those without one), whose name
 // line holds the searched text (both folded for matching: «Семен» finds
 // «Семён»), every attempt or each pupil's last or best, sorted by the
@@ -41,6 +43,8 @@ private:
     QByteArray m_search;
     std::optional<AttemptChoice> m_attempts;
     int m_firstRow = 0;
+    // The source as the journal's model, whose numbers sort without QVariant.
+    const JournalModel *m_journal = nullptr;
 };
 
 } // namespace teacher

@@ -18,6 +18,7 @@ namespace teacher {
 JournalModel::JournalModel(const Journal &journal, QObject *parent)
     : QAbstractTableModel(parent)
     , m_journal(journal)
+    , m_classes(classBefore)
 {
 }
 
@@ -36,6 +37,10 @@ void JournalModel::update(JournalChange::Kind kind)
         m_unfinished = std::move(unfinished);
         m_rows = after;
         m_pupils.clear();
+        m_classes.clear();
+        m_lessonStart = kNoLesson;
+        m_anyWithoutClass = false;
+        m_pupils.reserve(m_journal.contents().records().capacity());
         indexPupils();
         endResetModel();
         return;
@@ -58,8 +63,14 @@ void JournalModel::update(JournalChange::Kind kind)
 
 void JournalModel::indexPupils()
 {
-    for (auto row = m_pupils.rowCount(); row < static_cast<std::size_t>(m_rows); ++row)
-        m_pupils.add(record(static_cast<int>(row)));
+    for (auto row = m_pupils.rowCount(); row < static_cast<std::size_t>(m_rows); ++row) {
+        const JournalRecord &r = record(static_cast<int>(row));
+        m_pupils.add(r);
+        if (r.schoolClass.empty())
+            m_anyWithoutClass = true;
+        else
+            m_classes.insert(r.schoolClass);
+    }
 }
 
 void JournalModel::setLessonStart(std::size_t row)
@@ -79,6 +90,26 @@ const JournalRecord &JournalModel::record(int row) const
     if (static_cast<std::size_t>(row) < records.size())
         return records[static_cast<std::size_t>(row)];
     return *m_unfinished;
+}
+
+std::optional<qint64> JournalModel::numberToSortBy(int row, int column) const
+{
+    const JournalRecord &r = record(row);
+    switch (column) {
+    case NumberColumn:
+    case LessonColumn:
+        return static_cast<qint64>(r.number);
+    case PercentColumn:
+        return r.percentage;
+    case GradeColumn:
+        return static_cast<qint64>(gradeIndexOf(r.grade));
+    case MarkColumn:
+        return biotest::markFor(r.percentage);
+    case AttemptsColumn:
+        return static_cast<qint64>(m_pupils.rowsOf(m_pupils.pupilOf(static_cast<std::size_t>(row))).size());
+    default:
+        return std::nullopt;
+    }
 }
 
 int JournalModel::rowCount(const QModelIndex &parent) const

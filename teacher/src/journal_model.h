@@ -8,7 +8,11 @@
 
 #include <QAbstractTableModel>
 
+#include <limits>
 #include <optional>
+#include <set>
+#include <string>
+#include <string_view>
 
 namespace teacher {
 
@@ -46,7 +50,15 @@ public:
     void update(JournalChange::Kind kind);
 
     const JournalRecord &record(int row) const;
+    // The kSortRole value of a column that sorts by a number, without a
+    // QVariant: what sorting a long journal compares; none for the others.
+    std::optional<qint64> numberToSortBy(int row, int column) const;
     const PupilIndex &pupils() const noexcept { return m_pupils; }
+    // The classes of the rows, in the order classBefore() gives, and whether
+    // any row has none: kept as rows come, not gathered again.
+    using ClassSet = std::set<std::string, bool (*)(std::string_view, std::string_view)>;
+    const ClassSet &classes() const noexcept { return m_classes; }
+    bool anyWithoutClass() const noexcept { return m_anyWithoutClass; }
 
     // The first row of this lesson: it and those after it are marked.
     void setLessonStart(std::size_t row);
@@ -62,7 +74,12 @@ private:
 
     const Journal &m_journal;
     PupilIndex m_pupils;
-    std::size_t m_lessonStart = 0;
+    ClassSet m_classes;
+    bool m_anyWithoutClass = false;
+    // Not known yet for rows read afresh: none is of this lesson, so that
+    // setting it marks the lesson's rows alone.
+    std::size_t m_lessonStart = kNoLesson;
+    static constexpr std::size_t kNoLesson = std::numeric_limits<std::size_t>::max();
     std::optional<JournalRecord> m_unfinished;
     int m_rows = 0;
 };

@@ -55,6 +55,13 @@ void addToRun(DamagedLines &run, std::size_t line, const std::string &text, bool
 
 } // namespace
 
+void JournalParser::reserveFor(std::uint64_t bytes)
+{
+    // A record is three lines of at least 30 bytes together; untouched, the
+    // room costs no memory.
+    m_records.reserve(static_cast<std::size_t>(bytes / 30));
+}
+
 void JournalParser::take(std::string_view bytes)
 {
     for (const char c : bytes) {

@@ -76,6 +76,13 @@ std::size_t PupilIndex::add(const JournalRecord &record)
     return place->second;
 }
 
+void PupilIndex::reserve(std::size_t rows)
+{
+    m_byKey.reserve(rows);
+    m_pupils.reserve(rows);
+    m_pupilOfRow.reserve(rows);
+}
+
 void PupilIndex::clear()
 {
     m_byKey.clear();

@@ -3,6 +3,7 @@
 
 #include "results_tab.h"
 
+#include "attempts_dialog.h"
 #include "controls.h"
 #include "damage_model.h"
 #include "grade_chart.h"
@@ -54,7 +55,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <set>
+#include <utility>
 
 namespace teacher {
 
@@ -143,6 +144,7 @@ ResultsTab::ResultsTab(const std::filesystem::path &folder, QWidget *parent)
     , m_views(new QTabWidget(this))
     , m_questionsNote(label(this, "questionsNote"))
     , m_questionsTable(new QTableWidget(0, 4, this))
+    , m_attemptsButton(button(this, "attemptsButton", QStringLiteral("Попытки &ученика…")))
     , m_csvButton(button(this, "csvButton", QStringLiteral("Сохранить в &CSV…")))
     , m_printButton(button(this, "printButton", QStringLiteral("П&ечать…")))
     , m_pdfButton(button(this, "pdfButton", QStringLiteral("Сохранить в &PDF…")))
@@ -152,6 +154,8 @@ ResultsTab::ResultsTab(const std::filesystem::path &folder, QWidget *parent)
     setUpJournalTable();
     setUpDamageList();
     setUpSummaryTable();
+    connect(m_attemptsButton, &QPushButton::clicked, this, &ResultsTab::showAttempts);
+    connect(m_table, &QTableView::activated, this, &ResultsTab::showAttempts);
     connect(m_csvButton, &QPushButton::clicked, this, &ResultsTab::saveCsv);
     connect(m_printButton, &QPushButton::clicked, this, &ResultsTab::print);
     connect(m_pdfButton, &QPushButton::clicked, this, &ResultsTab::savePdf);
@@ -160,7 +164,7 @@ ResultsTab::ResultsTab(const std::filesystem::path &folder, QWidget *parent)
     // Tab goes as the eye reads, top to bottom, left to right.
     kit::setTabOrder({m_folderLine, m_chooseButton, m_statusLabel, m_classChoice, m_searchLine,
         m_attemptChoice, m_periodChoice, m_lessonTime, m_table, m_damageList, m_views->findChild<QTabBar *>(),
-        m_summaryTable, m_questionsTable, m_csvButton, m_printButton, m_pdfButton});
+        m_summaryTable, m_questionsTable, m_attemptsButton, m_csvButton, m_printButton, m_pdfButton});
 
     m_timer.setInterval(kCheckIntervalMs);
     connect(&m_timer, &QTimer::timeout, this, &ResultsTab::refresh);
@@ -356,6 +360,7 @@ void ResultsTab::layOut()
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
+    buttons->addWidget(m_attemptsButton);
     buttons->addWidget(m_csvButton);
     buttons->addWidget(m_printButton);
     buttons->addWidget(m_pdfButton);
@@ -380,9 +385,11 @@ void ResultsTab::openFolder()
     m_damageList->setModel(nullptr);
     m_damage.reset();
     m_model.reset();
-    m_journal = std::make_unique<Journal>(logFile());
-    m_model = std::make_unique<JournalModel>(*m_journal);
-    m_damage = std::make_unique<DamageModel>(m_journal->contents());
+    m_source = std::make_unique<JournalSource>(m_folder);
+    m_rowsBeforeLook = -1;
+    m_stepsInLook = 0;
+    m_model = std::make_unique<JournalModel>(m_source->journal());
+    m_damage = std::make_unique<DamageModel>(m_source->journal().contents());
     m_damageList->setModel(m_damage.get());
     m_filter->setSourceModel(m_model.get());
     // Widths from the longest text each column holds, not from measuring
@@ -418,25 +425,53 @@ void ResultsTab::watch()
 
 void ResultsTab::refresh()
 {
-    if (!m_journal)
+    if (!m_source)
         return;
-    const JournalChange change = m_journal->refresh();
-    const int rowsBefore = m_model->rowCount();
-    m_model->update(change.kind);
-    announceChange(change, rowsBefore);
-    m_damage->update(change.kind);
-    const bool detailsChanged = readDetails();
-    const bool changed = change.kind != JournalChange::Kind::Unchanged;
-    if (changed || detailsChanged)
-        m_paired = m_details ? pairWithDetails(m_journal->contents().records(), m_details->records)
-                             : std::vector<std::optional<std::size_t>>();
-    if (changed) {
-        updateClassChoice();
-        updateDamage();
+    if (m_rowsBeforeLook < 0)
+        m_rowsBeforeLook = m_model->rowCount();
+    const JournalSource::Step step = m_source->step();
+    ++m_stepsInLook;
+    m_model->update(step.change.kind);
+    m_damage->update(step.change.kind);
+    if (!step.done) {
+        // A long log is read a step at a time, the window answering between.
+        m_statusLabel->setText(step.change.size == 0
+                ? QStringLiteral("Журнал читается…")
+                : QStringLiteral("Журнал читается: %1 %…").arg(step.change.read * 100 / step.change.size));
+        if (!m_stepQueued) {
+            m_stepQueued = true;
+            QTimer::singleShot(0, this, [this] {
+                m_stepQueued = false;
+                refresh();
+            });
+        }
+        return;
     }
-    if (changed || detailsChanged)
+    // What a look read over several steps is taken in over turns of its
+    // own, each a pass over every row.
+    if (m_stepsInLook > 1) {
+        QTimer::singleShot(0, this, &ResultsTab::updateDamage);
+        QTimer::singleShot(0, this, &ResultsTab::updateClassChoice);
+        QTimer::singleShot(0, this, [this, step, source = m_source.get()] {
+            if (source == m_source.get()) // not another folder since
+                finishLook(step);
+        });
+    } else {
+        updateDamage();
+        updateClassChoice();
+        finishLook(step);
+    }
+}
+
+void ResultsTab::finishLook(const JournalSource::Step &step)
+{
+    m_stepsInLook = 0;
+    const JournalChange &change = step.look;
+    announceChange(change, std::exchange(m_rowsBeforeLook, -1));
+    const bool changed = change.kind != JournalChange::Kind::Unchanged;
+    if (changed || step.detailsChanged)
         m_lastChange = change;
-    updateLesson(changed || detailsChanged);
+    updateLesson(changed || step.detailsChanged);
     watch();
 }
 
@@ -457,36 +492,15 @@ void ResultsTab::announceChange(const JournalChange &change, int rowsBefore)
         kit::announce(this, kit::fromUtf8(change.message));
 }
 
-bool ResultsTab::readDetails()
-{
-    const QFileInfo file(pathText(m_folder / biotest::kDetailJournalName));
-    const qint64 size = file.exists() ? file.size() : -1;
-    const QDateTime modified = file.exists() ? file.lastModified() : QDateTime();
-    if (size == m_detailsSize && modified == m_detailsModified)
-        return false;
-    m_detailsSize = size;
-    m_detailsModified = modified;
-    m_details = size < 0 ? std::nullopt : readDetailJournal(m_folder / biotest::kDetailJournalName);
-    return true;
-}
-
 std::size_t ResultsTab::lessonStartRow() const
 {
-    if (!m_details || m_details->records.empty())
-        return m_journal->recordsAtOpen();
-    const std::string since = (QDate::currentDate().toString(Qt::ISODate) + QLatin1Char('T')
-        + m_lessonTime->time().toString(QStringLiteral("HH:mm:00")))
-                                  .toStdString();
-    std::size_t row = m_paired.size();
-    while (row > 0 && m_paired[row - 1]
-        && detailLocalTime(m_details->records[*m_paired[row - 1]]) >= std::string_view(since))
-        --row;
-    return row;
+    return m_source->lessonStartRow(QDate::currentDate().toString(Qt::ISODate).toStdString(),
+        m_lessonTime->time().toString(QStringLiteral("HH:mm:00")).toStdString());
 }
 
 void ResultsTab::updateLesson(bool force)
 {
-    const bool withDetails = m_details && !m_details->records.empty();
+    const bool withDetails = m_source->hasDetails();
     m_lessonTime->setEnabled(withDetails);
     m_lessonNote->setText(withDetails ? QStringLiteral("урок — сегодняшние записи с этого времени")
                                       : QStringLiteral("урок — записи с открытия журнала"));
@@ -505,8 +519,8 @@ void ResultsTab::updateLesson(bool force)
 
 void ResultsTab::showChange(const JournalChange &change)
 {
-    const std::size_t records =
-        m_journal->contents().records().size() + (m_journal->contents().unfinishedRecord() ? 1 : 0);
+    const std::size_t records = m_source->journal().contents().records().size()
+        + (m_source->journal().contents().unfinishedRecord() ? 1 : 0);
     const std::size_t lesson = records - std::min(records, m_model->lessonStart());
     QString status;
     switch (change.kind) {
@@ -528,14 +542,8 @@ void ResultsTab::showChange(const JournalChange &change)
 
 void ResultsTab::updateClassChoice()
 {
-    std::set<std::string, bool (*)(std::string_view, std::string_view)> classes(classBefore);
-    bool anyWithoutClass = false;
-    for (const JournalRecord &record : m_journal->contents().records()) {
-        if (record.schoolClass.empty())
-            anyWithoutClass = true;
-        else
-            classes.insert(record.schoolClass);
-    }
+    const JournalModel::ClassSet &classes = m_model->classes();
+    const bool anyWithoutClass = m_model->anyWithoutClass();
     const std::size_t items = 1 + classes.size() + (anyWithoutClass ? 1 : 0);
     if (static_cast<std::size_t>(m_classChoice->count()) == items)
         return; // classes only ever come in, so the same count is the same list
@@ -598,10 +606,10 @@ void ResultsTab::updateSummaries()
 
 void ResultsTab::updateQuestions()
 {
-    if (m_views->currentIndex() != 1)
+    if (m_views->currentIndex() != 1 || !m_source)
         return; // worked out when it is looked at
     m_questionsTable->setRowCount(0);
-    if (!m_details) {
+    if (!m_source->details().present()) {
         m_questionsNote->setText(QStringLiteral(
             "Чтобы видеть, какие вопросы вызвали трудность, нужен журнал подробностей %1 в папке теста: его "
             "ведёт тест, начиная с этой версии, рядом с t2.txt. В t2.txt записан только процент каждого "
@@ -610,16 +618,15 @@ void ResultsTab::updateQuestions()
         return;
     }
     // The detail lines of the rows shown, each under the questions it used.
+    std::vector<biotest::DetailRecord> shown;
+    for (int row = 0; row < m_filter->rowCount(); ++row)
+        if (const auto line = m_source->detailOf(
+                static_cast<std::size_t>(m_filter->mapToSource(m_filter->index(row, 0)).row())))
+            shown.push_back(m_source->details().record(*line));
     std::map<std::string, std::vector<const biotest::DetailRecord *>> byQuestions;
-    std::size_t runs = 0;
-    for (int row = 0; row < m_filter->rowCount(); ++row) {
-        const auto source = static_cast<std::size_t>(m_filter->mapToSource(m_filter->index(row, 0)).row());
-        if (source < m_paired.size() && m_paired[source]) {
-            const biotest::DetailRecord &detail = m_details->records[*m_paired[source]];
-            byQuestions[detail.fingerprint].push_back(&detail);
-            ++runs;
-        }
-    }
+    for (const biotest::DetailRecord &detail : shown)
+        byQuestions[detail.fingerprint].push_back(&detail);
+    const std::size_t runs = shown.size();
     if (runs == 0) {
         m_questionsNote->setText(
             QStringLiteral("Среди показанных записей нет ни одной из журнала подробностей %1.")
@@ -685,6 +692,19 @@ std::string ResultsTab::csvOfShownRows() const
     for (int row = 0; row < m_filter->rowCount(); ++row)
         records.push_back(&m_model->record(m_filter->mapToSource(m_filter->index(row, 0)).row()));
     return csvTable(records, m_model ? m_model->lessonStart() : 0);
+}
+
+void ResultsTab::showAttempts()
+{
+    const QModelIndex current = m_table->currentIndex();
+    if (!m_source || !current.isValid()) {
+        kit::announce(this, QStringLiteral("Сначала выберите в таблице строку ученика."));
+        return;
+    }
+    auto *dialog = new AttemptsDialog(
+        *m_model, *m_source, askedQuestions(m_folder / "t1.txt"), m_filter->mapToSource(current).row(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 void ResultsTab::chooseFolder()

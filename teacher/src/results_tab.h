@@ -4,11 +4,9 @@
 #pragma once
 
 #include "teacher/class_summary.h"
-#include "teacher/detail_reader.h"
-#include "teacher/journal.h"
+#include "teacher/journal_source.h"
 #include "teacher/pupils.h"
 
-#include <QDateTime>
 #include <QFileSystemWatcher>
 #include <QStringList>
 #include <QTimer>
@@ -91,8 +89,10 @@ private:
     // Tells a screen reader what the last look found: a new result and
     // whose, or why the log was read again or cannot be read.
     void announceChange(const JournalChange &change, int rowsBefore);
-    // Reads the detail journal again when it changed: whether it did.
-    bool readDetails();
+    // Takes in what a look at the folder found, once it is over.
+    void finishLook(const JournalSource::Step &step);
+    // «Попытки ученика» of the pupil of the table's current row.
+    void showAttempts();
     // The first row of this lesson: with the detail journal, of the records
     // that ended today since the time set; without it, of those that came in
     // since the window opened the log.
@@ -110,7 +110,7 @@ private:
     void watch();
 
     const std::filesystem::path &m_folder;
-    std::unique_ptr<Journal> m_journal;
+    std::unique_ptr<JournalSource> m_source;
     std::unique_ptr<JournalModel> m_model;
     std::unique_ptr<DamageModel> m_damage;
     // The summaries of the shown records, as the table shows them.
@@ -125,11 +125,11 @@ private:
     QComboBox *m_periodChoice;
     QTimeEdit *m_lessonTime;
     QLabel *m_lessonNote;
-    std::optional<DetailContents> m_details;
-    std::vector<std::optional<std::size_t>> m_paired;
-    // The detail journal's size and time as last read.
-    qint64 m_detailsSize = -1;
-    QDateTime m_detailsModified;
+    // The rows before the look at the folder under way, which a long log
+    // takes several steps of; -1 between looks.
+    int m_rowsBeforeLook = -1;
+    bool m_stepQueued = false;
+    int m_stepsInLook = 0;
     // What the last look at the log that found anything found.
     JournalChange m_lastChange;
     bool m_followEnd = true;
@@ -141,6 +141,7 @@ private:
     QTabWidget *m_views;
     QLabel *m_questionsNote;
     QTableWidget *m_questionsTable;
+    QPushButton *m_attemptsButton;
     QPushButton *m_csvButton;
     QPushButton *m_printButton;
     QPushButton *m_pdfButton;

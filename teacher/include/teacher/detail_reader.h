@@ -9,7 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,17 +30,43 @@ struct DetailContents
 };
 DetailContents parseDetailJournal(std::string_view bytes);
 
-// Reads the detail journal `path`: no value when there is none (or it is
-// not a regular file, or cannot be read), the teacher then works from
-// t2.txt alone. Larger than `maxBytes`, it is not read.
-std::optional<DetailContents> readDetailJournal(
-    const std::filesystem::path &path, std::uint64_t maxBytes = 64ull * 1024 * 1024);
+// Splits CSV bytes, given in pieces of any size as they are appended, into
+// rows of cells: RFC 4180 quoting (a quoted cell may hold `;`, quotes doubled
+// and line ends), `;` between cells, CR LF, a lone CR or a lone LF after a
+// row; empty rows are none. `row` gets each row as it is completed, or no
+// cells for a row longer than kMaxRowBytes, of which nothing is kept.
+class CsvRowSplitter
+{
+public:
+    static constexpr std::size_t kMaxRowBytes = 64 * 1024;
+    using RowTaker = std::function<void(std::vector<std::string> *)>;
 
-// The detail line that stands beside each record of t2.txt, or none: the
-// test writes the two one after the other, so the journal's last lines go
-// with the log's last records. They are paired from the end for as long as
-// the percentage and the name agree (a character t2.txt could not hold is
-// «?» there); older records, from before the detail journal, have none.
+    void take(std::string_view bytes, const RowTaker &row);
+    // The last row, when the bytes end without a line end after it.
+    void finish(const RowTaker &row);
+
+private:
+    void keep(char c);
+    void endCell();
+    void endRow(const RowTaker &row);
+
+    std::vector<std::string> m_row;
+    std::string m_cell;
+    std::size_t m_rowBytes = 0;
+    bool m_quoted = false;
+    bool m_quoteSeen = false; // a quote inside a quoted cell: doubled, or its end
+    bool m_any = false;
+    bool m_afterCr = false;
+    bool m_overlong = false;
+};
+
+// A row of the detail journal as a record: no value when it is not one.
+std::optional<biotest::DetailRecord> detailRecordOf(std::vector<std::string> cells);
+// Whether a first row is the journal's header.
+bool isDetailHeader(const std::vector<std::string> &cells);
+
+// The detail line that stands beside each record of t2.txt, or none, as
+// DetailPairing finds them: the whole journals at once.
 std::vector<std::optional<std::size_t>> pairWithDetails(
     const std::vector<JournalRecord> &records, const std::vector<biotest::DetailRecord> &details);
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "teacher/followed_file.h"
 #include "teacher/journal_parser.h"
 
 #include <cstddef>
@@ -11,11 +12,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-namespace biotest {
-class ReadOnlyFile;
-struct OpenFileState;
-} // namespace biotest
 
 namespace teacher {
 
@@ -33,17 +29,19 @@ struct JournalChange
     // Russian, for the teacher: why the file was read again whole (empty the
     // first time), why it is missing, or why it cannot be read.
     std::string message;
+    // The look stopped at its budget: more of the file is still to be read.
+    bool more = false;
+    // How far the file is read, of its size at this look.
+    std::uint64_t read = 0;
+    std::uint64_t size = 0;
 };
 
 // The teacher's view of the result log, kept up to date while pupils
-// append to it. Each refresh() opens the file, reads what was appended since
-// the last one and closes it again, so the journal never holds the file
-// between looks and never writes to it. A file that has grown is read from
-// where the last look stopped; one that is shorter than what was read, is
-// another file under the same name, or whose bytes before that point have
-// changed, is read again from its start. Folders, FIFOs and devices are
-// refused without being opened in a way that could block, and a file larger
-// than kMaxBytes is not read.
+// append to it, as a FollowedFile: each refresh() reads what was appended
+// since the last one, at most `budget` bytes of it (a long log is read over
+// several looks, each ending after a line end), and a file that was
+// replaced or changed before its end is read again from its start. A file
+// larger than kMaxBytes is not read.
 class Journal
 {
 public:
@@ -52,7 +50,7 @@ public:
 
     explicit Journal(std::filesystem::path path);
 
-    JournalChange refresh();
+    JournalChange refresh(std::uint64_t budget = FollowedFile::kNoBudget);
 
     const JournalParser &contents() const noexcept { return m_parser; }
     // The records that were in the file at the first successful read, or at
@@ -61,28 +59,10 @@ public:
     std::size_t recordsAtOpen() const noexcept { return m_recordsAtOpen.value_or(0); }
 
 private:
-    // Drops what was read, so that the next look reads the file from its start.
-    void forget();
-    JournalChange readFromStart(std::string message);
-    JournalChange unreadable() const;
-    // Whether the open file goes on from what the last look read: nothing to
-    // say, or read from its start (and why); no value when it cannot be read.
-    std::optional<JournalChange> compareWithLastLook(
-        biotest::ReadOnlyFile &file, const biotest::OpenFileState &state);
-    // Reads the rest of the file: whether anything was read; no value when
-    // reading fails.
-    std::optional<bool> readOn(biotest::ReadOnlyFile &file);
-    void keepLastBytes(std::string_view piece);
+    std::string fileName() const;
 
-    std::filesystem::path m_path;
+    FollowedFile m_file;
     JournalParser m_parser;
-    std::uint64_t m_offset = 0;
-    std::uint64_t m_volume = 0;
-    std::uint64_t m_index = 0;
-    bool m_seenFile = false;
-    // The last bytes read, looked at again before reading on, so that a file
-    // rewritten in place is noticed even when it has not become shorter.
-    std::string m_lastBytes;
     std::optional<std::size_t> m_recordsAtOpen;
 };
 

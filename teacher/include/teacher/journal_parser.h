@@ -8,6 +8,7 @@
 #include "text/lines.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -32,6 +33,9 @@ public:
     static constexpr std::size_t kMaxLineBytes = 4000;
 
     void take(std::string_view bytes);
+    // Makes room at once for the records a log of `bytes` bytes may hold, so
+    // that reading a long one never moves them all while it grows.
+    void reserveFor(std::uint64_t bytes);
 
     // The records so far, in file order.
     const std::vector<JournalRecord> &records() const noexcept { return m_records; }

@@ -36,6 +36,8 @@ public:
     // Adds the record of the next row; the number of its pupil.
     std::size_t add(const JournalRecord &record);
     void clear();
+    // Makes room for `rows` records at once (see JournalParser::reserveFor).
+    void reserve(std::size_t rows);
 
     std::size_t pupilCount() const noexcept { return m_pupils.size(); }
     std::size_t rowCount() const noexcept { return m_pupilOfRow.size(); }
