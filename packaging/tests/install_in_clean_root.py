@@ -322,10 +322,11 @@ def add_accounts(root):
     root.run("useradd", "--create-home", "--shell", "/bin/sh", "--groups", GROUP, TEACHER)
 
 
-def answer_the_test(program, rights, shots, sign_in=("Ivanov", "7b"), on_sign_in=None):
+def answer_the_test(program, rights, shots, sign_in=("Ivanov", "7b"), on_sign_in=None, on_question=None):
     """Signs in (ASCII: typed reliably without reading the field back),
     answers every question right and leaves; on_sign_in, when given, is
-    called once the first sign-in box shows."""
+    called once the first sign-in box shows, and on_question with each
+    question's number once it shows, before it is answered."""
     if on_sign_in:
         program.window(windows.SIGN_IN)
         on_sign_in()
@@ -347,6 +348,8 @@ def answer_the_test(program, rights, shots, sign_in=("Ivanov", "7b"), on_sign_in
                          lambda shown: test.pixel(shown, *at(windows.FRAME_MARGIN)) == windows.GREEN,
                          "the first question")
     for question, right in enumerate(rights, start=1):
+        if on_question:
+            on_question(question)
         test.click(*at(windows.option_centre(right)))
         test.click(*at(windows.NEXT_BUTTON if question < len(rights) else windows.RESULT_BUTTON))
         program.answer(windows.VERDICT, None)
@@ -1259,10 +1262,12 @@ GTK_THEME_PLUGIN = "/usr/lib/x86_64-linux-gnu/qt6/plugins/platformthemes/libqgtk
 
 def check_gtk_module(root):
     """The GTK platform theme (what Qt recommends on a desktop) installed,
-    and a GTK module from the pupil's home loaded into the test through it:
-    the module finds no descriptor or mapping of the class's files in the
-    test's process and none of the questions anywhere in its memory, while
-    it does find the sign-in's caption there."""
+    and a GTK module from the pupil's home loaded into the test through it
+    while the pupil takes the test: it never finds a descriptor or mapping
+    of the class's files in the test's process, finds no question in its
+    memory at the sign-in, and at each question none that the test has not
+    yet asked; it does find the sign-in's caption and each question asked,
+    so it does read the test's memory."""
     root.run("apt-get", "install", "-y", "-q", "--no-install-recommends", "qt6-gtk-platformtheme")
     assert os.path.exists(root.at(GTK_THEME_PLUGIN)), f"{GTK_THEME_PLUGIN} not installed"
     module = f"/home/{PUPIL}/gtk/libprobe.so"
@@ -1272,37 +1277,57 @@ def check_gtk_module(root):
         os.makedirs(os.path.dirname(root.at(module)))
         sh("gcc", "-O2", "-shared", "-fPIC", "-pthread", os.path.join(folder, "probe.c"), "-o", root.at(module))
     # Each question's prompt as the question file holds it (Windows-1251),
-    # as UTF-8 and as Qt's strings hold it (UTF-16), and the sign-in's
-    # caption, which must be found.
+    # as UTF-8 (the keeper's messages) and as Qt's strings hold it
+    # (UTF-16), and the sign-in's caption.
+    questions = windows.questions(root.at(class_file("t1.txt")))
     needles = [("caption", windows.SIGN_IN.encode("utf-16-le"))]
-    for number, (prompt, _, _) in enumerate(windows.questions(root.at(class_file("t1.txt"))), start=1):
+    for number, (prompt, _, _) in enumerate(questions, start=1):
         for encoding in ("cp1251", "utf-8", "utf-16-le"):
             needles.append((f"question-{number}-{encoding}", prompt.encode(encoding)))
     with open(root.at(f"/home/{PUPIL}/needles.txt"), "w") as listed:
         listed.writelines(f"{name} {data.hex()}\n" for name, data in needles)
     root.run("chown", "-R", f"{PUPIL}:{PUPIL}", f"/home/{PUPIL}/gtk", f"/home/{PUPIL}/needles.txt")
     probe = root.at(f"/home/{PUPIL}/gtk-probe.txt")
+
+    def looks():
+        """The module's looks so far, the one under way last."""
+        if not os.path.exists(probe):
+            return [""]
+        return open(probe, encoding="utf-8", errors="replace").read().split("scanned\n")
+
+    def look_from_now():
+        """What a whole look begun after this call found in memory."""
+        begun = len(looks())
+        kitx.wait_until(lambda: len(looks()) >= begun + 2, "the GTK module's look at the test", timeout=120)
+        return {line[len("found "):] for line in looks()[begun].splitlines() if line.startswith("found ")}
+
+    def asked(found):
+        return sorted({int(name.split("-")[1]) for name in found if name.startswith("question-")})
+
+    def at_sign_in():
+        found = look_from_now()
+        assert "caption" in found, "the GTK module never found the sign-in's caption: it read no memory"
+        kitx.expect(asked(found), [], "the questions in the test's memory at the sign-in")
+
+    def at_question(number):
+        seen = kitx.wait_until(lambda: (lambda found: f"question-{number}-utf-16-le" in found and found)(
+            look_from_now()), f"question {number} in the test's memory", timeout=120)
+        assert max(asked(seen)) == number, f"at question {number} the test's memory holds {asked(seen)}"
+
     program = InstalledProgram(root, "ru.frogkit.Test", prefix=(
         "env", "QT_QPA_PLATFORMTHEME=gtk3", f"GTK_MODULES={module}"))
-    try:
-        program.window(windows.SIGN_IN)
-        if not os.path.exists(probe):
-            # Given the time GTK takes to start, once it is shown.
-            kitx.wait_until(lambda: os.path.exists(probe), "the GTK module's first look", timeout=10)
-        scans_then = open(probe).read().count("scanned\n")
-        # Two whole looks at the memory after the sign-in was shown.
-        kitx.wait_until(lambda: open(probe).read().count("scanned\n") >= scans_then + 2,
-                        "the GTK module's looks at the test's memory", timeout=120)
-    finally:
-        program.close()
+    with kitx.temporary_folder("gtk-shots-") as shots:
+        try:
+            answer_the_test(program, [right for _, _, right in questions], shots, sign_in=("Gtk", "7b"),
+                            on_sign_in=at_sign_in, on_question=at_question)
+        finally:
+            program.close()
     seen = open(probe, encoding="utf-8", errors="replace").read().splitlines()
     class_files = {class_file(name) for name in ("t1.txt", "t2.txt", "t2-details.csv")}
     held = sorted({line.split(" ", 1)[1] for line in seen if line.startswith(("fd ", "map "))} & class_files)
     kitx.expect(held, [], "the class's files the GTK module found open or mapped in the test")
-    kitx.expect(sorted({line for line in seen if line.startswith("found question")}), [],
-                "the questions the GTK module found in the test's memory")
-    assert "found caption" in seen, "the GTK module never found the sign-in's caption: it read no memory"
-    log(f"the GTK module looked at the test {seen.count('scanned')} times: no class file, no question")
+    log(f"the GTK module looked at the test {seen.count('scanned')} times through its 27 questions: "
+        "no class file, no question before it was asked")
 
 
 PURGE_QUESTION = "frogkit/purge_results"

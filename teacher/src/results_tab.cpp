@@ -381,6 +381,7 @@ void ResultsTab::openFolder()
     m_damage.reset();
     m_model.reset();
     m_journal = std::make_unique<Journal>(logFile());
+    m_openFiles.clear();
     m_model = std::make_unique<JournalModel>(*m_journal);
     m_damage = std::make_unique<DamageModel>(m_journal->contents());
     m_damageList->setModel(m_damage.get());
@@ -436,7 +437,8 @@ void ResultsTab::refresh()
     }
     if (changed || detailsChanged)
         m_lastChange = change;
-    updateLesson(changed || detailsChanged);
+    const bool rightsChanged = checkRights();
+    updateLesson(changed || detailsChanged || rightsChanged);
     watch();
 }
 
@@ -455,6 +457,18 @@ void ResultsTab::announceChange(const JournalChange &change, int rowsBefore)
     } else if (!change.message.empty() && change.kind != JournalChange::Kind::Unchanged
         && change.message != m_lastChange.message)
         kit::announce(this, kit::fromUtf8(change.message));
+}
+
+bool ResultsTab::checkRights()
+{
+    std::vector<OpenFile> open = openClassFiles(m_folder);
+    if (open == m_openFiles)
+        return false;
+    const bool news = opensMore(m_openFiles, open);
+    m_openFiles = std::move(open);
+    if (news)
+        kit::announce(this, kit::fromUtf8(openFilesWarning(m_openFiles)));
+    return true;
 }
 
 bool ResultsTab::readDetails()
@@ -522,6 +536,8 @@ void ResultsTab::showChange(const JournalChange &change)
             status = kit::fromUtf8(change.message) + QStringLiteral(" ") + status;
         break;
     }
+    if (!m_openFiles.empty())
+        status = kit::fromUtf8(openFilesWarning(m_openFiles)) + QStringLiteral(" ") + status;
     m_statusLabel->setText(status
         + QStringLiteral(" (обновлено в %1)").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
 }
