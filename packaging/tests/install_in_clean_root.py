@@ -925,6 +925,25 @@ def check_setting_files(root, shots, shared):
         kitx.expect(program.wait_exit(), 1, "exit code of the launcher with a FIFO for its setting")
     finally:
         program.close()
+    check_teacher_told_of_setting(root, shots)
+
+
+def check_teacher_told_of_setting(root, shots):
+    """The teacher's program, started while the test refuses the setting
+    file, says so in a box over its window, and goes on after it."""
+    program = InstalledProgram(root, "ru.frogkit.Teacher", user=TEACHER)
+    try:
+        box = kitx.wait_until(
+            lambda: (lambda found: found.geometry()[2] < windows.TEACHER_SIZE[0] and found)(
+                program.window(windows.TEACHER, active=True)), "the box over the teacher's window")
+        box.screenshot(os.path.join(shots, "teacher-setting-refused.png"))
+        kitx.key("Return")
+        kitx.wait_until(lambda: box.id not in program.visible_windows(windows.TEACHER), "the box closing")
+        kitx.expect(program.window(windows.TEACHER).geometry()[2], windows.TEACHER_SIZE[0],
+                    "the width of the teacher's window after the box")
+        assert program.process.poll() is None, "the teacher's program ended after the box"
+    finally:
+        program.close()
 
 
 def run_capturing(root, argv, user=None, cwd="/"):

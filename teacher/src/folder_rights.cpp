@@ -73,7 +73,7 @@ std::vector<OpenFile> openClassFiles(const std::filesystem::path &folder)
     return {};
 #else
     std::vector<std::pair<std::string, std::uint32_t>> modes;
-    for (const std::string name : {"t1.txt", "t2.txt", biotest::kDetailJournalName}) {
+    for (const char *name : {"t1.txt", "t2.txt", biotest::kDetailJournalName}) {
         // Through a link, as a reader of the file goes.
         struct stat status;
         if (::stat((folder / name).c_str(), &status) == 0 && S_ISREG(status.st_mode))

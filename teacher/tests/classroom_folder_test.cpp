@@ -58,8 +58,8 @@ TEST_F(ClassroomFolder, SaysTheSettingsRefusalAsTheTestDoes)
     EXPECT_EQ(teacher::settingRefusal(setting), "") << "no setting file";
     writeBytes(setting, "folder=/mnt/klass\r");
     EXPECT_EQ(teacher::settingRefusal(setting), "");
-    for (const std::string refused : {std::string("folder=\0\x01\x02", 10), std::string("папка /mnt/klass\n"),
-             std::string("folder=\n"), std::string("  \n\t\n")}) {
+    for (const std::string &refused : {std::string("folder=\0\x01\x02", 10),
+             std::string("папка /mnt/klass\n"), std::string("folder=\n"), std::string("  \n\t\n")}) {
         writeBytes(setting, refused);
         const std::string said = teacher::settingRefusal(setting);
         EXPECT_NE(said, "") << refused;
