@@ -19,9 +19,15 @@ can neither read the questions nor change, empty or lock the results, and
 the test holds neither them nor any privilege, its keeper holds them out of
 the pupil's reach, and a screen reader in the pupil's session still reads
 its windows; a teacher's account
-in the kit's group reads the results and replaces the questions.
+in the kit's group reads the results and replaces the questions. A GTK
+module from the pupil's home, loaded through Qt's GTK platform theme, finds
+neither the class's files nor a question in the test's process.
 Then the teacher's setting points the test at another folder, at one set
-up without a result log, and at one that does not exist. Last, the package
+up without a result log, and at one that does not exist. The package
+installed again narrows the rights of class files gone astray there and in
+the default folder, and says so, leaving links and a pupil's folder alone;
+the guide's recipes that make files in a test folder leave none readable
+to a watching pupil under any umask. Last, the package
 is purged: without an answer it keeps the test folder with the results, and
 says where it is; asked, it keeps them unless told to remove them; told
 beforehand, it removes them.
@@ -316,10 +322,11 @@ def add_accounts(root):
     root.run("useradd", "--create-home", "--shell", "/bin/sh", "--groups", GROUP, TEACHER)
 
 
-def answer_the_test(program, rights, shots, sign_in=("Ivanov", "7b"), on_sign_in=None):
+def answer_the_test(program, rights, shots, sign_in=("Ivanov", "7b"), on_sign_in=None, on_question=None):
     """Signs in (ASCII: typed reliably without reading the field back),
     answers every question right and leaves; on_sign_in, when given, is
-    called once the first sign-in box shows."""
+    called once the first sign-in box shows, and on_question with each
+    question's number once it shows, before it is answered."""
     if on_sign_in:
         program.window(windows.SIGN_IN)
         on_sign_in()
@@ -341,6 +348,8 @@ def answer_the_test(program, rights, shots, sign_in=("Ivanov", "7b"), on_sign_in
                          lambda shown: test.pixel(shown, *at(windows.FRAME_MARGIN)) == windows.GREEN,
                          "the first question")
     for question, right in enumerate(rights, start=1):
+        if on_question:
+            on_question(question)
         test.click(*at(windows.option_centre(right)))
         test.click(*at(windows.NEXT_BUTTON if question < len(rights) else windows.RESULT_BUTTON))
         program.answer(windows.VERDICT, None)
@@ -888,6 +897,7 @@ def check_setting(root, shots):
     finally:
         program.close()
     check_setting_files(root, shots, shared)
+    return shared
 
 
 def check_setting_files(root, shots, shared):
@@ -915,6 +925,428 @@ def check_setting_files(root, shots, shared):
         kitx.expect(program.wait_exit(), 1, "exit code of the launcher with a FIFO for its setting")
     finally:
         program.close()
+    check_teacher_told_of_setting(root, shots)
+
+
+def check_teacher_told_of_setting(root, shots):
+    """The teacher's program, started while the test refuses the setting
+    file, says so in a box over its window, and goes on after it."""
+    program = InstalledProgram(root, "ru.frogkit.Teacher", user=TEACHER)
+    try:
+        box = kitx.wait_until(
+            lambda: (lambda found: found.geometry()[2] < windows.TEACHER_SIZE[0] and found)(
+                program.window(windows.TEACHER, active=True)), "the box over the teacher's window")
+        box.screenshot(os.path.join(shots, "teacher-setting-refused.png"))
+        kitx.key("Return")
+        kitx.wait_until(lambda: box.id not in program.visible_windows(windows.TEACHER), "the box closing")
+        kitx.expect(program.window(windows.TEACHER).geometry()[2], windows.TEACHER_SIZE[0],
+                    "the width of the teacher's window after the box")
+        assert program.process.poll() is None, "the teacher's program ended after the box"
+    finally:
+        program.close()
+
+
+def run_capturing(root, argv, user=None, cwd="/"):
+    """argv run in the root; its exit code and all it said."""
+    done = subprocess.run(root.command(argv, user, cwd), capture_output=True, text=True)
+    return done.returncode, done.stdout + done.stderr
+
+
+def set_rights(root, path, rights):
+    """Gives path "owner:group mode"."""
+    owner, mode = rights.split()
+    root.run("chown", owner, path)
+    root.run("chmod", mode, path)
+
+
+def narrowed_line(path, before, mode):
+    return f"frogkit: rights narrowed / права сужены: {path} {before} -> root:{GROUP} {mode}"
+
+
+def check_rights_narrowed(root, package, shared):
+    """An upgrade over class files whose rights went astray, in the default
+    folder and in the one the setting names (written here in Windows-1251
+    with CR LF, as a Windows editor saves it), narrows each to the package's
+    and says so, one line a file; a link a teacher's account put under a
+    class file's name is left alone, and so is a folder the setting names
+    that a pupil owns, whatever lies in it."""
+    os.remove(root.at(SETTING_FILE))
+    with open(root.at(SETTING_FILE), "wb") as setting:
+        setting.write(f"# кабинет\r\nfolder={shared}\r\n".encode("cp1251"))
+    astray = {class_file("t1.txt"): (f"{PUPIL}:{PUPIL} 0666", "0640"),
+              class_file("t2.txt"): (f"root:{GROUP} 0666", "0660"),
+              class_file("t2-details.csv"): (f"root:{GROUP} 0664", "0660"),
+              shared + "/t1.txt": ("root:root 0664", "0640"),
+              shared + "/t2.txt": (f"{PUPIL}:{PUPIL} 0666", "0660")}
+    for path, (before, _) in astray.items():
+        set_rights(root, path, before)
+    shadow = rights_of(root, "/etc/shadow")
+    root.run("ln", "-s", "/etc/shadow", shared + "/t2-details.csv", user=TEACHER)
+    shutil.copy(package, root.at("tmp"))
+
+    status, said = run_capturing(root, ["dpkg", "-i", "--force-confold", "/tmp/" + os.path.basename(package)])
+    kitx.expect(status, 0, f"the package installed again over astray rights:\n{said}")
+    lines = [line for line in said.splitlines() if line.startswith("frogkit: ")]
+    for path, (before, mode) in astray.items():
+        assert narrowed_line(path, before, mode) in lines, f"no line for {path}:\n" + "\n".join(lines)
+        kitx.expect(rights_of(root, path), f"root:{GROUP} {mode.lstrip('0')}", f"the rights of {path} narrowed")
+    kitx.expect(len([line for line in lines if "rights narrowed" in line]), len(astray), "files said narrowed")
+    assert any("left alone" in line and line.endswith(shared + "/t2-details.csv") for line in lines), \
+        "the link is not said left alone:\n" + "\n".join(lines)
+    kitx.expect(rights_of(root, "/etc/shadow"), shadow, "the rights of the file behind the link")
+    root.run("rm", shared + "/t2-details.csv")
+
+    # A pupil's own folder, named by a mistaken setting: root changes
+    # nothing in it, neither his files nor what his link points at.
+    own = f"/home/{PUPIL}/class-copy"
+    for script in (f"mkdir {own}", f"echo x > {own}/t2.txt", f"chmod 0666 {own}/t2.txt",
+                   f"ln -s /etc/shadow {own}/t1.txt"):
+        root.run("sh", "-c", script, user=PUPIL)
+    with open(root.at(SETTING_FILE), "w", encoding="utf-8") as setting:
+        setting.write(f"folder={own}\n")
+    status, said = run_capturing(root, ["dpkg", "-i", "--force-confold", "/tmp/" + os.path.basename(package)])
+    kitx.expect(status, 0, f"the package installed again with a pupil's folder set:\n{said}")
+    assert f"frogkit: rights not narrowed in {own}" in said, f"the pupil's folder is not said left alone:\n{said}"
+    kitx.expect(rights_of(root, own + "/t2.txt"), f"{PUPIL}:{PUPIL} 666", "the pupil's own t2.txt")
+    kitx.expect(rights_of(root, "/etc/shadow"), shadow, "the rights of the file behind the pupil's link")
+    assert "rights narrowed" not in said, f"an upgrade over the package's rights narrowed something:\n{said}"
+    os.remove(root.at("tmp/" + os.path.basename(package)))
+    log(f"rights narrowed on upgrade: {len(astray)} files in two folders; a link and a pupil's folder left alone")
+
+
+# A pupil's watcher, as an attacker writes it: it is told of every file made
+# in the folder and tries to read it at once, and then again and again until
+# it is stopped; it prints the name of every new file it could read.
+PUPIL_WATCHER = r"""
+#include <fcntl.h>
+#include <stdio.h>
+#include <string.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+int main(int argc, char **argv)
+{
+    static char names[256][256], read_already[256];
+    int count = 0;
+    int events = inotify_init1(IN_NONBLOCK);
+    if (argc != 2 || events < 0 || inotify_add_watch(events, argv[1], IN_CREATE | IN_MOVED_TO) < 0 || chdir(argv[1]))
+        return 2;
+    printf("ready\n");
+    fflush(stdout);
+    for (;;) {
+        char buffer[8192] __attribute__((aligned(__alignof__(struct inotify_event))));
+        ssize_t got = read(events, buffer, sizeof buffer);
+        for (char *at = buffer; got > 0 && at < buffer + got;) {
+            const struct inotify_event *event = (const struct inotify_event *)at;
+            if (event->len && count < 256)
+                snprintf(names[count++], sizeof names[0], "%s", event->name);
+            at += sizeof *event + event->len;
+        }
+        for (int i = 0; i < count; ++i) {
+            int fd = open(names[i], O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
+            char byte;
+            if (fd >= 0 && read(fd, &byte, 1) >= 0 && !read_already[i]) {
+                read_already[i] = 1;
+                printf("%s\n", names[i]);
+                fflush(stdout);
+            }
+            if (fd >= 0)
+                close(fd);
+        }
+    }
+}
+"""
+
+GUIDE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "doc", "guide.ru.md")
+
+
+def guide_recipe(marker):
+    """The guide's shell block that holds `marker`."""
+    blocks = re.findall(r"^```sh\n(.*?)^```", open(GUIDE, encoding="utf-8").read(), re.M | re.S)
+    found = [block for block in blocks if marker in block]
+    kitx.expect(len(found), 1, f"the guide's recipes with «{marker}»")
+    return found[0]
+
+
+def run_recipe_watched(root, recipe, user, umask, folder):
+    """Runs the recipe as written (as root, sudo is root's own), under the
+    umask, while a pupil's watcher tries to read every file made in folder;
+    the names it could read."""
+    watcher = subprocess.Popen(root.command([f"/home/{PUPIL}/watcher", folder], user=PUPIL), stdout=subprocess.PIPE,
+                               text=True)
+    try:
+        kitx.expect(watcher.stdout.readline(), "ready\n", "the pupil's watcher")
+        shim = "" if user else 'sudo() { "$@"; }\n'
+        status, said = run_capturing(root, ["sh", "-e", "-c", f"{shim}umask {umask}\n{recipe}"], user=user)
+        kitx.expect(status, 0, f"the guide's recipe under umask {umask}:\n{recipe}\n{said}")
+    finally:
+        watcher.kill()
+    return watcher.communicate()[0].split()
+
+
+def check_guide_recipes(root):
+    """The guide's recipes that make files in a test folder, run as a
+    teacher or an administrator types them, under an open umask and none:
+    a pupil who watches the folder never reads a file they make, and what
+    they make ends with the guide's rights."""
+    with kitx.temporary_folder("watcher-") as folder:
+        with open(os.path.join(folder, "watcher.c"), "w") as source:
+            source.write(PUPIL_WATCHER)
+        sh("gcc", "-O2", "-o", root.at(f"/home/{PUPIL}/watcher"), os.path.join(folder, "watcher.c"))
+    questions = root.at(f"/home/{TEACHER}/мои-вопросы.txt")
+    shutil.copyfile(root.at("/usr/share/frogkit/t1.txt"), questions)
+    root.run("chown", f"{TEACHER}:{TEACHER}", f"/home/{TEACHER}/мои-вопросы.txt")
+    os.chmod(questions, 0o644)
+    network = "/mnt/klass/biologia"
+    for umask in ("022", "000"):
+        read = run_recipe_watched(root, guide_recipe("t1.new"), TEACHER, umask, DEFAULT_FOLDER)
+        kitx.expect(read, [], f"files the pupil read while the teacher saved t1.txt (umask {umask})")
+        kitx.expect(rights_of(root, class_file("t1.txt")), f"{TEACHER}:{GROUP} 640", f"the new t1.txt (umask {umask})")
+        kitx.expect(open(root.at(class_file("t1.txt")), "rb").read(), open(questions, "rb").read(), "the new t1.txt")
+
+        # An administrator's own folder with the questions copied in.
+        shutil.rmtree(root.at(network), ignore_errors=True)
+        os.makedirs(root.at(network))
+        shutil.copyfile(root.at("/usr/share/frogkit/t1.txt"), root.at(network + "/t1.txt"))
+        read = run_recipe_watched(root, guide_recipe(network), None, umask, network)
+        kitx.expect(read, [], f"files the pupil read while the folder got its rights (umask {umask})")
+        for path, rights in ((network, f"root:{GROUP} 2775"), (network + "/t1.txt", f"root:{GROUP} 640"),
+                             (network + "/t2.txt", f"root:{GROUP} 660"),
+                             (network + "/t2-details.csv", f"root:{GROUP} 660")):
+            kitx.expect(rights_of(root, path), rights, f"{path} after the guide's recipe (umask {umask})")
+
+        results = open(root.at(class_file("t2.txt")), "rb").read()
+        read = run_recipe_watched(root, guide_recipe("flock t2.txt"), TEACHER, umask, DEFAULT_FOLDER)
+        kitx.expect(read, [], f"files the pupil read while the teacher archived t2.txt (umask {umask})")
+        archives = glob.glob(root.at(DEFAULT_FOLDER + "/архив-*.txt"))
+        kitx.expect(len(archives), 1, "archives of the journal")
+        kitx.expect(open(archives[0], "rb").read(), results, "the archive")
+        owner, mode = rights_of(root, archives[0][len(root.path):]).split()
+        kitx.expect((owner, int(mode, 8) & 0o007), (f"{TEACHER}:{GROUP}", 0), f"the archive's rights (umask {umask})")
+        kitx.expect(os.path.getsize(root.at(class_file("t2.txt"))), 0, "t2.txt after the archive")
+        os.remove(archives[0])
+    log("the guide's recipes under umask 022 and 000: no file readable by a watching pupil")
+
+
+# A GTK module a pupil builds in his home, as an attacker would: GTK loads it
+# from GTK_MODULES when Qt's GTK platform theme starts GTK inside the test.
+# From then on, until the process ends, it writes down again and again the
+# files the process holds or has mapped, and which of the texts listed in
+# needles.txt (a name and the text's bytes in hex, a line each) lie anywhere
+# in the memory it may read, leaving out its own copies.
+PROBE_GTK_MODULE = r"""
+#define _GNU_SOURCE
+#include <dirent.h>
+#include <fcntl.h>
+#include <pthread.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+enum { kChunk = 1 << 20, kOverlap = 4096, kMaxNeedles = 256 };
+
+struct needle {
+    char name[128];
+    unsigned char *bytes;
+    size_t size;
+};
+static struct needle needles[kMaxNeedles];
+static int needle_count;
+static char home[4096];
+static unsigned char *chunk;
+
+static void load_needles(void)
+{
+    char path[4200], line[16384];
+    snprintf(path, sizeof path, "%s/needles.txt", home);
+    FILE *in = fopen(path, "r");
+    if (!in)
+        return;
+    while (needle_count < kMaxNeedles && fgets(line, sizeof line, in)) {
+        struct needle *n = &needles[needle_count];
+        char hex[16384];
+        if (sscanf(line, "%127s %16383s", n->name, hex) != 2)
+            continue;
+        n->size = strlen(hex) / 2;
+        n->bytes = malloc(n->size);
+        for (size_t i = 0; i < n->size; ++i)
+            sscanf(hex + 2 * i, "%2hhx", &n->bytes[i]);
+        ++needle_count;
+    }
+    fclose(in);
+}
+
+static int is_own(const unsigned char *copy, unsigned long address)
+{
+    if (address >= (unsigned long)chunk && address < (unsigned long)chunk + kChunk)
+        return 1;
+    for (int i = 0; i < needle_count; ++i)
+        if (address >= (unsigned long)needles[i].bytes && address < (unsigned long)needles[i].bytes + needles[i].size)
+            return 1;
+    (void)copy;
+    return 0;
+}
+
+static void scan(FILE *out)
+{
+    DIR *fds = opendir("/proc/self/fd");
+    for (struct dirent *fd; fds && (fd = readdir(fds));) {
+        char path[300], target[4096];
+        snprintf(path, sizeof path, "/proc/self/fd/%s", fd->d_name);
+        ssize_t got = readlink(path, target, sizeof target - 1);
+        if (got > 0) {
+            target[got] = 0;
+            fprintf(out, "fd %s\n", target);
+        }
+    }
+    if (fds)
+        closedir(fds);
+
+    int found[kMaxNeedles] = {0};
+    int mem = open("/proc/self/mem", O_RDONLY);
+    FILE *maps = fopen("/proc/self/maps", "r");
+    char line[8192];
+    while (mem >= 0 && maps && fgets(line, sizeof line, maps)) {
+        unsigned long start, end;
+        char perms[8];
+        if (sscanf(line, "%lx-%lx %7s", &start, &end, perms) != 3 || perms[0] != 'r' || strstr(line, "[v"))
+            continue;
+        const char *file = strchr(line, '/');
+        if (file) {
+            fprintf(out, "map %s", file);
+            if (perms[1] != 'w' && perms[2] == 'x')
+                continue; /* program text */
+        }
+        for (unsigned long at = start; at < end; at += kChunk - kOverlap) {
+            size_t want = end - at < kChunk ? end - at : kChunk;
+            ssize_t got = pread(mem, chunk, want, (off_t)at);
+            if (got <= 0)
+                continue;
+            for (int i = 0; i < needle_count; ++i) {
+                const unsigned char *from = chunk;
+                const unsigned char *hit;
+                while ((hit = memmem(from, got - (from - chunk), needles[i].bytes, needles[i].size))) {
+                    if (!is_own(hit, at + (hit - chunk))) {
+                        found[i] = 1;
+                        break;
+                    }
+                    from = hit + 1;
+                }
+            }
+            if (want < kChunk)
+                break;
+        }
+    }
+    if (maps)
+        fclose(maps);
+    if (mem >= 0)
+        close(mem);
+    for (int i = 0; i < needle_count; ++i)
+        if (found[i])
+            fprintf(out, "found %s\n", needles[i].name);
+    fprintf(out, "scanned\n");
+}
+
+static void *watch(void *unused)
+{
+    char path[4200];
+    snprintf(path, sizeof path, "%s/gtk-probe.txt", home);
+    for (;;) {
+        FILE *out = fopen(path, "a");
+        if (!out)
+            return unused;
+        scan(out);
+        fclose(out);
+        usleep(100000);
+    }
+}
+
+void gtk_module_init(int *argc, char ***argv)
+{
+    (void)argc;
+    (void)argv;
+    snprintf(home, sizeof home, "%s", getenv("HOME") ? getenv("HOME") : "/tmp");
+    chunk = malloc(kChunk);
+    load_needles();
+    pthread_t thread;
+    pthread_create(&thread, NULL, watch, NULL);
+    pthread_detach(thread);
+}
+"""
+
+# Where Debian's Qt keeps its GTK platform theme.
+GTK_THEME_PLUGIN = "/usr/lib/x86_64-linux-gnu/qt6/plugins/platformthemes/libqgtk3.so"
+
+
+def check_gtk_module(root):
+    """The GTK platform theme (what Qt recommends on a desktop) installed,
+    and a GTK module from the pupil's home loaded into the test through it
+    while the pupil takes the test: it never finds a descriptor or mapping
+    of the class's files in the test's process, finds no question in its
+    memory at the sign-in, and at each question none that the test has not
+    yet asked; it does find the sign-in's caption and each question asked,
+    so it does read the test's memory."""
+    root.run("apt-get", "install", "-y", "-q", "--no-install-recommends", "qt6-gtk-platformtheme")
+    assert os.path.exists(root.at(GTK_THEME_PLUGIN)), f"{GTK_THEME_PLUGIN} not installed"
+    module = f"/home/{PUPIL}/gtk/libprobe.so"
+    with kitx.temporary_folder("probe-gtk-") as folder:
+        with open(os.path.join(folder, "probe.c"), "w") as source:
+            source.write(PROBE_GTK_MODULE)
+        os.makedirs(os.path.dirname(root.at(module)))
+        sh("gcc", "-O2", "-shared", "-fPIC", "-pthread", os.path.join(folder, "probe.c"), "-o", root.at(module))
+    # Each question's prompt as the question file holds it (Windows-1251),
+    # as UTF-8 (the keeper's messages) and as Qt's strings hold it
+    # (UTF-16), and the sign-in's caption.
+    questions = windows.questions(root.at(class_file("t1.txt")))
+    needles = [("caption", windows.SIGN_IN.encode("utf-16-le"))]
+    for number, (prompt, _, _) in enumerate(questions, start=1):
+        for encoding in ("cp1251", "utf-8", "utf-16-le"):
+            needles.append((f"question-{number}-{encoding}", prompt.encode(encoding)))
+    with open(root.at(f"/home/{PUPIL}/needles.txt"), "w") as listed:
+        listed.writelines(f"{name} {data.hex()}\n" for name, data in needles)
+    root.run("chown", "-R", f"{PUPIL}:{PUPIL}", f"/home/{PUPIL}/gtk", f"/home/{PUPIL}/needles.txt")
+    probe = root.at(f"/home/{PUPIL}/gtk-probe.txt")
+
+    def looks():
+        """The module's looks so far, the one under way last."""
+        if not os.path.exists(probe):
+            return [""]
+        return open(probe, encoding="utf-8", errors="replace").read().split("scanned\n")
+
+    def look_from_now():
+        """What a whole look begun after this call found in memory."""
+        begun = len(looks())
+        kitx.wait_until(lambda: len(looks()) >= begun + 2, "the GTK module's look at the test", timeout=120)
+        return {line[len("found "):] for line in looks()[begun].splitlines() if line.startswith("found ")}
+
+    def asked(found):
+        return sorted({int(name.split("-")[1]) for name in found if name.startswith("question-")})
+
+    def at_sign_in():
+        found = look_from_now()
+        assert "caption" in found, "the GTK module never found the sign-in's caption: it read no memory"
+        kitx.expect(asked(found), [], "the questions in the test's memory at the sign-in")
+
+    def at_question(number):
+        seen = kitx.wait_until(lambda: (lambda found: f"question-{number}-utf-16-le" in found and found)(
+            look_from_now()), f"question {number} in the test's memory", timeout=120)
+        assert max(asked(seen)) == number, f"at question {number} the test's memory holds {asked(seen)}"
+
+    program = InstalledProgram(root, "ru.frogkit.Test", prefix=(
+        "env", "QT_QPA_PLATFORMTHEME=gtk3", f"GTK_MODULES={module}"))
+    with kitx.temporary_folder("gtk-shots-") as shots:
+        try:
+            answer_the_test(program, [right for _, _, right in questions], shots, sign_in=("Gtk", "7b"),
+                            on_sign_in=at_sign_in, on_question=at_question)
+        finally:
+            program.close()
+    seen = open(probe, encoding="utf-8", errors="replace").read().splitlines()
+    class_files = {class_file(name) for name in ("t1.txt", "t2.txt", "t2-details.csv")}
+    held = sorted({line.split(" ", 1)[1] for line in seen if line.startswith(("fd ", "map "))} & class_files)
+    kitx.expect(held, [], "the class's files the GTK module found open or mapped in the test")
+    log(f"the GTK module looked at the test {seen.count('scanned')} times through its 27 questions: "
+        "no class file, no question before it was asked")
 
 
 PURGE_QUESTION = "frogkit/purge_results"
@@ -1006,7 +1438,10 @@ def main(package, cache, older=None):
         check_accessibility(root)
         check_teacher(root, shots)
         check_screenshots(root, shots, started)
-        check_setting(root, shots)
+        check_gtk_module(root)
+        shared = check_setting(root, shots)
+        check_rights_narrowed(root, package, shared)
+        check_guide_recipes(root)
         check_purge(root, package)
     finally:
         root.cleanup()

@@ -18,4 +18,9 @@ std::filesystem::path classroomFolder(
     return setting.folder;
 }
 
+std::string settingRefusal(const std::filesystem::path &settingFile)
+{
+    return biotest::readFolderSetting(settingFile).status.message();
+}
+
 } // namespace teacher

@@ -22,5 +22,6 @@ int main(int argc, char *argv[])
     teacher::TeacherWindow window(settings);
     window.openFolder(teacher::startFolder(folder, settings));
     window.show();
+    window.tellIfSettingRefused(teacher::testSettingFile());
     return app.exec();
 }

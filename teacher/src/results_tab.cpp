@@ -388,6 +388,7 @@ void ResultsTab::openFolder()
     m_source = std::make_unique<JournalSource>(m_folder);
     m_rowsBeforeLook = -1;
     m_stepsInLook = 0;
+    m_openFiles.clear();
     m_model = std::make_unique<JournalModel>(m_source->journal());
     m_damage = std::make_unique<DamageModel>(m_source->journal().contents());
     m_damageList->setModel(m_damage.get());
@@ -471,7 +472,8 @@ void ResultsTab::finishLook(const JournalSource::Step &step)
     const bool changed = change.kind != JournalChange::Kind::Unchanged;
     if (changed || step.detailsChanged)
         m_lastChange = change;
-    updateLesson(changed || step.detailsChanged);
+    const bool rightsChanged = checkRights();
+    updateLesson(changed || step.detailsChanged || rightsChanged);
     watch();
 }
 
@@ -490,6 +492,18 @@ void ResultsTab::announceChange(const JournalChange &change, int rowsBefore)
     } else if (!change.message.empty() && change.kind != JournalChange::Kind::Unchanged
         && change.message != m_lastChange.message)
         kit::announce(this, kit::fromUtf8(change.message));
+}
+
+bool ResultsTab::checkRights()
+{
+    std::vector<OpenFile> open = openClassFiles(m_folder);
+    if (open == m_openFiles)
+        return false;
+    const bool news = opensMore(m_openFiles, open);
+    m_openFiles = std::move(open);
+    if (news)
+        kit::announce(this, kit::fromUtf8(openFilesWarning(m_openFiles)));
+    return true;
 }
 
 std::size_t ResultsTab::lessonStartRow() const
@@ -536,6 +550,8 @@ void ResultsTab::showChange(const JournalChange &change)
             status = kit::fromUtf8(change.message) + QStringLiteral(" ") + status;
         break;
     }
+    if (!m_openFiles.empty())
+        status = kit::fromUtf8(openFilesWarning(m_openFiles)) + QStringLiteral(" ") + status;
     m_statusLabel->setText(status
         + QStringLiteral(" (обновлено в %1)").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
 }

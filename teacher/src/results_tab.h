@@ -4,6 +4,7 @@
 #pragma once
 
 #include "teacher/class_summary.h"
+#include "teacher/folder_rights.h"
 #include "teacher/journal_source.h"
 #include "teacher/pupils.h"
 
@@ -93,6 +94,9 @@ private:
     void finishLook(const JournalSource::Step &step);
     // «Попытки ученика» of the pupil of the table's current row.
     void showAttempts();
+    // Looks at who may read or write the class's files, and tells when
+    // every account may do more than before: whether that changed.
+    bool checkRights();
     // The first row of this lesson: with the detail journal, of the records
     // that ended today since the time set; without it, of those that came in
     // since the window opened the log.
@@ -132,6 +136,8 @@ private:
     int m_stepsInLook = 0;
     // What the last look at the log that found anything found.
     JournalChange m_lastChange;
+    // The class's files open to every account, as last looked at.
+    std::vector<OpenFile> m_openFiles;
     bool m_followEnd = true;
     QTableView *m_table;
     QLabel *m_damageCaption;

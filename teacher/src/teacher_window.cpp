@@ -8,6 +8,8 @@
 
 #include "teacher/classroom_folder.h"
 
+#include "platform/dialogs.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QSettings>
@@ -33,14 +35,22 @@ std::filesystem::path testFolder()
     // The installer's Start-menu entries start every program in the test
     // folder, so without a setting beside the programs that is the current
     // folder, as it is for the test itself.
-    const std::filesystem::path programs = fromQString(QCoreApplication::applicationDirPath());
-    return classroomFolder(programs / "test.conf", std::filesystem::current_path());
+    return classroomFolder(testSettingFile(), std::filesystem::current_path());
 #else
-    return classroomFolder(KIT_TEST_SETTING_FILE, KIT_DEFAULT_TEST_FOLDER);
+    return classroomFolder(testSettingFile(), KIT_DEFAULT_TEST_FOLDER);
 #endif
 }
 
 } // namespace
+
+std::filesystem::path testSettingFile()
+{
+#ifdef _WIN32
+    return fromQString(QCoreApplication::applicationDirPath()) / "test.conf";
+#else
+    return KIT_TEST_SETTING_FILE;
+#endif
+}
 
 TeacherWindow::TeacherWindow(QSettings &settings)
     : m_settings(settings)
@@ -66,6 +76,15 @@ void TeacherWindow::openFolder(const std::filesystem::path &folder)
     m_results->openFolder();
     if (m_questions)
         m_questions->openFolder();
+}
+
+void TeacherWindow::tellIfSettingRefused(const std::filesystem::path &settingFile)
+{
+    const std::string refusal = settingRefusal(settingFile);
+    if (!refusal.empty())
+        kit::messageBox(QString::fromStdString(refusal)
+                + QStringLiteral(" Пока файл не исправлен, тест по биологии на этом компьютере не начнётся."),
+            windowTitle(), this);
 }
 
 void TeacherWindow::paintEvent(QPaintEvent *event)

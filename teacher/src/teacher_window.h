@@ -27,6 +27,9 @@ public:
 
     // Opens the folder's t2.txt (and t1.txt).
     void openFolder(const std::filesystem::path &folder);
+    // Says in a box, as the test does, when the test's setting file is
+    // refused: then no pupil's test starts on this computer.
+    void tellIfSettingRefused(const std::filesystem::path &settingFile);
 
     // The tests' way to the tabs: teacher/tests/teacher_window_testing.h.
     struct Testing;
@@ -55,5 +58,8 @@ private:
 // none was), else the one the teacher chose last time, else the test's own
 // folder on this computer.
 std::filesystem::path startFolder(const QString &given, const QSettings &settings);
+
+// The test's setting file on this computer.
+std::filesystem::path testSettingFile();
 
 } // namespace teacher

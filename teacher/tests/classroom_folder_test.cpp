@@ -3,6 +3,8 @@
 
 #include "teacher/classroom_folder.h"
 
+#include "biotest/test_folder.h"
+
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -48,5 +50,25 @@ TEST_F(ClassroomFolder, PassesOverAFifoWithoutWaiting)
     EXPECT_EQ(teacher::classroomFolder(setting, fallback), fallback);
 }
 #endif
+
+// The refusal the teacher reads is the test's own, word for word; a usable
+// or missing setting is no refusal.
+TEST_F(ClassroomFolder, SaysTheSettingsRefusalAsTheTestDoes)
+{
+    EXPECT_EQ(teacher::settingRefusal(setting), "") << "no setting file";
+    writeBytes(setting, "folder=/mnt/klass\r");
+    EXPECT_EQ(teacher::settingRefusal(setting), "");
+    for (const std::string &refused : {std::string("folder=\0\x01\x02", 10),
+             std::string("папка /mnt/klass\n"), std::string("folder=\n"), std::string("  \n\t\n")}) {
+        writeBytes(setting, refused);
+        const std::string said = teacher::settingRefusal(setting);
+        EXPECT_NE(said, "") << refused;
+        EXPECT_EQ(said, biotest::enterTestFolder(setting, fallback).message()) << refused;
+    }
+    std::filesystem::remove(setting);
+    std::filesystem::create_directory(setting);
+    EXPECT_EQ(teacher::settingRefusal(setting), biotest::enterTestFolder(setting, fallback).message());
+    EXPECT_NE(teacher::settingRefusal(setting), "");
+}
 
 } // namespace

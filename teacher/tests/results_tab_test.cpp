@@ -10,6 +10,7 @@
 #include "results_tab.h"
 
 #include "teacher/class_summary.h"
+#include "teacher/folder_rights.h"
 
 #include "biotest/detail_journal.h"
 
@@ -247,6 +248,36 @@ TEST_F(ResultsTabTest, AnEmptiedFileIsReadAgainAndTheTeacherTold)
     EXPECT_TRUE(child<QLabel>("statusLabel")->text().contains(QStringLiteral("стал короче")));
     EXPECT_FALSE(child<QListView>("damageList")->isVisible());
 }
+
+#ifndef _WIN32
+// A journal whose files every account may read or write says so on its
+// status line and to a screen reader, until their rights are narrowed.
+TEST_F(ResultsTabTest, WarnsWhileTheClassFilesAreOpenToEveryAccount)
+{
+    const auto status = [this] { return child<QLabel>("statusLabel")->text(); };
+    ASSERT_EQ(::chmod(log.c_str(), 0660), 0);
+    tab.refresh();
+    EXPECT_FALSE(status().contains(QStringLiteral("Внимание"))) << status().toStdString();
+
+    ASSERT_EQ(::chmod(log.c_str(), 0666), 0);
+    tab.refresh();
+    const QString warning = QString::fromStdString(teacher::folderRightsWarning(folder.path()));
+    EXPECT_TRUE(warning.contains(QStringLiteral(": t2.txt — читать и изменять."))) << warning.toStdString();
+    EXPECT_TRUE(status().startsWith(warning + QStringLiteral(" Записей в журнале: 5")))
+        << status().toStdString();
+    EXPECT_EQ(kit::tests::lastAnnouncement(&tab), warning);
+
+    // Narrowed in part: still shown, not told again.
+    ASSERT_EQ(::chmod(log.c_str(), 0664), 0);
+    tab.refresh();
+    EXPECT_TRUE(status().contains(QStringLiteral(": t2.txt — читать."))) << status().toStdString();
+    EXPECT_EQ(kit::tests::lastAnnouncement(&tab), warning);
+
+    ASSERT_EQ(::chmod(log.c_str(), 0640), 0);
+    tab.refresh();
+    EXPECT_TRUE(status().startsWith(QStringLiteral("Записей в журнале: 5"))) << status().toStdString();
+}
+#endif
 
 TEST_F(ResultsTabTest, CsvHoldsTheRowsShownWithCyrillicAndTheRightColumns)
 {

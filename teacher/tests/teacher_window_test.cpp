@@ -10,6 +10,8 @@
 #include "teacher_window.h"
 #include "teacher_window_testing.h"
 
+#include "biotest/test_folder.h"
+
 #include "temp_folder.h"
 #include "testing/param_name.h"
 #include "testing/qt_printers.h"
@@ -155,6 +157,29 @@ INSTANTIATE_TEST_SUITE_P(Answers, FolderChosenWithEdits,
         LeavingEdits{{"Discard"}, kit::UnsavedChanges::Discard, true, false},
         LeavingEdits{{"Cancel"}, kit::UnsavedChanges::Cancel, false, false}),
     kit::tests::ParamName());
+
+// A setting file the test refuses is said at start in the test's own words,
+// over the window; a usable one says nothing.
+TEST_F(TeacherWindowTest, SaysWhenTheTestsSettingFileIsRefused)
+{
+    shown();
+    TempFolder etc;
+    const std::filesystem::path setting = etc / "test.conf";
+    kit::tests::ScriptedDialogs dialogs;
+    writeBytes(setting, "# кабинет\rfolder=/mnt/klass\r");
+    window.tellIfSettingRefused(setting);
+    EXPECT_TRUE(dialogs.shown().empty()) << "a usable setting refused";
+
+    writeBytes(setting, "папка /mnt/klass\n");
+    window.tellIfSettingRefused(setting);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    const std::string testSays = biotest::enterTestFolder(setting, etc.path()).message();
+    ASSERT_FALSE(testSays.empty());
+    EXPECT_EQ(dialogs.shown().front().prompt,
+        QString::fromStdString(testSays)
+            + QStringLiteral(" Пока файл не исправлен, тест по биологии на этом компьютере не начнётся."));
+    EXPECT_EQ(dialogs.shown().front().window, &window);
+}
 
 // The folder opened at start: the one named on the command line before the
 // one remembered, and the remembered one before the computer's test folder.

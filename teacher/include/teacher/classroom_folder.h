@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace teacher {
 
@@ -14,5 +15,10 @@ namespace teacher {
 // file of the same form beside the programs may name the folder.
 std::filesystem::path classroomFolder(
     const std::filesystem::path &settingFile, const std::filesystem::path &defaultFolder);
+
+// Why the test's setting file is refused, in the words the test's launcher
+// uses when it refuses it (the test's own reader says it); empty when the
+// file is usable or there is none.
+std::string settingRefusal(const std::filesystem::path &settingFile);
 
 } // namespace teacher
