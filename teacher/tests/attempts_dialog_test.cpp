@@ -231,6 +231,10 @@ TEST(LongLogTest, IsReadInStepsBetweenEventsAndEndsWithEveryRecord)
             + (records % 2 ? "обрывок\r\n" : ""),
             ++records;
     std::ofstream(folder / "t2.txt", std::ios::binary) << bytes;
+    // The class's rights, so that the status line holds no warning about them.
+    using std::filesystem::perms;
+    std::filesystem::permissions(
+        folder / "t2.txt", perms::owner_read | perms::owner_write | perms::group_read | perms::group_write);
     teacher::ResultsTab tab{folder.path()};
     tab.openFolder();
     auto *status = tab.findChild<QLabel *>(QStringLiteral("statusLabel"));
