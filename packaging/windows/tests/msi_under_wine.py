@@ -20,6 +20,7 @@ Start-menu entry.
 """
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -27,7 +28,6 @@ import sys
 import kitx
 import shortcut
 import winex
-from installer_under_wine import ADMINISTRATORS, SYSTEM, USERS, icacls_calls, expect_rights
 
 PROGRAM_FOLDER = "C:\\Program Files\\FrogKit"
 ALL_USERS_MENU = "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Строение лягушки"
@@ -35,6 +35,25 @@ USER_MENU = "C:\\users\\{user}\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu
 TEST_FOLDER = "C:\\Школа\\7 А класс"
 UNINSTALL = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\"
 GUIDE = "guide.ru.html"
+ADMINISTRATORS, SYSTEM, USERS = "*S-1-5-32-544", "*S-1-5-18", "*S-1-5-32-545"
+
+
+def icacls_calls(log):
+    """The command lines Wine's icacls (a stand-in that changes nothing) was
+    run with, as lists of arguments; Wine writes their bytes in ANSI."""
+    calls = []
+    for line in open(log, "rb").read().decode("latin-1").splitlines():
+        if "icacls" in line and "stub:" in line:
+            raw = re.sub(r"\\x([0-9a-f]{2})", lambda m: chr(int(m.group(1), 16)), line.split("stub:", 1)[1])
+            text = raw.encode("latin-1").decode("cp1251").replace("\\\\", "\\")
+            calls.append(re.findall(r'"([^"]*)"', text)[1:])
+    return calls
+
+
+def expect_rights(calls, path, *grants):
+    """Every grant asked for on path, in the order asked."""
+    asked = [arg for call in calls if call and call[0] == path for arg in call[1:]]
+    kitx.expect(asked, list(grants), f"icacls on {path}")
 
 
 def older_msi(folder, wixl, wxs, texts_script, texts, version, product_code):
