@@ -15,7 +15,13 @@ one up from them when asked), so what the system stored cannot be read back
 here. A folder another account owns is refused, and a teachers' group Wine
 cannot make fails the install: both with a non-zero exit and the log.
 
+The service's own rules are keeper-service-driver.exe's: two windows'
+runs at once, both recorded; the ninth window at once refused, and a place
+freed given to the next; a message out of order ending the session; a
+window that never greets cut off.
+
 usage: service_under_wine.py <installer> <biotest_app_probe.exe> <sample t1.txt> <biotest tests folder>
+                             <keeper-service-driver.exe>
 """
 
 import csv
@@ -23,6 +29,7 @@ import io
 import os
 import pwd
 import shutil
+import signal
 import sys
 
 import kitx
@@ -150,11 +157,27 @@ def run_the_test(wine, folder, probe, sample, tests_folder):
     kitx.expect_soon(lambda: open(wine.unix_path(TEST_FOLDER + "\\t2.txt"), "rb").read(), PETROV,
                      "the installed folder's t2.txt")
     kitx.expect(open(os.path.join(own, "t2.txt"), "rb").read(), b"", "the pupil's own t2.txt")
+    # The window stays on the screen with the grade; closed, it frees its
+    # place in the service at once (the limit's check counts them all).
+    os.kill(int(pupil.pid), signal.SIGKILL)
+    os.waitpid(int(pupil.pid), 0)
     rows = journal_rows(wine)
     kitx.expect(len(rows), 2, "the journal's header and one line")
     # Under Wine the service and the pupil are one account: that the name is
     # the pipe client's, not the service's, is the code's, not shown here.
     kitx.expect(rows[1][2:4], [pwd.getpwuid(os.getuid()).pw_name, "Петров Иван8А"], "the journal's account and pupil")
+
+
+def check_service_rules(wine, driver):
+    before = open(wine.unix_path(TEST_FOLDER + "\\t2.txt"), "rb").read()
+    for check in ("two-at-once", "limit", "off-protocol", "silent"):
+        kitx.expect(wine.run(driver, check, timeout=240), 0, f"the driver's check {check}")
+    records = ["Первый Пётр7А", "Вторая Анна7А"]
+    after = open(wine.unix_path(TEST_FOLDER + "\\t2.txt"), "rb").read()
+    kitx.expect(after[:len(before)], before, "t2.txt before the two runs")
+    names = after[len(before):].decode("cp1251").split("\r\n")[0::3][:-1]
+    kitx.expect(sorted(names), sorted(records), "the two runs' records, and nothing of the others")
+    kitx.expect(sorted(row[3] for row in journal_rows(wine)[2:]), sorted(records), "the two runs' journal lines")
 
 
 def check_refused_folder(wine, folder):
@@ -181,7 +204,7 @@ def check_failed_group(wine):
                 f"the group's failure in the log: {lines}")
 
 
-def main(installer, probe, sample, tests_folder):
+def main(installer, probe, sample, tests_folder, driver):
     winex.require_wine()
     if os.getuid() != 0:
         print("skipped: a folder of another owner needs root to be made")
@@ -204,6 +227,7 @@ def main(installer, probe, sample, tests_folder):
             check_service_registered(wine)
             # The server was ended: the test starts the service on demand.
             run_the_test(wine, folder, probe, sample, tests_folder)
+            check_service_rules(wine, driver)
             check_refused_folder(wine, folder)
             check_failed_group(wine)
     print("ok")
