@@ -34,6 +34,9 @@ std::wstring errorText(unsigned long error)
 
 Log::Log(const std::wstring &path)
 {
+    // Its folder is made when missing (ProgramData\FrogKit for the MSI).
+    if (const std::size_t separator = path.find_last_of(L"\\/"); separator != std::wstring::npos)
+        CreateDirectoryW(path.substr(0, separator).c_str(), nullptr);
     if (!path.empty() && _wfopen_s(&m_file, path.c_str(), L"wb") != 0)
         m_file = nullptr;
     if (m_file)
