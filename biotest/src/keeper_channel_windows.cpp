@@ -94,7 +94,8 @@ std::string serviceFailure(const std::string &why)
         + ". Тест не может начаться; сообщите учителю или администратору компьютера.";
 }
 
-// Starts the service unless it runs; a Russian reason when it cannot be.
+// Starts the service unless it runs (or is ending: then it is started
+// again on a later try); a Russian reason when it cannot be.
 std::string startTheService()
 {
     SC_HANDLE manager = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CONNECT);
@@ -108,8 +109,11 @@ std::string startTheService()
                 ? "не установлена; установите комплект заново"
                 : "недоступна (системная ошибка " + std::to_string(opened) + ")");
     std::string failure;
-    if (!StartServiceW(keeper, 0, nullptr) && GetLastError() != ERROR_SERVICE_ALREADY_RUNNING)
-        failure = serviceFailure("не запускается (системная ошибка " + std::to_string(GetLastError()) + ")");
+    if (!StartServiceW(keeper, 0, nullptr)) {
+        const DWORD error = GetLastError();
+        if (error != ERROR_SERVICE_ALREADY_RUNNING && error != ERROR_SERVICE_CANNOT_ACCEPT_CTRL)
+            failure = serviceFailure("не запускается (системная ошибка " + std::to_string(error) + ")");
+    }
     CloseServiceHandle(keeper);
     return failure;
 }
@@ -120,7 +124,9 @@ Connection Connection::connectToService(std::chrono::milliseconds patience)
 {
     Connection connection;
     const auto deadline = std::chrono::steady_clock::now() + patience;
-    bool started = false;
+    // While the pipe is missing the service is started, and again now and
+    // then: one that was just ending on its own when asked starts anew.
+    auto nextStart = std::chrono::steady_clock::now();
     HANDLE pipe = INVALID_HANDLE_VALUE;
     for (;;) {
         // Identification only: the service may read who the user is, and
@@ -136,13 +142,14 @@ Connection Connection::connectToService(std::chrono::milliseconds patience)
         }
         if (error == ERROR_PIPE_BUSY) {
             WaitNamedPipeW(service::kPipeName, 100);
-        } else if (error == ERROR_FILE_NOT_FOUND && !started) {
-            started = true;
-            if (std::string failure = startTheService(); !failure.empty()) {
-                connection.m_startFailure = failure;
-                return connection;
-            }
         } else if (error == ERROR_FILE_NOT_FOUND) {
+            if (std::chrono::steady_clock::now() >= nextStart) {
+                nextStart = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+                if (std::string failure = startTheService(); !failure.empty()) {
+                    connection.m_startFailure = failure;
+                    return connection;
+                }
+            }
             Sleep(20);
         } else {
             connection.m_startFailure =

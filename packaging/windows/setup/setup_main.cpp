@@ -77,6 +77,14 @@ std::wstring fullPath(const std::wstring &path)
     return full;
 }
 
+bool isOnAServer(const std::wstring &folder)
+{
+    if (folder.rfind(L"\\\\", 0) == 0)
+        return true;
+    const std::wstring root = folder.substr(0, 3);
+    return root.size() == 3 && root[1] == L':' && GetDriveTypeW(root.c_str()) == DRIVE_REMOTE;
+}
+
 int install(const std::map<std::wstring, std::wstring> &options, setup::Log &log)
 {
     const std::wstring folder =
@@ -91,7 +99,14 @@ int install(const std::map<std::wstring, std::wstring> &options, setup::Log &log
     log.line(L"папка программ: " + programs);
     if (!setup::enablePrivileges(log))
         return kNotAdministrator;
-    if (!setup::ownersAreTrusted(folder, log))
+    // A folder on a server is the server's to protect: this computer's
+    // groups and its service's account mean nothing there, and the service
+    // reaches it as the computer's account (the guide says which rights).
+    const bool onAServer = isOnAServer(folder);
+    if (onAServer)
+        log.line(L"папка теста на сервере: её хозяина и права задаёт администратор сервера; здесь они не "
+                 L"меняются");
+    else if (!setup::ownersAreTrusted(folder, log))
         return kFolderRefused;
 
     std::wstring teachers;
@@ -112,7 +127,7 @@ int install(const std::map<std::wstring, std::wstring> &options, setup::Log &log
             return kTeachersGroupFailed;
     }
 
-    if (!setup::setFolderRights(folder, teachers, log))
+    if (!onAServer && !setup::setFolderRights(folder, teachers, log))
         return kRightsFailed;
     if (const auto shortcut = options.find(L"--teachers-shortcut"); shortcut != options.end()
         && !shortcut->second.empty()
