@@ -121,40 +121,32 @@ std::wstring shortcutSddl(const std::wstring &teachersSid)
     return std::wstring(L"O:BAD:P(A;;FA;;;BA)(A;;FA;;;SY)(A;;") + kRead + L";;;" + teachersSid + L")";
 }
 
-bool ownersAreTrusted(const std::wstring &folder, Log &log)
+bool ownerIsTrusted(const std::wstring &folder, Log &log)
 {
     const std::wstring trusted[] = {L"S-1-5-32-544", L"S-1-5-18", kServiceSid, runningUserSid()};
-    std::vector<std::pair<std::wstring, bool>> everything;
-    everythingIn(folder, everything);
-    everything.emplace_back(folder, true);
-    for (const auto &[path, isFolder] : everything) {
-        PSID owner = nullptr;
-        PSECURITY_DESCRIPTOR security = nullptr;
-        const DWORD error = GetNamedSecurityInfoW(path.c_str(), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION,
-            &owner, nullptr, nullptr, nullptr, &security);
-        if (error != ERROR_SUCCESS) {
-            log.line(L"ошибка: хозяин «" + path + L"» не прочитан: " + errorText(error));
-            return false;
-        }
-        const std::wstring sid = sidText(owner);
-        bool known = false;
-        for (const std::wstring &one : trusted)
-            known = known || (!one.empty() && one == sid);
-        if (!known) {
-            log.line(L"ошибка: " + std::wstring(isFolder ? L"папка «" : L"файл «") + path
-                + L"» принадлежит учётной записи " + accountOf(owner)
-                + L", а не администраторам, системе или службе теста. Хозяин может сам изменить права и "
-                  L"открыть ученикам ответы и журнал, поэтому эта папка теста не принята. Проверьте, что в "
-                  L"ней, сделайте её хозяином группу «Администраторы» (Свойства → Безопасность → "
-                  L"Дополнительно → Владелец, с заменой владельца вложенных объектов) или выберите другую "
-                  L"папку и запустите установку снова.");
-            LocalFree(security);
-            return false;
-        }
-        LocalFree(security);
+    PSID owner = nullptr;
+    PSECURITY_DESCRIPTOR security = nullptr;
+    const DWORD error = GetNamedSecurityInfoW(folder.c_str(), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION,
+        &owner, nullptr, nullptr, nullptr, &security);
+    if (error != ERROR_SUCCESS) {
+        log.line(L"ошибка: хозяин папки «" + folder + L"» не прочитан: " + errorText(error));
+        return false;
     }
-    log.line(L"хозяева папки теста и её файлов проверены: администраторы, система или служба теста");
-    return true;
+    const std::wstring sid = sidText(owner);
+    bool known = false;
+    for (const std::wstring &one : trusted)
+        known = known || (!one.empty() && one == sid);
+    if (!known)
+        log.line(L"ошибка: папка «" + folder + L"» принадлежит учётной записи " + accountOf(owner)
+            + L", а не администраторам, системе или службе теста. Хозяин может сам изменить права и открыть "
+              L"ученикам ответы и журнал, поэтому эта папка теста не принята. Проверьте, что в ней, сделайте "
+              L"её хозяином группу «Администраторы» (Свойства → Безопасность → Дополнительно → Владелец, с "
+              L"заменой владельца вложенных объектов) или выберите другую папку и запустите установку "
+              L"снова.");
+    else
+        log.line(L"хозяин папки теста проверен: " + accountOf(owner));
+    LocalFree(security);
+    return known;
 }
 
 bool setSecurity(const std::wstring &path, const std::wstring &sddl, Log &log)

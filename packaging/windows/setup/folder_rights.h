@@ -22,11 +22,12 @@ std::wstring fileSddl(const std::wstring &teachersSid);
 // shown to anyone else.
 std::wstring shortcutSddl(const std::wstring &teachersSid);
 
-// Whether the folder and everything in it belong to Administrators, the
-// system, the keeper's service or the administrator running the setup: an
-// owner may always rewrite an object's rights, so a folder a pupil made
-// himself is refused. Says which and why in the log.
-bool ownersAreTrusted(const std::wstring &folder, Log &log);
+// Whether the folder belongs to Administrators, the system, the keeper's
+// service or the administrator running the setup: an owner may always
+// rewrite an object's rights, so a folder a pupil made himself is refused,
+// the log says whose it is and why. What is inside is given to
+// Administrators whoever owns it (a teacher owns the t1.txt he saved).
+bool ownerIsTrusted(const std::wstring &folder, Log &log);
 
 // Sets the owner and the rights on the folder and, recursively, everything
 // in it, and reads them back into the log.

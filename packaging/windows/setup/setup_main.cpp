@@ -106,7 +106,7 @@ int install(const std::map<std::wstring, std::wstring> &options, setup::Log &log
     if (onAServer)
         log.line(L"папка теста на сервере: её хозяина и права задаёт администратор сервера; здесь они не "
                  L"меняются");
-    else if (!setup::ownersAreTrusted(folder, log))
+    else if (!setup::ownerIsTrusted(folder, log))
         return kFolderRefused;
 
     std::wstring teachers;
