@@ -3,9 +3,12 @@
 
 // The connection on Windows: two anonymous pipes, the keeper started with
 // CreateProcessW, their ends as its standard input and output; only those
-// two handles are inheritable when it starts.
+// two handles are inheritable when it starts. Or, in the installed kit, the
+// service's named pipe, one handle both ways.
 
 #include "biotest/keeper_channel.h"
+
+#include "biotest/keeper_service.h"
 
 #include "keeper_channel_parts.h"
 
@@ -15,6 +18,9 @@
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
+
+#include <aclapi.h>
+#include <sddl.h>
 
 namespace biotest::keeper {
 
@@ -28,7 +34,7 @@ struct Connection::Child
     {
         if (toKeeper)
             CloseHandle(toKeeper);
-        if (fromKeeper)
+        if (fromKeeper && fromKeeper != toKeeper)
             CloseHandle(fromKeeper);
         toKeeper = fromKeeper = nullptr;
     }
@@ -64,7 +70,103 @@ std::wstring quoted(const std::wstring &word)
     return out + L"\"";
 }
 
+// Whether the pipe's owner is the service's own account: a pipe of that
+// name made by anyone else is not the keeper.
+bool ownedByTheService(HANDLE pipe)
+{
+    PSID owner = nullptr;
+    PSECURITY_DESCRIPTOR security = nullptr;
+    if (GetSecurityInfo(
+            pipe, SE_KERNEL_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr, nullptr, &security)
+        != ERROR_SUCCESS)
+        return false;
+    PSID expected = nullptr;
+    const bool same =
+        ConvertStringSidToSidW(service::kServiceSid, &expected) && owner && EqualSid(owner, expected);
+    LocalFree(expected);
+    LocalFree(security);
+    return same;
+}
+
+std::string serviceFailure(const std::string &why)
+{
+    return "Служба проверки ответов FrogKitKeeper " + why
+        + ". Тест не может начаться; сообщите учителю или администратору компьютера.";
+}
+
+// Starts the service unless it runs (or is ending: then it is started
+// again on a later try); a Russian reason when it cannot be.
+std::string startTheService()
+{
+    SC_HANDLE manager = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CONNECT);
+    if (!manager)
+        return serviceFailure("недоступна (системная ошибка " + std::to_string(GetLastError()) + ")");
+    SC_HANDLE keeper = OpenServiceW(manager, service::kServiceName, SERVICE_START | SERVICE_QUERY_STATUS);
+    const DWORD opened = GetLastError();
+    CloseServiceHandle(manager);
+    if (!keeper)
+        return serviceFailure(opened == ERROR_SERVICE_DOES_NOT_EXIST
+                ? "не установлена; установите комплект заново"
+                : "недоступна (системная ошибка " + std::to_string(opened) + ")");
+    std::string failure;
+    if (!StartServiceW(keeper, 0, nullptr)) {
+        const DWORD error = GetLastError();
+        if (error != ERROR_SERVICE_ALREADY_RUNNING && error != ERROR_SERVICE_CANNOT_ACCEPT_CTRL)
+            failure = serviceFailure("не запускается (системная ошибка " + std::to_string(error) + ")");
+    }
+    CloseServiceHandle(keeper);
+    return failure;
+}
+
 } // namespace
+
+Connection Connection::connectToService(std::chrono::milliseconds patience)
+{
+    Connection connection;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    // While the pipe is missing the service is started, and again now and
+    // then: one that was just ending on its own when asked starts anew.
+    auto nextStart = std::chrono::steady_clock::now();
+    HANDLE pipe = INVALID_HANDLE_VALUE;
+    for (;;) {
+        // Identification only: the service may read who the user is, and
+        // cannot act as him.
+        pipe = CreateFileW(service::kPipeName, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+            SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION, nullptr);
+        if (pipe != INVALID_HANDLE_VALUE)
+            break;
+        const DWORD error = GetLastError();
+        if (std::chrono::steady_clock::now() >= deadline) {
+            connection.m_startFailure = serviceFailure("не ответила вовремя");
+            return connection;
+        }
+        if (error == ERROR_PIPE_BUSY) {
+            WaitNamedPipeW(service::kPipeName, 100);
+        } else if (error == ERROR_FILE_NOT_FOUND) {
+            if (std::chrono::steady_clock::now() >= nextStart) {
+                nextStart = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+                if (std::string failure = startTheService(); !failure.empty()) {
+                    connection.m_startFailure = failure;
+                    return connection;
+                }
+            }
+            Sleep(20);
+        } else {
+            connection.m_startFailure =
+                serviceFailure("недоступна (системная ошибка " + std::to_string(error) + ")");
+            return connection;
+        }
+    }
+    if (!ownedByTheService(pipe)) {
+        CloseHandle(pipe);
+        connection.m_startFailure = serviceFailure("подменена: на её месте отвечает чужая программа");
+        return connection;
+    }
+    connection.m_child = std::make_unique<Child>();
+    connection.m_child->toKeeper = pipe;
+    connection.m_child->fromKeeper = pipe;
+    return connection;
+}
 
 Connection::Connection() = default;
 Connection::~Connection() = default;
@@ -187,6 +289,8 @@ std::optional<std::string> Connection::receive(std::chrono::milliseconds patienc
 
 std::optional<int> Connection::closeAndWait(std::chrono::milliseconds patience)
 {
+    if (m_child && !m_child->process)
+        m_child->closePipes(); // the service: no process of the window's to wait for
     if (!m_child || !m_child->process)
         return std::nullopt;
     m_child->closePipes();

@@ -3,6 +3,10 @@
 
 #include "biotest/keeper_client.h"
 
+#ifdef _WIN32
+#include "biotest/keeper_service.h"
+#endif
+
 namespace biotest {
 
 using namespace keeper;
@@ -26,8 +30,28 @@ KeeperClient KeeperClient::start(const std::filesystem::path &program,
     return client;
 }
 
+#ifdef _WIN32
+KeeperClient KeeperClient::connectToTheService()
+{
+    KeeperClient client;
+    client.m_program = "FrogKitKeeper";
+    client.m_connection = Connection::connectToService(kReplyPatience);
+    if (!client.m_connection.isOpen())
+        client.m_failure = client.m_connection.startFailure();
+    else if (!client.m_connection.send(encode(Request(Hello{}))))
+        client.fail("закрылась, едва начав работу");
+    return client;
+}
+#endif
+
 KeeperClient KeeperClient::startBesideThisProgram()
 {
+#ifdef _WIN32
+    // The installed kit's test has its keeper in the service, and never
+    // another: its files are not the pupil's to open.
+    if (service::thisProgramUsesTheService())
+        return connectToTheService();
+#endif
     return start(programBesideThisOne(kKeeperName));
 }
 

@@ -7,6 +7,9 @@
 #include "biotest/keeper_channel.h"
 #include "biotest/keeper_privilege.h"
 #include "biotest/keeper_session.h"
+#ifdef _WIN32
+#include "biotest/keeper_service.h"
+#endif
 
 #include <chrono>
 #include <cstdlib>
@@ -85,6 +88,10 @@ void prepareTheProcess(bool privileged)
 
 int runKeeper(int argc, char **argv)
 {
+#ifdef _WIN32
+    if (argc == 2 && std::string_view(argv[1]) == "--service")
+        return service::runService();
+#endif
     const bool privileged = startedWithPrivilege();
     prepareTheProcess(privileged);
     // The journal names the pupil's account, told before the keeper takes

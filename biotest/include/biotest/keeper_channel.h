@@ -15,7 +15,9 @@
 // How the window and its keeper reach each other: the window starts the
 // keeper as its child, with one end of a fresh connection (a socket pair on
 // POSIX, two pipes on Windows) as the keeper's standard input and output and
-// nothing else of the window's; the window keeps the other end.
+// nothing else of the window's; the window keeps the other end. The
+// installed kit on Windows connects instead to the keeper's service over its
+// named pipe.
 namespace biotest::keeper {
 
 // The window's end of the connection to its keeper.
@@ -28,6 +30,13 @@ public:
     static Connection start(const std::filesystem::path &program,
         const std::vector<std::string> &arguments = {}, const std::filesystem::path &workingFolder = {});
 
+#ifdef _WIN32
+    // The installed kit's keeper, the Windows service (keeper_service.h):
+    // started when it is not running, its pipe connected to within
+    // `patience`, and the pipe's owner checked to be the service's account.
+    static Connection connectToService(std::chrono::milliseconds patience);
+#endif
+
     Connection();
     ~Connection();
     Connection(Connection &&) noexcept;
@@ -35,7 +44,10 @@ public:
 
     bool isOpen() const noexcept;
     // Why the keeper could not be started, in Russian.
-    const std::string &startFailure() const noexcept { return m_startFailure; }
+    const std::string &startFailure() const noexcept
+    {
+        return m_startFailure;
+    }
 
     // Sends a whole message; false when the keeper is gone.
     bool send(std::string_view message);
@@ -44,7 +56,10 @@ public:
     // no value when the keeper ended or closed the connection, sent a header
     // the protocol does not know, or said nothing in time (timedOut() then).
     std::optional<std::string> receive(std::chrono::milliseconds patience);
-    bool timedOut() const noexcept { return m_timedOut; }
+    bool timedOut() const noexcept
+    {
+        return m_timedOut;
+    }
 
     // Closes the connection and waits at most `patience` for the keeper to
     // end: its exit code, or no value when it has not ended or not normally.

@@ -35,8 +35,13 @@ public:
     static KeeperClient start(const std::filesystem::path &program,
         const std::vector<std::string> &arguments = {}, const std::filesystem::path &workingFolder = {});
 
-    // The keeper beside this program (test-keeper).
+    // The keeper beside this program (test-keeper), or in the installed
+    // kit on Windows the keeper's service (keeper_service.h).
     static KeeperClient startBesideThisProgram();
+#ifdef _WIN32
+    // The keeper's service, started unless it runs, and greeted.
+    static KeeperClient connectToTheService();
+#endif
 
     std::optional<keeper::Ready> ready();
     // The name and the class are cut to what a message carries.
@@ -45,7 +50,10 @@ public:
     std::optional<keeper::Question> next();
     std::optional<keeper::Result> finish();
 
-    const std::string &failure() const noexcept { return m_failure; }
+    const std::string &failure() const noexcept
+    {
+        return m_failure;
+    }
 
     // Closes the connection and waits at most `patience` for the keeper to
     // end: its exit code, when it ended normally.

@@ -11,6 +11,7 @@ enum ExitCode {
     kPrivilegeNotDropped = 1, // the system would not let it give up its privilege
     kMessageRefused = 2, // a message out of order or against the protocol's rules
     kWindowGone = 3, // the window closed the connection before the end of the run
+    kNotAService = 4, // --service given, but not started by Windows' service manager
 };
 
 // The keeper program test-keeper: it opens the run's files in its working
@@ -19,9 +20,11 @@ enum ExitCode {
 // over its standard input and output.
 //
 //   test-keeper [--lock-patience-ms N]
+//   test-keeper --service          (Windows: as the service manager starts it)
 //
 // N (0 to 60000) is how long a locked log is waited for, 5000 unless given;
-// a keeper started with a privilege takes no argument.
+// a keeper started with a privilege takes no argument. As a service it
+// serves every window of the computer over a named pipe (keeper_service.h).
 int runKeeper(int argc, char **argv);
 
 } // namespace biotest::keeper

@@ -18,7 +18,6 @@ Start-menu entry.
 """
 
 import os
-import re
 import sys
 
 import kitx
@@ -32,35 +31,30 @@ TEST_FOLDER = "C:\\Школа\\7 А класс"
 WELCOME = "Проверь свои знания по биологии"
 UNINSTALL_KEY = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\FrogKit"
 GUIDE = "guide.ru.html"
-ADMINISTRATORS, SYSTEM, USERS = "*S-1-5-32-544", "*S-1-5-18", "*S-1-5-32-545"
+TEACHERS = "S-1-5-21-1004336348-1177238915-682003330-1105"
 
 
-def icacls_calls(log):
-    """The command lines Wine's icacls (a stand-in that changes nothing) was
-    run with, as lists of arguments; Wine writes their bytes in ANSI."""
-    calls = []
-    for line in open(log, "rb").read().decode("latin-1").splitlines():
-        if "icacls" in line and "stub:" in line:
-            raw = re.sub(r"\\x([0-9a-f]{2})", lambda m: chr(int(m.group(1), 16)), line.split("stub:", 1)[1])
-            text = raw.encode("latin-1").decode("cp1251").replace("\\\\", "\\")
-            calls.append(re.findall(r'"([^"]*)"', text)[1:])
-    return calls
-
-
-def expect_rights(calls, path, *grants):
-    """Every grant asked for on path, in the order asked."""
-    asked = [arg for call in calls if call and call[0] == path for arg in call[1:]]
-    kitx.expect(asked, list(grants), f"icacls on {path}")
+def asked_rights(wine):
+    """{path: SDDL} kit-setup logged as set."""
+    asked = {}
+    with open(wine.unix_path(PROGRAM_FOLDER + "\\install.log"), encoding="utf-8-sig") as log:
+        for line in log.read().splitlines():
+            if line.startswith("права: «") and "»: задано " in line:
+                path, sddl = line[len("права: «"):].split("»: задано ", 1)
+                asked[path] = sddl
+    return asked
 
 
 def install(wine, installer, folder, log):
-    status = wine.run(installer, "/S", f"/TESTDIR={TEST_FOLDER}", debug="fixme+icacls", log=log)
+    # Wine has no local groups: the teachers' group is given by its SID.
+    status = wine.run(installer, "/S", f"/TESTDIR={TEST_FOLDER}", f"/TEACHERSID={TEACHERS}", log=log)
     kitx.expect(status, 0, "the installer's exit status")
 
 
 def check_installed(wine, programs, helpers, pictures, sample):
     installed = sorted(os.listdir(wine.unix_path(PROGRAM_FOLDER)))
-    kitx.expect(installed, sorted([exe for exe, _ in programs] + helpers + [GUIDE, *pictures, "uninstall.exe"]),
+    kitx.expect(installed, sorted([exe for exe, _ in programs] + helpers
+                                  + [GUIDE, *pictures, "uninstall.exe", "kit-setup.exe", "install.log"]),
                 "the program folder")
     kitx.expect(open(wine.unix_path(TEST_FOLDER + "\\t1.txt"), "rb").read(), sample, "the sample t1.txt")
     kitx.expect(open(wine.unix_path(TEST_FOLDER + "\\t2.txt"), "rb").read(), b"", "the empty t2.txt")
@@ -76,16 +70,16 @@ def check_installed(wine, programs, helpers, pictures, sample):
     kitx.expect(guide["target"].lower(), f"{PROGRAM_FOLDER}\\{GUIDE}".lower(), "what «Руководство учителя» opens")
 
 
-def check_rights(log):
-    calls = icacls_calls(log)
-    everything = [f"{ADMINISTRATORS}:{{}}F", f"{SYSTEM}:{{}}F"]
-    expect_rights(calls, TEST_FOLDER, "/inheritance:r", "/grant:r", *(g.format("(OI)(CI)") for g in everything),
-                  "/grant", f"{USERS}:(RX)")
-    expect_rights(calls, TEST_FOLDER + "\\t1.txt", "/inheritance:r", "/grant:r",
-                  *(g.format("") for g in everything), "/grant", f"{USERS}:(R)")
-    for log in ("t2.txt", "t2-details.csv"):
-        expect_rights(calls, TEST_FOLDER + "\\" + log, "/inheritance:r", "/grant:r",
-                      *(g.format("") for g in everything), "/grant", f"{USERS}:(RD,AD,RA,S)")
+def check_rights(wine):
+    """Owner Administrators and a protected list on the folder and each
+    file; the pupils (Users) pass through the folder and read nothing."""
+    asked = asked_rights(wine)
+    paths = [TEST_FOLDER] + [f"{TEST_FOLDER}\\{name}" for name in ("t1.txt", "t2.txt", "t2-details.csv")]
+    for path in paths:
+        sddl = asked.get(path, "")
+        kitx.expect(sddl.startswith("O:BAD:P("), True, f"the owner and protected list of {path}: {sddl}")
+        users = [ace for ace in sddl.split("(") if ace.endswith(";;;BU)")]
+        kitx.expect(users, ["A;;0x100020;;;BU)"] if path == TEST_FOLDER else [], f"what Users may do on {path}")
 
 
 def check_entry(wine, kit):
@@ -141,7 +135,7 @@ def main(installer, sample_path, numbers, version, product, publisher, copyright
             with open(log, "wb") as out:
                 install(wine, installer, folder, out)
             check_installed(wine, programs, helpers, pictures.split(";"), sample)
-            check_rights(log)
+            check_rights(wine)
             check_version_data(wine, installer, kit)
             check_entry(wine, kit)
 
@@ -151,7 +145,8 @@ def main(installer, sample_path, numbers, version, product, publisher, copyright
             wine.stop()
 
             # A teacher's questions and the pupils' results stay through an
-            # install over the kit and through its removal.
+            # install over the kit (the service stopped and started again)
+            # and through its removal.
             questions, results = b"teacher's own\r\n", "Петров Иван8А\r\n".encode("cp1251")
             with open(wine.unix_path(TEST_FOLDER + "\\t1.txt"), "wb") as f:
                 f.write(questions)
@@ -161,6 +156,9 @@ def main(installer, sample_path, numbers, version, product, publisher, copyright
                 install(wine, installer, folder, out)
             uninstall(wine)
             kitx.expect(os.path.exists(wine.unix_path(MENU_FOLDER)), False, "the Start-menu folder after removal")
+            wine.stop()
+            kitx.expect(winex.registry_values(wine.prefix, "System\\CurrentControlSet\\Services\\FrogKitKeeper"), {},
+                        "the keeper's service after removal")
             kitx.expect(open(wine.unix_path(TEST_FOLDER + "\\t1.txt"), "rb").read(), questions, "t1.txt")
             kitx.expect(open(wine.unix_path(TEST_FOLDER + "\\t2.txt"), "rb").read(), results, "t2.txt")
     print("ok")

@@ -6,7 +6,7 @@ it: an MSI of an older version (the same files, made here with a lower
 version number and a product code of its own) installed silently with a test
 folder of Cyrillic and blanks; the programs, the Start-menu entries (program
 and start folder), the test folder with the sample t1.txt and an empty t2.txt,
-and its rights asked of icacls; then the class's files changed, the newer MSI
+and the owner, rights and service kit-setup set (its log); then the class's files changed, the newer MSI
 installed over it with no test folder given, which replaces the older product
 and keeps the folder and its files; and the removal, which takes the programs
 and the entries and leaves the test folder with t1.txt, t2.txt and the detail
@@ -27,7 +27,6 @@ import sys
 import kitx
 import shortcut
 import winex
-from installer_under_wine import ADMINISTRATORS, SYSTEM, USERS, icacls_calls, expect_rights
 
 PROGRAM_FOLDER = "C:\\Program Files\\FrogKit"
 ALL_USERS_MENU = "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Строение лягушки"
@@ -35,6 +34,9 @@ USER_MENU = "C:\\users\\{user}\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu
 TEST_FOLDER = "C:\\Школа\\7 А класс"
 UNINSTALL = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\"
 GUIDE = "guide.ru.html"
+# Wine has no local groups: the teachers' group is given by its SID.
+TEACHERS = "S-1-5-21-1004336348-1177238915-682003330-1105"
+SETUP_LOG = "C:\\ProgramData\\FrogKit\\install.log"
 
 
 def older_msi(folder, wixl, wxs, texts_script, texts, version, product_code):
@@ -46,8 +48,8 @@ def older_msi(folder, wixl, wxs, texts_script, texts, version, product_code):
     return msi
 
 
-def msiexec(wine, *args, log=None):
-    return wine.run("msiexec", *args, debug="fixme+icacls" if log else None, log=log, timeout=240)
+def msiexec(wine, *args):
+    return wine.run("msiexec", *args, timeout=240)
 
 
 def menu_folder(wine):
@@ -62,7 +64,7 @@ def menu_folder(wine):
 
 def check_installed(wine, programs, helpers):
     installed = sorted(os.listdir(wine.unix_path(PROGRAM_FOLDER)))
-    expected = [exe for exe, _ in programs] + helpers + [GUIDE, "t1-sample.txt"]
+    expected = [exe for exe, _ in programs] + helpers + [GUIDE, "t1-sample.txt", "kit-setup.exe"]
     kitx.expect(sorted(set(installed) - {"teacher_questions.png", "teacher_results.png"}), sorted(expected),
                 "the program folder")
     menu = menu_folder(wine)
@@ -77,14 +79,28 @@ def check_installed(wine, programs, helpers):
     kitx.expect(guide["target"].lower(), f"{PROGRAM_FOLDER}\\{GUIDE}".lower(), "what «Руководство учителя» opens")
 
 
-def check_rights(log):
-    calls = icacls_calls(log)
-    folder = TEST_FOLDER + "\\."
-    expect_rights(calls, folder, "/inheritance:r", "/grant:r", f"{ADMINISTRATORS}:(OI)(CI)F", f"{SYSTEM}:(OI)(CI)F",
-                  "/grant", f"{USERS}:(RX)")
-    for name, users in (("t1.txt", "(R)"), ("t2.txt", "(RD,AD,RA,S)")):
-        expect_rights(calls, f"{TEST_FOLDER}\\{name}", "/inheritance:r", "/grant:r", f"{ADMINISTRATORS}:F",
-                      f"{SYSTEM}:F", "/grant", f"{USERS}:{users}")
+def check_rights(wine):
+    """kit-setup's steps, from its log: owner Administrators and protected
+    lists on the folder and its files, the pupils passing through the
+    folder alone, the folder's entry for the teachers, the service started
+    (the rights in full and the service's rules are service_under_wine.py's)."""
+    with open(wine.unix_path(SETUP_LOG), encoding="utf-8-sig") as log:
+        lines = log.read().splitlines()
+    asked = {}
+    for line in lines:
+        if line.startswith("права: «") and "»: задано " in line:
+            path, sddl = line[len("права: «"):].split("»: задано ", 1)
+            asked[path] = sddl
+    for name in ("", "\\t1.txt", "\\t2.txt", "\\t2-details.csv"):
+        sddl = asked.get(TEST_FOLDER + name, "")
+        kitx.expect(sddl.startswith("O:BAD:P("), True, f"the owner and protected list of {TEST_FOLDER + name}: {sddl}")
+        users = [ace for ace in sddl.split("(") if ace.endswith(";;;BU)")]
+        kitx.expect(users, [] if name else ["A;;0x100020;;;BU)"], f"what Users may do on {TEST_FOLDER + name}")
+    entry = f"{menu_folder(wine)}\\Папка теста.lnk"
+    kitx.expect(asked.get(entry, "").endswith(f"(A;;0x1200a9;;;{TEACHERS})"), True, f"who reads {entry}: {asked}")
+    kitx.expect(lines[-3:], ["служба запущена",
+                             f"реестр: HKLM\\Software\\FrogKit\\KeeperServiceProgramFolder = {PROGRAM_FOLDER}",
+                             "готово"], "the service started and recorded")
 
 
 def products(wine):
@@ -114,12 +130,10 @@ def main(msi, product_code, wixl, wxs, texts_script, texts, older_version, older
         shutil.copy(msi, newer)
         prefix = winex.prepare(os.path.join(folder, "prefix"), windows_fonts=False)
         with winex.Wine(prefix, locales) as wine:
-            log = os.path.join(folder, "install.log")
-            with open(log, "wb") as out:
-                kitx.expect(msiexec(wine, "/i", winex.windows_path(older), "/qn", f"TESTDIR={TEST_FOLDER}", log=out),
-                            0, "msiexec's exit status for the older package")
+            kitx.expect(msiexec(wine, "/i", winex.windows_path(older), "/qn", f"TESTDIR={TEST_FOLDER}",
+                                f"TEACHERSID={TEACHERS}"), 0, "msiexec's exit status for the older package")
             check_installed(wine, programs, helpers)
-            check_rights(log)
+            check_rights(wine)
             kitx.expect(open(wine.unix_path(TEST_FOLDER + "\\t1.txt"), "rb").read(), sample, "the sample t1.txt")
             kitx.expect(open(wine.unix_path(TEST_FOLDER + "\\t2.txt"), "rb").read(), b"", "the empty t2.txt")
             kitx.expect(products(wine), [older_code.upper()], "the kit's products after the first installation")
@@ -131,21 +145,33 @@ def main(msi, product_code, wixl, wxs, texts_script, texts, older_version, older
                 with open(wine.unix_path(f"{TEST_FOLDER}\\{name}"), "wb") as f:
                     f.write(data)
 
-            with open(os.path.join(folder, "upgrade.log"), "wb") as out:
-                kitx.expect(msiexec(wine, "/i", winex.windows_path(newer), "/qn", log=out), 0,
-                            "msiexec's exit status for the upgrade")
+            kitx.expect(msiexec(wine, "/i", winex.windows_path(newer), "/qn", f"TEACHERSID={TEACHERS}"), 0,
+                        "msiexec's exit status for the upgrade")
             kitx.expect(products(wine), [product_code.upper()], "the kit's products after the upgrade")
             check_installed(wine, programs, helpers)
+            check_rights(wine)
             for name, data in files.items():
                 kitx.expect(open(wine.unix_path(f"{TEST_FOLDER}\\{name}"), "rb").read(), data, f"{name} after the upgrade")
 
             kitx.expect(msiexec(wine, "/x", winex.windows_path(newer), "/qn"), 0, "msiexec's exit status for the removal")
             kitx.expect(products(wine), [], "the kit's products after the removal")
+            kitx.expect(winex.registry_values(wine.prefix, "System\\CurrentControlSet\\Services\\FrogKitKeeper"), {},
+                        "the keeper's service after the removal")
             kitx.expect(os.path.exists(wine.unix_path(PROGRAM_FOLDER)), False, "the program folder after removal")
             for menu in (ALL_USERS_MENU, USER_MENU.format(user=os.environ.get("USER", "root"))):
                 kitx.expect(os.path.exists(wine.unix_path(menu)), False, f"{menu} after removal")
             for name, data in files.items():
                 kitx.expect(open(wine.unix_path(f"{TEST_FOLDER}\\{name}"), "rb").read(), data, f"{name} after removal")
+
+            # A step of kit-setup that fails (Wine cannot make the teachers'
+            # group) fails the installation, which is rolled back: Windows's
+            # msiexec says 1603; Wine's 1627, of which Unix keeps 8 bits.
+            kitx.expect(msiexec(wine, "/i", winex.windows_path(newer), "/qn", f"TESTDIR={TEST_FOLDER}"), 1627 % 256,
+                        "msiexec's exit status when kit-setup fails")
+            with open(wine.unix_path(SETUP_LOG), encoding="utf-8-sig") as log:
+                kitx.expect("ошибка: группа «Учителя биологии» не находится" in log.read(), True,
+                            "the group's failure in kit-setup's log")
+            kitx.expect(products(wine), [], "the kit's products after a failed installation")
     print("ok")
     return 0
 
