@@ -1,0 +1,110 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The FrogKit authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Runs a command on a headless mutter of its own: GNOME's compositor with
+one virtual monitor of SCREEN pixels and no X server, on the test's session
+bus (own_display.py runs this script), with a PipeWire of its own for the
+monitor's screen cast.
+
+Mutter's remote-desktop interface gives the test a touch screen and a
+keyboard that reach the programs through the compositor as a touch board's
+do (kittouch.py). New windows are centred on the monitor
+(center-new-windows), so a test knows where a window stands from its size;
+the setting lives in a keyfile of the command's own XDG_CONFIG_HOME, never
+in a person's settings. The keyboard has the Russian layout, with the US one
+beside it.
+
+    own_mutter.py COMMAND [ARGUMENT...]
+
+The command gets WAYLAND_DISPLAY, an XDG_RUNTIME_DIR of its own and
+KIT_MUTTER_SCREEN (WIDTHxHEIGHT); its exit status is passed on, and 77
+(CTest's skip) when mutter, PipeWire or Qt's Wayland platform is missing, or
+mutter cannot start.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from own_compositor import qt_wayland_platform
+from own_display import SKIP, end
+
+SOCKET = "kit-mutter"
+SCREEN = (1280, 1024)
+START_TIMEOUT = 60  # seconds mutter may take to offer its remote desktop, on a loaded machine
+REMOTE_DESKTOP = "org.gnome.Mutter.RemoteDesktop"
+
+SETTINGS = """[org/gnome/mutter]
+center-new-windows=true
+"""
+
+
+def bus_has(name, env):
+    answer = subprocess.run(["gdbus", "call", "--session", "--dest", "org.freedesktop.DBus",
+                             "--object-path", "/org/freedesktop/DBus", "--method",
+                             "org.freedesktop.DBus.NameHasOwner", name],
+                            env=env, capture_output=True, text=True)
+    return answer.stdout.strip() == "(true,)"
+
+
+def start(argv, runtime, name, env):
+    log = open(os.path.join(runtime, name + ".log"), "w")
+    return subprocess.Popen(argv, env=env, stdout=log, stderr=subprocess.STDOUT)
+
+
+def start_mutter(runtime, env):
+    """PipeWire and mutter, once mutter's socket is there and its remote
+    desktop is on the bus; None for mutter when it ends before or does not
+    come within START_TIMEOUT."""
+    pipewire = start(["pipewire"], runtime, "pipewire", env)
+    width, height = SCREEN
+    # Windows are mapped without mutter's zoom: a touch during it would land
+    # on a scaled window.
+    mutter_env = dict(env, MUTTER_DEBUG_DISABLE_ANIMATIONS="1")
+    mutter = start(["mutter", "--headless", "--wayland", "--no-x11", "--wayland-display", SOCKET,
+                    "--virtual-monitor", f"{width}x{height}"], runtime, "mutter", mutter_env)
+    deadline = time.monotonic() + START_TIMEOUT
+    while time.monotonic() < deadline:
+        if mutter.poll() is not None:
+            return pipewire, None
+        if os.path.exists(os.path.join(runtime, SOCKET)) and bus_has(REMOTE_DESKTOP, env):
+            return pipewire, mutter
+        time.sleep(0.05)
+    end(mutter)
+    return pipewire, None
+
+
+def main(command):
+    missing = [tool for tool in ("mutter", "pipewire", "gdbus") if shutil.which(tool) is None]
+    if not qt_wayland_platform():
+        missing.append("Qt's Wayland platform (qt6-wayland)")
+    if missing:
+        print("skipped: needs " + ", ".join(missing))
+        return SKIP
+    with tempfile.TemporaryDirectory(prefix="kit-mutter-") as runtime:
+        os.chmod(runtime, 0o700)
+        config = os.path.join(runtime, "config")
+        os.makedirs(os.path.join(config, "glib-2.0", "settings"))
+        with open(os.path.join(config, "glib-2.0", "settings", "keyfile"), "w") as keyfile:
+            keyfile.write(SETTINGS)
+        env = dict(os.environ, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=config, GSETTINGS_BACKEND="keyfile",
+                   XKB_DEFAULT_LAYOUT="ru,us", WAYLAND_DISPLAY=SOCKET,
+                   KIT_MUTTER_SCREEN="{}x{}".format(*SCREEN))
+        pipewire, mutter = start_mutter(runtime, env)
+        try:
+            if mutter is None:
+                with open(os.path.join(runtime, "mutter.log")) as log:
+                    print("skipped: mutter did not start:\n" + log.read()[-2000:])
+                return SKIP
+            return subprocess.run(command, env=env).returncode
+        finally:
+            if mutter is not None:
+                end(mutter)
+            end(pipewire)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
