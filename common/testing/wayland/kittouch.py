@@ -199,8 +199,9 @@ class Conversation:
 
     def toplevel(self, title):
         """The mapped top-level window with this title, or None."""
+        # Qt sends no title for a window whose title is empty.
         found = [t for t in self.toplevels.values()
-                 if t["title"] is not None and t["title"].strip() == title.strip() and t["surface"] in self.mapped]
+                 if (t["title"] or "").strip() == title.strip() and t["surface"] in self.mapped]
         return found[-1] if found else None
 
     def title_of(self, number):
@@ -255,7 +256,8 @@ class Program(kitwl.Program):
             toplevel = self.toplevel(caption)
             if not toplevel or not toplevel["geometry"] or (active and self.keyboard_title() != caption):
                 return None
-            if not self.shown_in_tree(caption, active):
+            # A message box is named by its message in the tree, and known there by its size.
+            if not self.shown_in_tree(caption, active, size=toplevel["geometry"][2:]):
                 return None
             return Pane(self, caption, toplevel["geometry"])
 

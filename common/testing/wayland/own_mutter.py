@@ -22,6 +22,9 @@ KIT_MUTTER_SCREEN (WIDTHxHEIGHT); its exit status is passed on, and 77
 mutter cannot start.
 """
 
+import gi  # noqa: F401 (Gio, for the keyboard layout mutter asks the system for)
+from gi.repository import Gio, GLib
+
 import os
 import shutil
 import subprocess
@@ -50,12 +53,45 @@ def bus_has(name, env):
     return answer.stdout.strip() == "(true,)"
 
 
+LOCALE = """<node><interface name="org.freedesktop.locale1">
+<property name="X11Layout" type="s" access="read"/><property name="X11Model" type="s" access="read"/>
+<property name="X11Variant" type="s" access="read"/><property name="X11Options" type="s" access="read"/>
+</interface></node>"""
+
+
+class KeyboardLayout:
+    """The part of systemd's locale service mutter reads its keyboard layout
+    from at start (X11Layout and the rest), answered on the test's session
+    bus, which mutter is given as its system bus: the Russian layout and the
+    US one."""
+
+    def __init__(self, bus_address):
+        self.bus = Gio.DBusConnection.new_for_address_sync(
+            bus_address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+            None, None)
+        info = Gio.DBusNodeInfo.new_for_xml(LOCALE).interfaces[0]
+        values = {"X11Layout": "ru,us", "X11Model": "pc105", "X11Variant": ",", "X11Options": ""}
+        self.bus.register_object("/org/freedesktop/locale1", info, None,
+                                 lambda *call: GLib.Variant("s", values[call[4]]), None)
+        self.bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                           "RequestName", GLib.Variant("(su)", ("org.freedesktop.locale1", 4)),
+                           None, Gio.DBusCallFlags.NONE, -1, None)
+
+    def serve_until(self, process):
+        """Answers mutter until the process ends; its exit status."""
+        context = GLib.MainContext.default()
+        while process.poll() is None:
+            context.iteration(False)
+            time.sleep(0.01)
+        return process.returncode
+
+
 def start(argv, runtime, name, env):
     log = open(os.path.join(runtime, name + ".log"), "w")
     return subprocess.Popen(argv, env=env, stdout=log, stderr=subprocess.STDOUT)
 
 
-def start_mutter(runtime, env):
+def start_mutter(runtime, env, layout):
     """PipeWire and mutter, once mutter's socket is there and its remote
     desktop is on the bus; None for mutter when it ends before or does not
     come within START_TIMEOUT."""
@@ -63,7 +99,8 @@ def start_mutter(runtime, env):
     width, height = SCREEN
     # Windows are mapped without mutter's zoom: a touch during it would land
     # on a scaled window.
-    mutter_env = dict(env, MUTTER_DEBUG_DISABLE_ANIMATIONS="1")
+    mutter_env = dict(env, MUTTER_DEBUG_DISABLE_ANIMATIONS="1",
+                      DBUS_SYSTEM_BUS_ADDRESS=env["DBUS_SESSION_BUS_ADDRESS"])
     mutter = start(["mutter", "--headless", "--wayland", "--no-x11", "--wayland-display", SOCKET,
                     "--virtual-monitor", f"{width}x{height}"], runtime, "mutter", mutter_env)
     deadline = time.monotonic() + START_TIMEOUT
@@ -72,7 +109,8 @@ def start_mutter(runtime, env):
             return pipewire, None
         if os.path.exists(os.path.join(runtime, SOCKET)) and bus_has(REMOTE_DESKTOP, env):
             return pipewire, mutter
-        time.sleep(0.05)
+        GLib.MainContext.default().iteration(False)
+        time.sleep(0.01)
     end(mutter)
     return pipewire, None
 
@@ -91,15 +129,16 @@ def main(command):
         with open(os.path.join(config, "glib-2.0", "settings", "keyfile"), "w") as keyfile:
             keyfile.write(SETTINGS)
         env = dict(os.environ, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=config, GSETTINGS_BACKEND="keyfile",
-                   XKB_DEFAULT_LAYOUT="ru,us", WAYLAND_DISPLAY=SOCKET,
+                   WAYLAND_DISPLAY=SOCKET,
                    KIT_MUTTER_SCREEN="{}x{}".format(*SCREEN))
-        pipewire, mutter = start_mutter(runtime, env)
+        layout = KeyboardLayout(env["DBUS_SESSION_BUS_ADDRESS"])
+        pipewire, mutter = start_mutter(runtime, env, layout)
         try:
             if mutter is None:
                 with open(os.path.join(runtime, "mutter.log")) as log:
                     print("skipped: mutter did not start:\n" + log.read()[-2000:])
                 return SKIP
-            return subprocess.run(command, env=env).returncode
+            return layout.serve_until(subprocess.Popen(command, env=env))
         finally:
             if mutter is not None:
                 end(mutter)
