@@ -23,11 +23,10 @@ from kit_windows import (COUNT, NEXT_BUTTON, RESULT_BUTTON, SIGN_IN, START_BUTTO
 def sign_in(program, prompt, entry):
     kitx.wait_until(lambda: prompt in (text for text, *_ in program.window_labels(SIGN_IN)),
                     f"the sign-in box «{prompt}»")
-    program.window(SIGN_IN, active=True)
+    box = program.window(SIGN_IN, active=True)
     program.type_into_field(entry)
     program.key()
-    kitx.wait_until(lambda: prompt not in (text for text, *_ in program.labels()),
-                    f"the sign-in box «{prompt}» closing")
+    box.wait_gone()
 
 
 def ok_button(program):
@@ -46,7 +45,7 @@ def accept(program, caption, message, over):
     kitx.expect(program.shown_message(), message, f"the message in «{caption}»")
     kitx.expect(program.parent_title(caption), over, f"the window «{message}» belongs to")
     box.tap(*ok_button(program))
-    program.wait_closed(caption)
+    box.wait_gone()
 
 
 def run_the_test(program, rights):

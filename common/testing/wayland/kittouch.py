@@ -178,12 +178,15 @@ class Conversation:
             elif request == "set_parent":
                 toplevel["parent"] = objects[0] if objects else None
             elif request == "destroy":
-                del self.toplevels[number]
+                # Gone once the compositor has taken the destruction (wl_display.delete_id).
+                toplevel["destroyed"] = True
 
     def take_event(self, interface, number, event, arguments):
         objects = [int(n) for kind, n in OBJECT.findall(arguments) if kind == "wl_surface"]
         if interface == "wl_surface" and event == "enter":
             self.mapped.add(number)
+        elif interface == "wl_display" and event == "delete_id":
+            self.toplevels.pop(int(arguments), None)
         elif interface == "wl_keyboard" and event == "enter":
             self.keyboard_on = objects[0]
         elif interface == "wl_keyboard" and event == "leave":
@@ -191,7 +194,10 @@ class Conversation:
         elif interface == "wl_touch":
             values = [v.strip() for v in arguments.split(",")]
             if event == "down":
-                self.touches.append(("down", objects[0], float(values[4]), float(values[5])))
+                # The surface is nil when the program had already destroyed it.
+                surface = OBJECT.match(values[2])
+                self.touches.append(("down", surface and int(surface.group(2)), float(values[4]),
+                                     float(values[5])))
             elif event == "motion":
                 self.touches.append(("motion", float(values[2]), float(values[3])))
             elif event in ("up", "frame", "cancel"):
@@ -259,7 +265,7 @@ class Program(kitwl.Program):
             # A message box is named by its message in the tree, and known there by its size.
             if not self.shown_in_tree(caption, active, size=toplevel["geometry"][2:]):
                 return None
-            return Pane(self, caption, toplevel["geometry"])
+            return Pane(self, caption, toplevel)
 
         return wait_until(shown, f"window «{caption}»", timeout)
 
@@ -316,11 +322,12 @@ class Pane:
     """A program's top-level window on the monitor, centred there, touched
     at its own points."""
 
-    def __init__(self, program, title, geometry):
+    def __init__(self, program, title, toplevel):
         self.program = program
         self.title = title
+        self.toplevel = toplevel
         # The surface's point 0, 0 on the monitor, and the window's size.
-        x, y, width, height = geometry
+        x, y, width, height = toplevel["geometry"]
         screen_width, screen_height = screen_size()
         self.origin = ((screen_width - width) // 2 - x, (screen_height - height) // 2 - y)
         self.size = (width, height)
@@ -331,10 +338,17 @@ class Pane:
     def screen_point(self, x, y):
         return self.origin[0] + x, self.origin[1] + y
 
+    def gone(self):
+        return all(t is not self.toplevel for t in self.program.said().toplevels.values())
+
+    def wait_gone(self):
+        """Waits until the compositor has taken the window's destruction:
+        then no touch lands on it."""
+        wait_until(self.gone, f"«{self.title}» gone from the compositor")
+
     def press(self, x, y):
         surface, landed = self.program.press(*self.screen_point(x, y))
-        toplevel = self.program.toplevel(self.title)
-        assert toplevel and toplevel["surface"] == surface, \
+        assert not self.gone() and self.toplevel["surface"] == surface, \
             f"a touch at «{self.title}»'s {x}, {y} landed on another window"
         kitx.expect(landed, (float(x), float(y)), f"where a touch at «{self.title}»'s {x}, {y} landed")
 
