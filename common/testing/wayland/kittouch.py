@@ -203,11 +203,14 @@ class Conversation:
             elif event in ("up", "frame", "cancel"):
                 self.touches.append((event,))
 
-    def toplevel(self, title):
-        """The mapped top-level window with this title, or None."""
+    def toplevel(self, title, closing=False):
+        """The mapped top-level window with this title, or None; with
+        closing, also one the program has destroyed and the compositor not
+        yet."""
         # Qt sends no title for a window whose title is empty.
         found = [t for t in self.toplevels.values()
-                 if (t["title"] or "").strip() == title.strip() and t["surface"] in self.mapped]
+                 if (t["title"] or "").strip() == title.strip() and t["surface"] in self.mapped
+                 and (closing or not t.get("destroyed"))]
         return found[-1] if found else None
 
     def title_of(self, number):
@@ -234,7 +237,8 @@ class Program(kitwl.Program):
         return self.said().toplevel(caption)
 
     def visible_windows(self, caption):
-        return [caption] if self.toplevel(caption) else []
+        """[caption] while a window with it is on the compositor, closing or not."""
+        return [caption] if self.said().toplevel(caption, closing=True) else []
 
     def stacking(self):
         raise NotImplementedError("mutter does not tell a test its stacking; see topmost_at")
@@ -310,7 +314,8 @@ class Program(kitwl.Program):
         for character in text:
             self.touchscreen.key(keysym(character))
 
-    def type_into_field(self, text, attempts=1):
+    def type_into_field(self, text):
+        """Types on the virtual keyboard into the focused field, and waits until it holds the text."""
         self.type_keys(text)
         kitx.wait_until(lambda: text in self.text_fields(), f"«{text}» in the field")
 
