@@ -16,6 +16,9 @@ beside it.
 
     own_mutter.py COMMAND [ARGUMENT...]
 
+With KIT_MUTTER_XWAYLAND=1 mutter also runs its XWayland, as a GNOME
+session does, and the command's DISPLAY is that X server.
+
 The command gets WAYLAND_DISPLAY, an XDG_RUNTIME_DIR of its own and
 KIT_MUTTER_SCREEN (WIDTHxHEIGHT); its exit status is passed on, and 77
 (CTest's skip) when mutter, PipeWire or Qt's Wayland platform is missing, or
@@ -25,7 +28,9 @@ mutter cannot start.
 import gi  # noqa: F401 (Gio, for the keyboard layout mutter asks the system for)
 from gi.repository import Gio, GLib
 
+import glob
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -86,6 +91,18 @@ class KeyboardLayout:
         return process.returncode
 
 
+def xwayland():
+    return os.environ.get("KIT_MUTTER_XWAYLAND") == "1"
+
+
+def xwayland_display(runtime):
+    """The X display mutter's XWayland serves to clients, from mutter's log."""
+    with open(os.path.join(runtime, "mutter.log")) as log:
+        found = re.search(r"Using public X11 display (:\d+)", log.read())
+    assert found, "mutter names no X display for its XWayland"
+    return found.group(1)
+
+
 def start(argv, runtime, name, env):
     log = open(os.path.join(runtime, name + ".log"), "w")
     return subprocess.Popen(argv, env=env, stdout=log, stderr=subprocess.STDOUT)
@@ -101,7 +118,8 @@ def start_mutter(runtime, env, layout):
     # on a scaled window.
     mutter_env = dict(env, MUTTER_DEBUG_DISABLE_ANIMATIONS="1",
                       DBUS_SYSTEM_BUS_ADDRESS=env["DBUS_SESSION_BUS_ADDRESS"])
-    mutter = start(["mutter", "--headless", "--wayland", "--no-x11", "--wayland-display", SOCKET,
+    x11 = [] if xwayland() else ["--no-x11"]
+    mutter = start(["mutter", "--headless", "--wayland", *x11, "--wayland-display", SOCKET,
                     "--virtual-monitor", f"{width}x{height}"], runtime, "mutter", mutter_env)
     deadline = time.monotonic() + START_TIMEOUT
     while time.monotonic() < deadline:
@@ -116,7 +134,8 @@ def start_mutter(runtime, env, layout):
 
 
 def main(command):
-    missing = [tool for tool in ("mutter", "pipewire", "gdbus") if shutil.which(tool) is None]
+    missing = [tool for tool in ("mutter", "pipewire", "gdbus") + (("Xwayland",) if xwayland() else ())
+               if shutil.which(tool) is None]
     if not qt_wayland_platform():
         missing.append("Qt's Wayland platform (qt6-wayland)")
     if missing:
@@ -138,6 +157,10 @@ def main(command):
                 with open(os.path.join(runtime, "mutter.log")) as log:
                     print("skipped: mutter did not start:\n" + log.read()[-2000:])
                 return SKIP
+            if xwayland():
+                env["DISPLAY"] = xwayland_display(runtime)
+                # XWayland lets in the clients that show the cookie mutter made for it.
+                env["XAUTHORITY"] = glob.glob(os.path.join(runtime, ".mutter-Xwaylandauth.*"))[0]
             return layout.serve_until(subprocess.Popen(command, env=env))
         finally:
             if mutter is not None:
