@@ -9,16 +9,18 @@ compositor as a touch board's do.
 Each program runs with Wayland's protocol log (WAYLAND_DEBUG=client), which
 tells what the program has been sent: which of its windows are mapped, which
 holds the keyboard, and where each touch landed. Every touch is held until
-the program has taken the press: mutter ends a touch's frame
-(wl_touch.frame, on which Qt takes the touch) as soon as it has no further
-input to hand on, so a release sent before the program has the press's
-frame could reach it in the same one, and Qt drops a press released in its
-own frame. A tap lands where it was aimed or the test fails: the touch's
-place in the window (in the log) must be the point the test asked for.
+the program has taken the press: mutter sends a touch's frame
+(wl_touch.frame, on which Qt takes the touch) once no more input waits, and
+after a finger lifts none at all, so a press and its release that reach
+mutter together come to the program without a frame between them, and Qt
+drops a press released in its own frame. A tap lands where it was aimed or
+the test fails: the touch's place in the window (in the log) must be the
+point the test asked for.
 
-The programs run without Qt's own title bars (QT_WAYLAND_DISABLE_WINDOWDECORATION),
-so a window's place is its size centred on the monitor (mutter's
-center-new-windows); with decorations=True they are drawn, as a desktop has them.
+A window's place is its size (xdg_surface.set_window_geometry) centred on
+the monitor (mutter's center-new-windows). The programs run without Qt's
+own title bars (QT_WAYLAND_DISABLE_WINDOWDECORATION); with decorations=True
+they are drawn, as a desktop has them.
 """
 
 import ctypes
