@@ -111,8 +111,10 @@ def touchscreen():
     return _touchscreen
 
 
-SENT = re.compile(r"^\[[\d.]+\]\s+-> (\w+)@(\d+)\.(\w+)\((.*)\)$")
-RECEIVED = re.compile(r"^\[[\d.]+\] (\w+)@(\d+)\.(\w+)\((.*)\)$")
+# A line of the log: libwayland's clock (blank-padded to seven places), then
+# "-> " for a request the program sent, nothing for an event it received.
+SENT = re.compile(r"^\[\s*[\d.]+\]\s+-> (\w+)@(\d+)\.(\w+)\((.*)\)$")
+RECEIVED = re.compile(r"^\[\s*[\d.]+\] (\w+)@(\d+)\.(\w+)\((.*)\)$")
 OBJECT = re.compile(r"(?:new id )?(\w+)@(\d+)")
 
 
