@@ -62,6 +62,46 @@ public:
     }
 };
 
+// The system's style with its own focus rectangle, shown by the kit's rule:
+// none while the mouse is used (a window opens with none, the first tab's
+// included), the style's own once a key is pressed, whichever key it was (the
+// styles themselves wait for a Tab, and some not even for that).
+class SystemStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+        const QWidget *widget) const override
+    {
+        if (element != PE_FrameFocusRect)
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (!keyboardInUse())
+            return;
+        if (const auto *focus = qstyleoption_cast<const QStyleOptionFocusRect *>(option)) {
+            QStyleOptionFocusRect shown = *focus;
+            shown.state |= State_KeyboardFocusChange;
+            QProxyStyle::drawPrimitive(element, &shown, painter, widget);
+        } else {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+        }
+    }
+};
+
+// The computer's own style: on Windows the one its programs are drawn in,
+// which is the toolkit's first choice there (`desktopStyle`, the style the
+// application had before the kit chose one), elsewhere Fusion, which follows
+// the desktop's palette.
+QStyle *systemStyle(const QString &desktopStyle)
+{
+#ifdef Q_OS_WIN
+    return QStyleFactory::create(desktopStyle);
+#else
+    Q_UNUSED(desktopStyle)
+    return QStyleFactory::create(QStringLiteral("Fusion"));
+#endif
+}
+
 // The program's icon, embedded at several sizes (kit_add_icon), for all its
 // windows; the window system picks the size it shows.
 void setProgramIcon()
@@ -174,7 +214,7 @@ void takeBackPlatformChoice()
 
 } // namespace
 
-Application::Application(int &argc, char **argv)
+Application::Application(int &argc, char **argv, Look look)
     : QApplication(choosePlatform(argc), argv)
 {
     takeBackPlatformChoice();
@@ -184,18 +224,35 @@ Application::Application(int &argc, char **argv)
     // a menu bar then does not ask the session bus for one either.
     setAttribute(Qt::AA_DontUseNativeMenuBar);
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    // The classic look. The kit's system colours (highlight, button face)
-    // are read from the palette, so it is settled before any window is made.
-    if (QStyle *windows = QStyleFactory::create(QStringLiteral("Windows"))) {
-        auto *style = new ClassicStyle(windows);
-        setStyle(style);
-        useDesktopOrClassicPalette(*this, *style);
-    }
+    // The kit's system colours (highlight, button face) are read from the
+    // palette, so the look is settled before any window is made.
+    setLook(look);
     setFont(defaultFont());
     installRussianTranslation(*this);
     installEventFilter(new IconAfterFirstPaint(this));
     followKeyboardUse(*this);
     leaveWithTheFinger(*this);
+}
+
+void Application::setLook(Look look)
+{
+    // The style and palette the platform gave, before any look replaced them.
+    static const QString desktopStyle = QApplication::style()->name();
+    static const QPalette desktopPalette = QGuiApplication::palette();
+    auto *app = qApp;
+    if (look == Look::Classic) {
+        if (QStyle *windows = QStyleFactory::create(QStringLiteral("Windows"))) {
+            auto *style = new ClassicStyle(windows);
+            setStyle(style);
+            app->setPalette(desktopPalette);
+            useDesktopOrClassicPalette(*app, *style);
+        }
+        return;
+    }
+    if (QStyle *system = systemStyle(desktopStyle)) {
+        setStyle(new SystemStyle(system));
+        app->setPalette(desktopPalette);
+    }
 }
 
 bool Application::launch(Window &startupWindow)

@@ -121,7 +121,7 @@ QuestionsTab::QuestionsTab(const std::filesystem::path &folder, QWidget *parent)
 
     m_checkTimer.setSingleShot(true);
     m_checkTimer.setInterval(kCheckDelayMs);
-    connect(&m_checkTimer, &QTimer::timeout, this, &QuestionsTab::check);
+    connect(&m_checkTimer, &QTimer::timeout, this, [this] { check(true); });
     connect(&m_test, &QProcess::finished, this, [this] { m_testFolder.reset(); });
 }
 
@@ -390,9 +390,10 @@ bool QuestionsTab::mayLeaveEdits()
     return false;
 }
 
-void QuestionsTab::check()
+void QuestionsTab::check(bool sayChange)
 {
     m_checkTimer.stop();
+    const QString before = m_verdictLabel->text();
     const QuestionVerdict verdict = testVerdict(m_set, questionFile());
     if (verdict.status) {
         m_verdictLabel->setText(QStringLiteral("Тест примет эти вопросы."));
@@ -406,6 +407,10 @@ void QuestionsTab::check()
             QStringLiteral("Тест откажется начинать: ") + kit::fromUtf8(verdict.status.message()));
         m_verdictLabel->setStyleSheet(QStringLiteral("color: #a31f1f;"));
     }
+    // An edit that changes what the test will say is told at once: the
+    // teacher who typed it hears it without going back to the verdict.
+    if (sayChange && m_verdictLabel->text() != before)
+        announce(m_verdictLabel->text());
     m_warningList->clear();
     for (const QuestionWarning &warning : questionWarnings(m_set)) {
         auto *item = new QListWidgetItem(

@@ -74,7 +74,9 @@ private:
     void showQuestion(int index);
     void takeEdits();
     void changed();
-    void check();
+    // Shows what the test will say of the questions; with sayChange (after
+    // an edit) also tells a screen reader when that changed.
+    void check(bool sayChange = false);
     void warnOfTextsThatDoNotFit();
     void fillList();
     void addQuestion(bool atTheEnd);

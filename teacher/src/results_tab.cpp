@@ -9,6 +9,10 @@
 #include "journal_filter.h"
 #include "journal_model.h"
 #include "report_printer.h"
+#include "short_grade_delegate.h"
+#include "sort_keys.h"
+#include "table_entry.h"
+#include "table_look.h"
 
 #include "teacher/class_summary.h"
 #include "teacher/csv_table.h"
@@ -41,8 +45,10 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QStandardPaths>
-#include <QTabWidget>
+#include <QStyle>
+#include <QTabBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextDocument>
@@ -140,7 +146,8 @@ ResultsTab::ResultsTab(const std::filesystem::path &folder, QWidget *parent)
     , m_damageList(new QListView(this))
     , m_summaryTable(new QTableWidget(0, static_cast<int>(summaryHeaders().size()), this))
     , m_chart(new GradeChart(this))
-    , m_views(new QTabWidget(this))
+    , m_viewTabs(new QTabBar(this))
+    , m_views(new QStackedWidget(this))
     , m_questionsNote(label(this, "questionsNote"))
     , m_questionsTable(new QTableWidget(0, 4, this))
     , m_csvButton(button(this, "csvButton", QStringLiteral("Сохранить в &CSV…")))
@@ -159,8 +166,14 @@ ResultsTab::ResultsTab(const std::filesystem::path &folder, QWidget *parent)
 
     // Tab goes as the eye reads, top to bottom, left to right.
     kit::setTabOrder({m_folderLine, m_chooseButton, m_statusLabel, m_classChoice, m_searchLine,
-        m_attemptChoice, m_periodChoice, m_lessonTime, m_table, m_damageList, m_views->findChild<QTabBar *>(),
-        m_summaryTable, m_questionsTable, m_csvButton, m_printButton, m_pdfButton});
+        m_attemptChoice, m_periodChoice, m_lessonTime, m_table, m_damageList, m_viewTabs, m_summaryTable,
+        m_questionsTable, m_csvButton, m_printButton, m_pdfButton});
+
+    for (QAbstractItemView *table :
+        {static_cast<QAbstractItemView *>(m_table), static_cast<QAbstractItemView *>(m_summaryTable),
+            static_cast<QAbstractItemView *>(m_questionsTable)})
+        sayRowOnEntry(table);
+    sortByKeyboard(m_table, this);
 
     m_timer.setInterval(kCheckIntervalMs);
     connect(&m_timer, &QTimer::timeout, this, &ResultsTab::refresh);
@@ -187,6 +200,7 @@ void ResultsTab::setUpFilter()
     connect(m_classChoice, &QComboBox::currentIndexChanged, this, [this] {
         m_filter->setSchoolClass(m_classChoice->currentData().toString());
         updateSummaries();
+        sayShown();
     });
     m_searchLine->setClearButtonEnabled(true);
     connect(m_searchLine, &QLineEdit::textChanged, m_filter, &JournalFilter::setSearch);
@@ -200,13 +214,17 @@ void ResultsTab::setUpFilter()
     connect(m_attemptChoice, &QComboBox::currentIndexChanged, this, [this] {
         m_filter->setAttemptChoice(attemptChoice());
         updateSummaries();
+        sayShown();
     });
 
     m_periodChoice->setObjectName(QStringLiteral("periodChoice"));
     m_periodChoice->addItem(QStringLiteral("все записи"));
     m_periodChoice->addItem(QStringLiteral("этот урок"));
     m_periodChoice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    connect(m_periodChoice, &QComboBox::currentIndexChanged, this, [this] { updateLesson(true); });
+    connect(m_periodChoice, &QComboBox::currentIndexChanged, this, [this] {
+        updateLesson(true);
+        sayShown();
+    });
     m_lessonTime->setObjectName(QStringLiteral("lessonTime"));
     m_lessonTime->setDisplayFormat(QStringLiteral("HH:mm"));
     m_lessonTime->setTime(QTime(0, 0));
@@ -238,13 +256,12 @@ void ResultsTab::setUpJournalTable()
     m_table->setModel(m_filter);
     m_table->setSortingEnabled(true);
     m_table->sortByColumn(JournalModel::NumberColumn, Qt::AscendingOrder);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setTabKeyNavigation(false);
-    m_table->setWordWrap(false);
-    m_table->verticalHeader()->hide();
-    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
-    m_table->horizontalHeader()->setHighlightSections(false);
+    useTeacherRows(m_table);
+    m_table->setItemDelegateForColumn(JournalModel::GradeColumn, new ShortGradeDelegate(m_table));
+    m_table->horizontalHeader()->setToolTip(QStringLiteral(
+        "Щелчок по заголовку сортирует таблицу; с клавиатуры — Ctrl и номер столбца (Ctrl+1 — «№»)."));
     // A pupil who just finished is seen without scrolling: a view that was
     // at its end when rows came in goes on to the new end.
     connect(m_filter, &QAbstractItemModel::rowsAboutToBeInserted, this, [this] {
@@ -280,14 +297,19 @@ void ResultsTab::setUpSummaryTable()
     m_summaryTable->setHorizontalHeaderLabels(summaryHeaders());
     m_summaryTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_summaryTable->setTabKeyNavigation(false);
-    m_summaryTable->verticalHeader()->hide();
-    m_summaryTable->verticalHeader()->setDefaultSectionSize(m_table->verticalHeader()->defaultSectionSize());
+    useTeacherRows(m_summaryTable);
+    m_summaryTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_summaryTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The grade columns by their short names; the whole word when pointed at.
+    for (int grade = 0; grade < static_cast<int>(kGradeCount); ++grade)
+        m_summaryTable->horizontalHeaderItem(3 + grade)->setToolTip(
+            kit::fromUtf8(gradeText(static_cast<std::size_t>(grade))).trimmed());
 }
 
 // The folder and the status on top; the filter, the journal and its damaged
-// lines on the left, the summaries and the chart on the right; the commands
-// at the bottom.
+// lines on the left, the summaries and the chart on the right, their tabs
+// level with the filter and their tables' tops level with the journal's; the
+// commands at the bottom.
 void ResultsTab::layOut()
 {
     auto *folderRow = new QHBoxLayout;
@@ -298,37 +320,37 @@ void ResultsTab::layOut()
     auto *filterRow = new QHBoxLayout;
     filterRow->addWidget(buddyLabel(this, QStringLiteral("&Класс:"), m_classChoice));
     filterRow->addWidget(m_classChoice);
-    filterRow->addSpacing(16);
+    filterRow->addSpacing(12);
     filterRow->addWidget(buddyLabel(this, QStringLiteral("Поиск по &имени:"), m_searchLine));
     filterRow->addWidget(m_searchLine, 1);
-    filterRow->addSpacing(16);
+    filterRow->addSpacing(12);
     filterRow->addWidget(buddyLabel(this, QStringLiteral("П&опытки:"), m_attemptChoice));
     filterRow->addWidget(m_attemptChoice);
 
     auto *lessonRow = new QHBoxLayout;
     lessonRow->addWidget(buddyLabel(this, QStringLiteral("Пока&зать:"), m_periodChoice));
     lessonRow->addWidget(m_periodChoice);
-    lessonRow->addSpacing(16);
+    lessonRow->addSpacing(12);
     lessonRow->addWidget(buddyLabel(this, QStringLiteral("Урок на&чался в:"), m_lessonTime));
     lessonRow->addWidget(m_lessonTime);
     m_lessonNote->setWordWrap(true);
     lessonRow->addWidget(m_lessonNote, 1);
 
-    auto *left = new QVBoxLayout;
-    left->addLayout(filterRow);
-    left->addLayout(lessonRow);
-    left->addWidget(m_table, 1);
-    left->addWidget(m_damageCaption);
-    left->addWidget(m_damageList);
+    auto *filter = new QVBoxLayout;
+    filter->addLayout(filterRow);
+    filter->addLayout(lessonRow);
 
     auto *summaryPage = new QWidget(m_views);
     auto *summaryLayout = new QVBoxLayout(summaryPage);
-    summaryLayout->addWidget(m_summaryTable, 1);
-    summaryLayout->addWidget(m_chart, 1);
-    m_views->addTab(summaryPage, QStringLiteral("И&тоги"));
+    summaryLayout->setContentsMargins(0, 0, 0, 0);
+    summaryLayout->addWidget(m_summaryTable, 2);
+    summaryLayout->addWidget(m_chart, 3);
+    m_views->addWidget(summaryPage);
+    m_viewTabs->addTab(QStringLiteral("И&тоги"));
 
     auto *questionsPage = new QWidget(m_views);
     auto *questionsLayout = new QVBoxLayout(questionsPage);
+    questionsLayout->setContentsMargins(0, 0, 0, 0);
     m_questionsNote->setWordWrap(true);
     questionsLayout->addWidget(m_questionsNote);
     questionsLayout->addWidget(m_questionsTable, 1);
@@ -338,21 +360,34 @@ void ResultsTab::layOut()
         QStringLiteral("Чаще неверно"), QStringLiteral("Текст вопроса")});
     m_questionsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_questionsTable->setTabKeyNavigation(false);
-    m_questionsTable->setWordWrap(false);
-    m_questionsTable->verticalHeader()->hide();
-    m_questionsTable->verticalHeader()->setDefaultSectionSize(
-        m_table->verticalHeader()->defaultSectionSize());
+    useTeacherRows(m_questionsTable);
     m_questionsTable->horizontalHeader()->setStretchLastSection(true);
-    m_views->addTab(questionsPage, QStringLiteral("По &вопросам"));
+    m_views->addWidget(questionsPage);
+    m_viewTabs->addTab(QStringLiteral("По &вопросам"));
+    m_viewTabs->setObjectName(QStringLiteral("resultViewTabs"));
+    m_viewTabs->setAccessibleName(QStringLiteral("Итоги и вопросы"));
+    m_viewTabs->setExpanding(false);
+    m_viewTabs->setDrawBase(false);
     m_views->setObjectName(QStringLiteral("resultViews"));
-    connect(m_views, &QTabWidget::currentChanged, this, &ResultsTab::updateQuestions);
+    connect(m_viewTabs, &QTabBar::currentChanged, m_views, &QStackedWidget::setCurrentIndex);
+    connect(m_views, &QStackedWidget::currentChanged, m_viewTabs, &QTabBar::setCurrentIndex);
+    connect(m_views, &QStackedWidget::currentChanged, this, &ResultsTab::updateQuestions);
 
-    auto *right = new QVBoxLayout;
-    right->addWidget(m_views, 1);
+    auto *damage = new QVBoxLayout;
+    damage->addWidget(m_damageCaption);
+    damage->addWidget(m_damageList);
 
-    auto *middle = new QHBoxLayout;
-    middle->addLayout(left, 3);
-    middle->addLayout(right, 2);
+    auto *middle = new QGridLayout;
+    middle->addLayout(filter, 0, 0);
+    middle->addWidget(m_viewTabs, 0, 1, Qt::AlignLeft | Qt::AlignBottom);
+    middle->addWidget(m_table, 1, 0);
+    middle->addWidget(m_views, 1, 1, 2, 1);
+    middle->addLayout(damage, 2, 0);
+    middle->setVerticalSpacing(4);
+    middle->setColumnStretch(0, 1);
+    // The summaries take the room their columns need, the journal the rest.
+    middle->setColumnStretch(1, 0);
+    middle->setRowStretch(1, 1);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -389,16 +424,33 @@ void ResultsTab::openFolder()
     // every row, which would cost a long journal its quick opening.
     QHeaderView *header = m_table->horizontalHeader();
     const QFontMetrics metrics = m_table->fontMetrics();
-    const auto widthOf = [&metrics](const QString &text) { return metrics.horizontalAdvance(text) + 24; };
-    header->resizeSection(JournalModel::NumberColumn, widthOf(QStringLiteral("000000")));
-    header->resizeSection(JournalModel::ClassColumn, widthOf(QStringLiteral("Класс")));
-    header->resizeSection(JournalModel::PercentColumn, widthOf(QStringLiteral("Процент")));
-    header->resizeSection(JournalModel::GradeColumn, widthOf(QStringLiteral("Неудовлетворительно")));
-    header->resizeSection(JournalModel::MarkColumn, widthOf(QStringLiteral("Отметка")));
-    header->resizeSection(JournalModel::AttemptsColumn, widthOf(QStringLiteral("Попыток")));
-    header->resizeSection(JournalModel::LessonColumn, widthOf(QStringLiteral("за этот урок")));
+    // A column is as wide as its heading (with the sort mark) or its widest
+    // text, whichever is wider.
+    const QFontMetrics headings = header->fontMetrics();
+    const int headingRoom = style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header)
+        + 3 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const auto widthOf = [&](int column, const QString &widest) {
+        const QString heading = m_model->headerData(column, Qt::Horizontal).toString();
+        return std::max(
+            metrics.horizontalAdvance(widest) + 12, headings.horizontalAdvance(heading) + headingRoom);
+    };
+    // Record numbers with a digit to spare, four at least.
+    const QString widestNumber(std::max<qsizetype>(4, QString::number(m_model->rowCount()).size() + 1), u'0');
+    header->resizeSection(JournalModel::NumberColumn, widthOf(JournalModel::NumberColumn, widestNumber));
+    header->resizeSection(
+        JournalModel::ClassColumn, widthOf(JournalModel::ClassColumn, QStringLiteral("10А")));
+    header->resizeSection(
+        JournalModel::PercentColumn, widthOf(JournalModel::PercentColumn, QStringLiteral("100")));
+    header->resizeSection(
+        JournalModel::GradeColumn, widthOf(JournalModel::GradeColumn, QStringLiteral("Отлично")));
+    header->resizeSection(JournalModel::MarkColumn, widthOf(JournalModel::MarkColumn, QStringLiteral("5")));
+    header->resizeSection(
+        JournalModel::AttemptsColumn, widthOf(JournalModel::AttemptsColumn, QStringLiteral("10")));
+    header->resizeSection(
+        JournalModel::LessonColumn, widthOf(JournalModel::LessonColumn, QStringLiteral("за этот урок")));
     // The name keeps room for a long one; the last column takes what is left.
-    header->resizeSection(JournalModel::NameColumn, widthOf(QStringLiteral("Римский-Корсаков Николай 10А")));
+    header->resizeSection(JournalModel::NameColumn,
+        widthOf(JournalModel::NameColumn, QStringLiteral("Римский-Корсаков Николай")));
     header->setStretchLastSection(true);
     m_folderLine->setText(pathText(m_folder));
     refresh();
@@ -589,6 +641,7 @@ void ResultsTab::updateSummaries()
                 && chosen == JournalFilter::withoutClass()))
             shown = &summary;
     }
+    fitSummary();
     m_chart->setSummary(*shown,
         (shown->scope == ClassSummary::Scope::All ? QStringLiteral("Оценки: все классы")
                                                   : QStringLiteral("Оценки: ") + summaryName(*shown))
@@ -733,7 +786,23 @@ QString ResultsTab::filterText() const
         : QStringLiteral("класс ") + m_classChoice->currentText();
     if (!m_searchLine->text().trimmed().isEmpty())
         text += QStringLiteral(", имя содержит «%1»").arg(m_searchLine->text().trimmed());
+    if (lessonOnly())
+        text += QStringLiteral(", этот урок");
+    if (const std::optional<AttemptChoice> choice = attemptChoice())
+        text += *choice == AttemptChoice::Last ? QStringLiteral(", последняя попытка ученика")
+                                               : QStringLiteral(", лучшая попытка ученика");
     return text;
+}
+
+void ResultsTab::sayShown()
+{
+    kit::announce(
+        this, QStringLiteral("Показаны: %1 — записей: %2.").arg(filterText()).arg(m_filter->rowCount()));
+}
+
+void ResultsTab::fitSummary()
+{
+    m_summaryTable->setMinimumWidth(wholeWidth(m_summaryTable));
 }
 
 QStringList ResultsTab::runningHead() const
