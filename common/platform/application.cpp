@@ -86,6 +86,21 @@ public:
             QProxyStyle::drawPrimitive(element, option, painter, widget);
         }
     }
+
+    // Fusion draws no focus on a tab at all: the keyboard's tab gets the
+    // style's own focus rectangle around its text, as its buttons have.
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+        const QWidget *widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element != CE_TabBarTabLabel || !(option->state & State_HasFocus) || !keyboardInUse()
+            || baseStyle()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0)
+            return;
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(*option);
+        focus.rect = option->rect.adjusted(3, 3, -3, -3);
+        drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+    }
 };
 
 // The computer's own style: on Windows the one its programs are drawn in,

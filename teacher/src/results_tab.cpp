@@ -424,15 +424,11 @@ void ResultsTab::openFolder()
     // every row, which would cost a long journal its quick opening.
     QHeaderView *header = m_table->horizontalHeader();
     const QFontMetrics metrics = m_table->fontMetrics();
-    // A column is as wide as its heading (with the sort mark) or its widest
-    // text, whichever is wider.
-    const QFontMetrics headings = header->fontMetrics();
-    const int headingRoom = style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header)
-        + 3 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    // A column is as wide as its heading (with room for the sort mark) or
+    // its widest text, whichever is wider.
+    header->setSortIndicatorShown(true);
     const auto widthOf = [&](int column, const QString &widest) {
-        const QString heading = m_model->headerData(column, Qt::Horizontal).toString();
-        return std::max(
-            metrics.horizontalAdvance(widest) + 12, headings.horizontalAdvance(heading) + headingRoom);
+        return std::max(metrics.horizontalAdvance(widest) + 12, header->sectionSizeHint(column));
     };
     // Record numbers with a digit to spare, four at least.
     const QString widestNumber(std::max<qsizetype>(4, QString::number(m_model->rowCount()).size() + 1), u'0');
@@ -448,10 +444,12 @@ void ResultsTab::openFolder()
         JournalModel::AttemptsColumn, widthOf(JournalModel::AttemptsColumn, QStringLiteral("10")));
     header->resizeSection(
         JournalModel::LessonColumn, widthOf(JournalModel::LessonColumn, QStringLiteral("за этот урок")));
-    // The name keeps room for a long one; the last column takes what is left.
+    // The name takes the room the others leave: a long one whole on a
+    // screen 1024 pixels wide, shortened with «…» rather than a scroll bar
+    // where the window is narrower.
     header->resizeSection(JournalModel::NameColumn,
         widthOf(JournalModel::NameColumn, QStringLiteral("Римский-Корсаков Николай")));
-    header->setStretchLastSection(true);
+    header->setSectionResizeMode(JournalModel::NameColumn, QHeaderView::Stretch);
     m_folderLine->setText(pathText(m_folder));
     refresh();
     m_timer.start();

@@ -9,17 +9,17 @@
 #include <QShortcut>
 #include <QTableView>
 
-#include <algorithm>
-
 namespace teacher {
 
 void sortByKeyboard(QTableView *table, QWidget *scope)
 {
-    const int columns = std::min(9, table->model()->columnCount());
-    for (int column = 0; column < columns; ++column) {
+    // The model may get its columns later: each key looks when pressed.
+    for (int column = 0; column < 9; ++column) {
         auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + column)), scope);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         QObject::connect(shortcut, &QShortcut::activated, table, [table, column] {
+            if (!table->model() || column >= table->model()->columnCount())
+                return;
             const QHeaderView *header = table->horizontalHeader();
             const Qt::SortOrder order =
                 header->sortIndicatorSection() == column && header->sortIndicatorOrder() == Qt::AscendingOrder
