@@ -144,8 +144,7 @@ TEST_F(ResultsTabTest, ShowsEveryRecordInFileOrderWithClassAndGrade)
 {
     EXPECT_EQ(column(0), (QStringList{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(column(1),
-        (QStringList{
-            "Иванов Пётр", "Петрова Анна", "Сидоров Илья", "Кузнецова Мария", "Орлов Сергей"}));
+        (QStringList{"Иванов Пётр", "Петрова Анна", "Сидоров Илья", "Кузнецова Мария", "Орлов Сергей"}));
     EXPECT_EQ(column(2), (QStringList{"7Б", "7Б", "5А", "10А", ""}));
     EXPECT_EQ(column(3), (QStringList{"85", "100", "48", "70", "52"}));
     EXPECT_EQ(
