@@ -8,6 +8,7 @@
 #include "grade_chart.h"
 #include "journal_filter.h"
 #include "journal_model.h"
+#include "named_choice.h"
 #include "report_printer.h"
 #include "short_grade_delegate.h"
 #include "sort_keys.h"
@@ -318,17 +319,23 @@ void ResultsTab::layOut()
     folderRow->addWidget(m_chooseButton);
 
     auto *filterRow = new QHBoxLayout;
-    filterRow->addWidget(buddyLabel(this, QStringLiteral("&Класс:"), m_classChoice));
+    QLabel *classCaption = buddyLabel(this, QStringLiteral("&Класс:"), m_classChoice);
+    nameWithValue(m_classChoice, classCaption);
+    filterRow->addWidget(classCaption);
     filterRow->addWidget(m_classChoice);
     filterRow->addSpacing(12);
     filterRow->addWidget(buddyLabel(this, QStringLiteral("Поиск по &имени:"), m_searchLine));
     filterRow->addWidget(m_searchLine, 1);
     filterRow->addSpacing(12);
-    filterRow->addWidget(buddyLabel(this, QStringLiteral("П&опытки:"), m_attemptChoice));
+    QLabel *attemptCaption = buddyLabel(this, QStringLiteral("П&опытки:"), m_attemptChoice);
+    nameWithValue(m_attemptChoice, attemptCaption);
+    filterRow->addWidget(attemptCaption);
     filterRow->addWidget(m_attemptChoice);
 
     auto *lessonRow = new QHBoxLayout;
-    lessonRow->addWidget(buddyLabel(this, QStringLiteral("Пока&зать:"), m_periodChoice));
+    QLabel *periodCaption = buddyLabel(this, QStringLiteral("Пока&зать:"), m_periodChoice);
+    nameWithValue(m_periodChoice, periodCaption);
+    lessonRow->addWidget(periodCaption);
     lessonRow->addWidget(m_periodChoice);
     lessonRow->addSpacing(12);
     lessonRow->addWidget(buddyLabel(this, QStringLiteral("Урок на&чался в:"), m_lessonTime));

@@ -69,7 +69,7 @@ QString rowSaid(const QAbstractItemView &table, int row)
         cells << (heading.isEmpty() ? text : heading + QStringLiteral(": ") + text);
     }
     return cells.join(QStringLiteral(", "))
-        + QStringLiteral("; строка %1 из %2").arg(row + 1).arg(model->rowCount());
+        + QStringLiteral("; строка %1 из %2.").arg(row + 1).arg(model->rowCount());
 }
 
 void sayRowOnEntry(QAbstractItemView *table)

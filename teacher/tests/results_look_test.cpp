@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QSettings>
@@ -273,7 +274,7 @@ TEST_F(ResultsLookTest, EnteringATableSaysItsCurrentRow)
     ASSERT_EQ(QApplication::focusWidget(), journal());
     EXPECT_EQ(said(),
         QStringLiteral("Результаты учеников, №: 3, Ученик: Римский-Корсаков Николай, Класс: 7А, Процент: %1, "
-                       "Оценка: %2, Отметка: %3, Попыток: 1; строка 3 из 28")
+                       "Оценка: %2, Отметка: %3, Попыток: 1; строка 3 из 28.")
             .arg(journal()->model()->index(2, Model::PercentColumn).data().toString(),
                 journal()->model()->index(2, Model::GradeColumn).data().toString(),
                 journal()->model()->index(2, Model::MarkColumn).data().toString()));
@@ -283,7 +284,7 @@ TEST_F(ResultsLookTest, EnteringATableSaysItsCurrentRow)
     EXPECT_TRUE(summary()->currentIndex().isValid());
     EXPECT_EQ(said(),
         QStringLiteral("Итоги по классам, Класс: 7А, Учеников: 6, Средний %: %1, Отлично: %2, Хорошо: %3, "
-                       "Удовл.: %4, Неуд.: %5; строка 1 из 5")
+                       "Удовл.: %4, Неуд.: %5; строка 1 из 5.")
             .arg(summary()->item(0, 2)->text(), summary()->item(0, 3)->text(), summary()->item(0, 4)->text(),
                 summary()->item(0, 5)->text(), summary()->item(0, 6)->text()));
 }
@@ -293,9 +294,18 @@ TEST_F(ResultsLookTest, TheClassChosenIsSaidWithTheRowsShown)
 {
     showAt(1024, 700);
     auto *classes = child<QComboBox>("classChoice");
+    // A screen reader reads the box by its caption: the value goes with it.
+    const auto caption = [this, classes]() -> QString {
+        for (const QLabel *label : window.findChildren<QLabel *>())
+            if (label->buddy() == classes)
+                return label->accessibleName();
+        return {};
+    };
+    EXPECT_EQ(caption(), QStringLiteral("Класс: все классы"));
     classes->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(classes, Qt::Key_Down);
     EXPECT_EQ(classes->currentText(), QStringLiteral("7А"));
+    EXPECT_EQ(caption(), QStringLiteral("Класс: 7А"));
     EXPECT_EQ(said(), QStringLiteral("Показаны: класс 7А — записей: 7."));
     auto *attempts = child<QComboBox>("attemptChoice");
     attempts->setFocus(Qt::OtherFocusReason);
