@@ -10,7 +10,7 @@
 #include "journal_model.h"
 #include "named_choice.h"
 #include "report_printer.h"
-#include "short_grade_delegate.h"
+#include "short_cell_delegate.h"
 #include "sort_keys.h"
 #include "table_entry.h"
 #include "table_look.h"
@@ -260,7 +260,10 @@ void ResultsTab::setUpJournalTable()
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setTabKeyNavigation(false);
     useTeacherRows(m_table);
-    m_table->setItemDelegateForColumn(JournalModel::GradeColumn, new ShortGradeDelegate(m_table));
+    m_table->setItemDelegateForColumn(
+        JournalModel::GradeColumn, new ShortCellDelegate(&ShortCellDelegate::shortGrade, m_table));
+    m_table->setItemDelegateForColumn(
+        JournalModel::LessonColumn, new ShortCellDelegate(&ShortCellDelegate::checkMark, m_table));
     m_table->horizontalHeader()->setToolTip(QStringLiteral(
         "Щелчок по заголовку сортирует таблицу; с клавиатуры — Ctrl и номер столбца (Ctrl+1 — «№»)."));
     // A pupil who just finished is seen without scrolling: a view that was
@@ -327,7 +330,7 @@ void ResultsTab::layOut()
     filterRow->addWidget(buddyLabel(this, QStringLiteral("Поиск по &имени:"), m_searchLine));
     filterRow->addWidget(m_searchLine, 1);
     filterRow->addSpacing(12);
-    QLabel *attemptCaption = buddyLabel(this, QStringLiteral("П&опытки:"), m_attemptChoice);
+    QLabel *attemptCaption = buddyLabel(this, QStringLiteral("Поп&ытки:"), m_attemptChoice);
     nameWithValue(m_attemptChoice, attemptCaption);
     filterRow->addWidget(attemptCaption);
     filterRow->addWidget(m_attemptChoice);
@@ -430,7 +433,10 @@ void ResultsTab::openFolder()
     // Widths from the longest text each column holds, not from measuring
     // every row, which would cost a long journal its quick opening.
     QHeaderView *header = m_table->horizontalHeader();
-    const QFontMetrics metrics = m_table->fontMetrics();
+    // This lesson's rows are bold: the widths are a bold text's.
+    QFont bold = m_table->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
     // A column is as wide as its heading (with room for the sort mark) or
     // its widest text, whichever is wider.
     header->setSortIndicatorShown(true);
@@ -450,7 +456,7 @@ void ResultsTab::openFolder()
     header->resizeSection(
         JournalModel::AttemptsColumn, widthOf(JournalModel::AttemptsColumn, QStringLiteral("10")));
     header->resizeSection(
-        JournalModel::LessonColumn, widthOf(JournalModel::LessonColumn, QStringLiteral("за этот урок")));
+        JournalModel::LessonColumn, widthOf(JournalModel::LessonColumn, QStringLiteral("✓")));
     // The name takes the room the others leave: a long one whole on a
     // screen 1024 pixels wide, shortened with «…» rather than a scroll bar
     // where the window is narrower.
@@ -728,6 +734,10 @@ void ResultsTab::updateQuestions()
         }
     }
     m_questionsTable->resizeColumnsToContents();
+    // The wrong answer chosen keeps to a third of the table, the question's
+    // text takes the rest; a cut text is whole in its tip.
+    QHeaderView *columns = m_questionsTable->horizontalHeader();
+    columns->resizeSection(2, std::min(columns->sectionSize(2), m_questionsTable->viewport()->width() / 3));
 }
 
 void ResultsTab::updateDamage()

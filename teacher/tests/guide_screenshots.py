@@ -9,11 +9,10 @@ through the accessibility tree; the «По вопросам» view names the har
 question with its text. The screenshots are the guide's pictures of the
 teacher's program:
 
-    KIT_SCREENSHOTS=$PWD/doc ctest --test-dir build -R '^teacher\\.guide_screenshots$'
+    KIT_SCREENSHOTS=/tmp/shots ctest --test-dir build -R '^teacher\\.guide_screenshots$'
+    cp /tmp/shots/teacher_{results,by_question,questions}.png doc/
 
-writes doc/teacher_results.png, doc/teacher_by_question.png and
-doc/teacher_questions.png (and the 200 % shots, which the guide does not
-show, to the same folder with _200 in their names).
+(the 200 % shots, teacher_*_200.png, are for a person to look at).
 
 usage: guide_screenshots.py <teacher> <t1.txt>"""
 
@@ -26,7 +25,7 @@ import sys
 import kit_windows
 import kitx
 from journal_on_screen import Teacher, record
-from questions_on_screen import click_node
+from questions_on_screen import node_named
 
 CLASSES = ("7А", "7Б", "8А", "10А")
 PUPILS = ("Иванов Пётр", "Петрова Анна", "Римский-Корсаков Николай", "Кузнецова Мария", "Орлов Сергей",
@@ -50,16 +49,16 @@ def fingerprint(t1_path):
 
 
 def answers(pupil, rights):
-    """27 answers, the hard questions mostly wrong, the rest right but for a
-    few spread by the pupil's number; the cells and how many are right."""
+    """27 answers: the hard questions mostly wrong, and a number of others
+    that differs from pupil to pupil; the cells and how many are right."""
+    others = [n for n in range(1, QUESTIONS + 1) if n not in HARD]
+    misses = (pupil * 5) % 19
+    wrong = {others[(pupil * 3 + k * 2) % len(others)] for k in range(misses)}
+    wrong |= {n for n in HARD if (pupil + n) % 5 != 0}
     cells = []
     for number, right in enumerate(rights, start=1):
-        wrong = number in HARD and (pupil + number) % 5 != 0 or (pupil * 7 + number) % 9 == 0
-        chosen = HARD.get(number, (right + 1) % 4) if wrong else right
-        if chosen == right:
-            cells.append(LETTERS[chosen] + "+")
-        else:
-            cells.append(LETTERS[chosen])
+        chosen = HARD.get(number, (right + 1) % 4) if number in wrong else right
+        cells.append(LETTERS[chosen] + ("+" if chosen == right else ""))
     return cells, sum(cell.endswith("+") for cell in cells)
 
 
@@ -113,6 +112,15 @@ def expect_level_and_whole(teacher):
                 f"«{header.name}» of «{table.name}» at {x}..{x + w}, outside {left}..{left + width}"
 
 
+def click_tab(teacher, name, scale):
+    """Clicks a tab. Qt gives the accessibility tree its places in pixels
+    before its scaling, the pointer goes by the screen's."""
+    import pyatspi
+    tab = kitx.wait_until(lambda: node_named(teacher, [pyatspi.ROLE_PAGE_TAB], name), f"the tab «{name}»")
+    x, y, width, height = kitx.extents(tab)
+    kitx.click_screen((x + width // 2) * scale, (y + height // 2) * scale)
+
+
 class ScaledTeacher(Teacher):
     """The teacher's program as Teacher starts it, with Qt scaling it."""
 
@@ -135,13 +143,13 @@ def show(teacher_path, classroom, home, shots, scale):
         window.screenshot(os.path.join(shots, f"teacher_results{suffix}.png"))
 
         import pyatspi
-        click_node(teacher, [pyatspi.ROLE_PAGE_TAB], "По вопросам")
+        click_tab(teacher, "По вопросам", scale)
         hardest = kitx.wait_until(lambda: (teacher.rows("По вопросам") or [None])[0], "the hardest question")
         kitx.expect(hardest[0] in {str(n) for n in HARD}, True, f"the hardest question {hardest}")
         assert hardest[3], f"the hardest question has no text: {hardest}"
         window.screenshot(os.path.join(shots, f"teacher_by_question{suffix}.png"))
 
-        click_node(teacher, [pyatspi.ROLE_PAGE_TAB], "Вопросы")
+        click_tab(teacher, "Вопросы", scale)
         kitx.wait_until(lambda: any(label[0].startswith("Тест примет") for label in teacher.labels()),
                         "the question editor's verdict")
         window.screenshot(os.path.join(shots, f"teacher_questions{suffix}.png"))

@@ -9,6 +9,7 @@
 
 #include "grade_chart.h"
 #include "journal_model.h"
+#include "results_tab.h"
 #include "teacher_window.h"
 #include "teacher_window_testing.h"
 
@@ -188,7 +189,17 @@ void expectEveryColumnWhole(const QTableView *table)
 // 960 wide, where the journal may scroll but the summary does not.
 TEST_F(ResultsLookTest, EveryColumnFitsAt1024By768)
 {
+    // This lesson's rows, in bold, the longest name among them.
+    std::ofstream(folder / "t2.txt", std::ios::binary | std::ios::app)
+        << record(QStringLiteral("Римский-Корсаков Николай 10А"), 100);
+    teacher::TeacherWindow::Testing::resultsTab(window)->refresh();
     showAt(1024, 700);
+    ASSERT_TRUE(journal()
+                    ->model()
+                    ->index(journal()->model()->rowCount() - 1, 0)
+                    .data(Qt::FontRole)
+                    .value<QFont>()
+                    .bold());
     expectEveryColumnWhole(journal());
     expectEveryColumnWhole(summary());
     // Every class and the whole, without scrolling down.
