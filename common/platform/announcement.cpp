@@ -6,6 +6,7 @@
 #include "uianotification.h"
 
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QWidget>
 
 namespace kit {
@@ -43,7 +44,43 @@ QWidget *announcementOf(QWidget *window)
     return found;
 }
 
+// Waits for its window to become active, tells the phrase and goes.
+class AnnouncementOnActivation : public QObject
+{
+public:
+    AnnouncementOnActivation(QWidget *control, const QString &phrase)
+        : QObject(control)
+        , m_control(control)
+        , m_phrase(phrase)
+    {
+        control->window()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowActivate) {
+            m_control->window()->removeEventFilter(this);
+            announce(m_control, m_phrase);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_control;
+    QString m_phrase;
+};
+
 } // namespace
+
+void announceOnceActive(QWidget *control, const QString &phrase)
+{
+    if (control->window()->isActiveWindow())
+        announce(control, phrase);
+    else
+        new AnnouncementOnActivation(control, phrase);
+}
 
 void announce(QWidget *control, const QString &phrase)
 {

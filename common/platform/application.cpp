@@ -103,13 +103,16 @@ public:
     }
 };
 
-// The computer's own style: on Windows the one its programs are drawn in,
-// which is the toolkit's first choice there (`desktopStyle`, the style the
-// application had before the kit chose one), elsewhere Fusion, which follows
-// the desktop's palette.
+// The computer's own style: on Windows the one its programs are drawn in
+// (Qt's "windowsvista", which the programs link in, or else the toolkit's
+// first choice there, `desktopStyle`, the style the application had before
+// the kit chose one: the offscreen platform of the tests has no Windows
+// theme to choose it), elsewhere Fusion, which follows the desktop's palette.
 QStyle *systemStyle(const QString &desktopStyle)
 {
 #ifdef Q_OS_WIN
+    if (QStyle *vista = QStyleFactory::create(QStringLiteral("windowsvista")))
+        return vista;
     return QStyleFactory::create(desktopStyle);
 #else
     Q_UNUSED(desktopStyle)

@@ -459,8 +459,8 @@ void QuestionsTab::addQuestion(bool atTheEnd)
     m_questionList->setCurrentRow(at);
     m_promptLine->setFocus();
     changed();
-    announce(atTheEnd ? QStringLiteral("Добавлен вопрос %1, в конце списка.").arg(n)
-                      : QStringLiteral("Вставлен вопрос %1.").arg(n));
+    announceEdit(atTheEnd ? QStringLiteral("Добавлен вопрос %1, в конце списка.").arg(n)
+                          : QStringLiteral("Вставлен вопрос %1.").arg(n));
 }
 
 void QuestionsTab::removeQuestion()
@@ -473,7 +473,7 @@ void QuestionsTab::removeQuestion()
     m_set.questions.erase(m_set.questions.begin() + at);
     fillList();
     changed();
-    announce(QStringLiteral("Вопрос %1 удалён. Вернуть его: Ctrl+Z.").arg(n));
+    announceEdit(QStringLiteral("Вопрос %1 удалён. Вернуть его: Ctrl+Z.").arg(n));
 }
 
 EditorSnapshot QuestionsTab::snapshot() const
@@ -500,7 +500,7 @@ void QuestionsTab::undo()
         return;
     }
     restore(std::move(step->snapshot));
-    announce(QStringLiteral("Отменено: %1.").arg(kit::fromUtf8(step->action)));
+    announceEdit(QStringLiteral("Отменено: %1.").arg(kit::fromUtf8(step->action)));
 }
 
 void QuestionsTab::redo()
@@ -513,7 +513,7 @@ void QuestionsTab::redo()
         return;
     }
     restore(std::move(step->snapshot));
-    announce(QStringLiteral("Повторено: %1.").arg(kit::fromUtf8(step->action)));
+    announceEdit(QStringLiteral("Повторено: %1.").arg(kit::fromUtf8(step->action)));
 }
 
 void QuestionsTab::moveQuestion(int by)
@@ -638,6 +638,17 @@ void QuestionsTab::takeTheTest()
 void QuestionsTab::say(const QString &message)
 {
     kit::messageBox(message, kTitle, this);
+}
+
+void QuestionsTab::announceEdit(const QString &phrase)
+{
+    // The command's words and, when it changed it, what the test will say
+    // now, in one phrase: of two told at once a screen reader may keep only
+    // the later.
+    const QString before = m_verdictLabel->text();
+    check();
+    const QString after = m_verdictLabel->text();
+    announce(after == before ? phrase : phrase + QLatin1Char(' ') + after);
 }
 
 void QuestionsTab::announce(const QString &phrase)

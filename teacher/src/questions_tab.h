@@ -90,6 +90,8 @@ private:
     void moveOption(int option, int by);
     void say(const QString &message);
     void announce(const QString &phrase);
+    // Tells what an edit did, with the test's verdict when it changed.
+    void announceEdit(const QString &phrase);
 
     const std::filesystem::path &m_folder;
     QuestionSet m_set;

@@ -771,7 +771,7 @@ void ResultsTab::saveCsv()
         return;
     QString error;
     if (writeCsv(name, &error))
-        kit::announce(this,
+        kit::announceOnceActive(this,
             QStringLiteral("Таблица сохранена: строк %1, файл «%2».").arg(m_filter->rowCount()).arg(name));
     else
         kit::messageBox(QStringLiteral("Файл «%1» не удаётся записать: %2").arg(name, error),
@@ -897,7 +897,7 @@ void ResultsTab::savePdf()
     if (name.isEmpty())
         return;
     if (writePdf(name))
-        kit::announce(this, QStringLiteral("PDF сохранён: файл «%1».").arg(name));
+        kit::announceOnceActive(this, QStringLiteral("PDF сохранён: файл «%1».").arg(name));
     else
         kit::messageBox(QStringLiteral("Файл «%1» не удаётся записать.").arg(name),
             QStringLiteral("Сохранить в PDF"), this);

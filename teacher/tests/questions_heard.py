@@ -51,15 +51,16 @@ def work_the_editor(teacher, orca, classroom):
     kitx.expect(os.path.exists(os.path.join(classroom, "t1.bak")), True, "t1.bak after Ctrl+S")
 
     tab_until(orca, re.compile(r"Удалить push button.*"), "«Удалить»")
-    refused = re.compile(r"notification Тест откажется начинать: .*")
+    # Each command says what the test would say now, when that changed.
+    deleted = re.compile(re.escape("notification Вопрос 1 удалён. Вернуть его: Ctrl+Z. Тест откажется начинать: ")
+                         + ".*здесь файл кончается.*")
     kitx.key("space")
-    orca.expect_heard([notification("Вопрос 1 удалён. Вернуть его: Ctrl+Z."), refused], "«Удалить»")
+    orca.expect_heard([deleted], "«Удалить»")
     kitx.key("ctrl+z")
-    orca.expect_heard([notification("Отменено: удаление вопроса 1."), notification("Тест примет эти вопросы.")],
-                      "Ctrl+Z")
+    orca.expect_heard([notification("Отменено: удаление вопроса 1. Тест примет эти вопросы.")], "Ctrl+Z")
 
     kitx.key("space")
-    orca.expect_heard([notification("Вопрос 1 удалён. Вернуть его: Ctrl+Z."), refused], "«Удалить» again")
+    orca.expect_heard([deleted], "«Удалить» again")
     kitx.key("ctrl+s")
     orca.expect_heard([re.compile(r".*здесь файл кончается.*")], "the refusal's box")
     kitx.key("Return")
