@@ -257,20 +257,23 @@ void Application::setLook(Look look)
     // The style and palette the platform gave, before any look replaced them.
     static const QString desktopStyle = QApplication::style()->name();
     static const QPalette desktopPalette = QGuiApplication::palette();
+    // A look chosen again (a test's) starts from the platform's palette; the
+    // first leaves it as the platform set it, following the desktop.
+    static bool chosenBefore = false;
     auto *app = qApp;
+    if (chosenBefore)
+        app->setPalette(desktopPalette);
+    chosenBefore = true;
     if (look == Look::Classic) {
         if (QStyle *windows = QStyleFactory::create(QStringLiteral("Windows"))) {
             auto *style = new ClassicStyle(windows);
             setStyle(style);
-            app->setPalette(desktopPalette);
             useDesktopOrClassicPalette(*app, *style);
         }
         return;
     }
-    if (QStyle *system = systemStyle(desktopStyle)) {
+    if (QStyle *system = systemStyle(desktopStyle))
         setStyle(new SystemStyle(system));
-        app->setPalette(desktopPalette);
-    }
 }
 
 bool Application::launch(Window &startupWindow)
