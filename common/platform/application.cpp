@@ -87,13 +87,26 @@ public:
         }
     }
 
-    // Fusion draws no focus on a tab at all: the keyboard's tab gets the
-    // style's own focus rectangle around its text, as its buttons have.
+    // A tab is drawn as it is without the focus until a key is pressed: the
+    // Windows style draws its focus rectangle there itself, not through
+    // drawPrimitive. Fusion draws none on a tab at all: once a key is
+    // pressed, the keyboard's tab gets the style's own focus rectangle
+    // around its text, as its buttons have.
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
         const QWidget *widget) const override
     {
+        const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option);
+        const bool tabPart =
+            element == CE_TabBarTab || element == CE_TabBarTabShape || element == CE_TabBarTabLabel;
+        if (!tab || !tabPart || !(option->state & State_HasFocus))
+            return QProxyStyle::drawControl(element, option, painter, widget);
+        if (!keyboardInUse()) {
+            QStyleOptionTab unfocused = *tab;
+            unfocused.state &= ~State_HasFocus;
+            return QProxyStyle::drawControl(element, &unfocused, painter, widget);
+        }
         QProxyStyle::drawControl(element, option, painter, widget);
-        if (element != CE_TabBarTabLabel || !(option->state & State_HasFocus) || !keyboardInUse()
+        if (element != CE_TabBarTabLabel
             || baseStyle()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0)
             return;
         QStyleOptionFocusRect focus;
