@@ -6,8 +6,10 @@
 #include "uianotification.h"
 
 #include <QAccessibleWidget>
-#include <QEvent>
+#include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace kit {
 
@@ -44,42 +46,35 @@ QWidget *announcementOf(QWidget *window)
     return found;
 }
 
-// Waits for its window to become active, tells the phrase and goes.
-class AnnouncementOnActivation : public QObject
+// Whether the window system has given the control's window the keyboard:
+// Qt makes a window active again as soon as its dialog closes, before the
+// window system (and the screen reader) have moved the focus back to it.
+bool hasTheKeyboard(const QWidget *control)
 {
-public:
-    AnnouncementOnActivation(QWidget *control, const QString &phrase)
-        : QObject(control)
-        , m_control(control)
-        , m_phrase(phrase)
-    {
-        control->window()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::WindowActivate) {
-            m_control->window()->removeEventFilter(this);
-            announce(m_control, m_phrase);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    QWidget *m_control;
-    QString m_phrase;
-};
+    const QWindow *window = control->window()->windowHandle();
+    return window && QGuiApplication::focusWindow() == window;
+}
 
 } // namespace
 
 void announceOnceActive(QWidget *control, const QString &phrase)
 {
-    if (control->window()->isActiveWindow())
+    if (hasTheKeyboard(control)) {
         announce(control, phrase);
-    else
-        new AnnouncementOnActivation(control, phrase);
+        return;
+    }
+    // Told once the window has the keyboard and its focused control has been
+    // told to the screen reader, so that the phrase comes after those.
+    auto *wait = new QObject(control);
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, wait, [wait, control, phrase] {
+        if (!hasTheKeyboard(control))
+            return;
+        QObject::disconnect(qGuiApp, nullptr, wait, nullptr);
+        QTimer::singleShot(0, wait, [wait, control, phrase] {
+            announce(control, phrase);
+            wait->deleteLater();
+        });
+    });
 }
 
 void announce(QWidget *control, const QString &phrase)
