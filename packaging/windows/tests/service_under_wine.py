@@ -89,11 +89,16 @@ def check_service_registered(wine):
     kitx.expect(entry.get("Start"), 3, "the service's start: on demand")
 
 
-def processes():
-    """{pid: command line} of this machine's processes."""
+def processes(prefix):
+    """{pid: command line} of the processes of the Wine prefix `prefix`: other
+    tests on this machine may run keepers of their own."""
     found = {}
+    wanted = b"WINEPREFIX=" + os.fsencode(prefix)
     for pid in filter(str.isdigit, os.listdir("/proc")):
         try:
+            with open(f"/proc/{pid}/environ", "rb") as f:
+                if wanted not in f.read().split(b"\0"):
+                    continue
             with open(f"/proc/{pid}/cmdline", "rb") as f:
                 found[pid] = f.read().replace(b"\0", b" ").decode("utf-8", "replace")
         except OSError:
@@ -124,7 +129,7 @@ def check_handles(wine, pupil_pid):
     process of the pupil's holds a file of the test folder (his test, nor a
     keeper of his: the only keeper is the service)."""
     folder = wine.unix_path(TEST_FOLDER)
-    keepers = {pid: line for pid, line in processes().items() if "test-keeper.exe" in line}
+    keepers = {pid: line for pid, line in processes(wine.prefix).items() if "test-keeper.exe" in line}
     services = [pid for pid, line in keepers.items() if "--service" in line]
     kitx.expect(len(services), 1, f"one keeper, the service: {keepers}")
     kitx.wait_until(lambda: os.path.join(os.path.realpath(folder), "t2.txt") in open_files(services[0]),
