@@ -12,16 +12,18 @@
 // window, which are drawn from the 2x renders, those renders. So the bench's
 // ratio against it is what the kit's own code adds at start-up.
 //
-// For the teacher's program, a plain-Qt table window: a tab with the folder
-// line, the status line, the filters, a sorted table of as many rows as the
-// journal it is given holds records, at the journal's row height, the summary
-// table, a bar chart and the buttons.
+// For the teacher's program, a plain-Qt window of two tabs in the system's
+// style, as the teacher's: the results with the folder line, the status line,
+// the filters, a sorted table of as many rows as the journal it is given holds
+// records, at the journal's row height, the summary and question tables, a bar
+// chart and the buttons; the question editor's controls on the other tab.
 //
 //     same_widgets frog|organmatch|test
 //     same_widgets teacher JOURNAL_RECORDS
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
@@ -29,13 +31,20 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
 #include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
 #include <QStyleFactory>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimeEdit>
+#include <QToolButton>
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -222,7 +231,8 @@ QTableWidget *table(QWidget *parent, const QStringList &headers, int rows)
     return table;
 }
 
-// The teacher's journal window.
+// The teacher's window: its results tab as the teacher first sees it, and the
+// questions tab built beside it.
 void buildTeacher(QWidget &window, int records)
 {
     window.setWindowTitle(QStringLiteral("Учителю: результаты и вопросы теста"));
@@ -243,39 +253,85 @@ void buildTeacher(QWidget &window, int records)
     auto *classes = new QComboBox(results);
     classes->addItem(QStringLiteral("все классы"));
     filterRow->addWidget(classes);
-    filterRow->addWidget(new QLabel(QStringLiteral("П&оиск по имени:"), results));
+    filterRow->addWidget(new QLabel(QStringLiteral("Поиск по &имени:"), results));
     auto *search = new QLineEdit(results);
     search->setClearButtonEnabled(true);
     filterRow->addWidget(search, 1);
+    filterRow->addWidget(new QLabel(QStringLiteral("Поп&ытки:"), results));
+    auto *attempts = new QComboBox(results);
+    attempts->addItems({QStringLiteral("все"), QStringLiteral("последняя"), QStringLiteral("лучшая")});
+    filterRow->addWidget(attempts);
 
-    auto *left = new QVBoxLayout;
-    left->addLayout(filterRow);
+    auto *lessonRow = new QHBoxLayout;
+    lessonRow->addWidget(new QLabel(QStringLiteral("Пока&зать:"), results));
+    auto *period = new QComboBox(results);
+    period->addItems({QStringLiteral("все записи"), QStringLiteral("этот урок")});
+    lessonRow->addWidget(period);
+    lessonRow->addWidget(new QLabel(QStringLiteral("Урок на&чался в:"), results));
+    lessonRow->addWidget(new QTimeEdit(QTime(0, 0), results));
+    auto *lessonNote = new QLabel(QStringLiteral("за этот урок: записи с 00:00"), results);
+    lessonNote->setWordWrap(true);
+    lessonRow->addWidget(lessonNote, 1);
+
+    auto *filter = new QVBoxLayout;
+    filter->addLayout(filterRow);
+    filter->addLayout(lessonRow);
+
     QTableWidget *journal = table(results,
-        {QStringLiteral("№"), QStringLiteral("Ученик и класс"), QStringLiteral("Класс"),
-            QStringLiteral("Процент"), QStringLiteral("Оценка"), QStringLiteral("Новые")},
+        {QStringLiteral("№"), QStringLiteral("Ученик"), QStringLiteral("Класс"), QStringLiteral("Процент"),
+            QStringLiteral("Оценка"), QStringLiteral("Отметка"), QStringLiteral("Попыток"),
+            QStringLiteral("Урок")},
         records);
     // Rows as close as the journal's, sorted by number with the header's
     // sort mark, like the journal.
     journal->verticalHeader()->setDefaultSectionSize(journal->fontMetrics().height() + 6);
     journal->setSortingEnabled(true);
     journal->sortByColumn(0, Qt::AscendingOrder);
-    left->addWidget(journal, 1);
-    auto *right = new QVBoxLayout;
-    right->addWidget(new QLabel(QStringLiteral("&Итоги:"), results));
-    right->addWidget(
-        table(results,
+
+    auto *viewTabs = new QTabBar(results);
+    viewTabs->addTab(QStringLiteral("И&тоги"));
+    viewTabs->addTab(QStringLiteral("По &вопросам"));
+    viewTabs->setDrawBase(false);
+    auto *views = new QStackedWidget(results);
+    auto *summaryPage = new QWidget(views);
+    auto *summaryLayout = new QVBoxLayout(summaryPage);
+    summaryLayout->setContentsMargins(0, 0, 0, 0);
+    summaryLayout->addWidget(
+        table(summaryPage,
             {QStringLiteral("Класс"), QStringLiteral("Учеников"), QStringLiteral("Средний %"),
                 QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("2")},
             2),
+        2);
+    summaryLayout->addWidget(new BarChart(summaryPage), 3);
+    views->addWidget(summaryPage);
+    auto *questionsPage = new QWidget(views);
+    auto *questionsLayout = new QVBoxLayout(questionsPage);
+    questionsLayout->setContentsMargins(0, 0, 0, 0);
+    questionsLayout->addWidget(new QLabel(questionsPage));
+    questionsLayout->addWidget(table(questionsPage,
+                                   {QStringLiteral("Вопрос"), QStringLiteral("Верно"),
+                                       QStringLiteral("Чаще неверно"), QStringLiteral("Текст вопроса")},
+                                   0),
         1);
-    right->addWidget(new BarChart(results), 1);
-    auto *middle = new QHBoxLayout;
-    middle->addLayout(left, 3);
-    middle->addLayout(right, 2);
+    views->addWidget(questionsPage);
+    QObject::connect(viewTabs, &QTabBar::currentChanged, views, &QStackedWidget::setCurrentIndex);
+
+    auto *damage = new QVBoxLayout;
+    damage->addWidget(new QLabel(results));
+    damage->addWidget(new QListView(results));
+
+    auto *middle = new QGridLayout;
+    middle->addLayout(filter, 0, 0);
+    middle->addWidget(viewTabs, 0, 1, Qt::AlignLeft | Qt::AlignBottom);
+    middle->addWidget(journal, 1, 0);
+    middle->addWidget(views, 1, 1, 2, 1);
+    middle->addLayout(damage, 2, 0);
+    middle->setColumnStretch(0, 1);
+    middle->setRowStretch(1, 1);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    for (const char *caption : {"Сохранить в &CSV…", "П&ечать…", "Сохранить в &PDF…"})
+    for (const char *caption : {"Попытки &ученика…", "Сохранить в &CSV…", "П&ечать…", "Сохранить в &PDF…"})
         buttons->addWidget(new QPushButton(QString::fromUtf8(caption), results));
 
     auto *layout = new QVBoxLayout(results);
@@ -289,7 +345,54 @@ void buildTeacher(QWidget &window, int records)
     layout->addWidget(status);
     layout->addLayout(middle, 1);
     layout->addLayout(buttons);
+
+    // The questions tab, built though not shown: the list and its buttons,
+    // the question and its four options, the warnings and the commands.
+    auto *questions = new QWidget(tabs);
+    tabs->addTab(questions, QStringLiteral("В&опросы"));
+    auto *questionsTab = new QVBoxLayout(questions);
+    questionsTab->addWidget(new QLabel(questions));
+    questionsTab->addWidget(new QLabel(questions));
+    auto *editor = new QHBoxLayout;
+    auto *listColumn = new QVBoxLayout;
+    listColumn->addWidget(new QListWidget(questions), 1);
+    auto *listButtons = new QHBoxLayout;
+    for (const char *caption : {"&Добавить", "Встав&ить", "&Удалить", "В&ыше", "&Ниже"})
+        listButtons->addWidget(new QPushButton(QString::fromUtf8(caption), questions));
+    listColumn->addLayout(listButtons);
+    editor->addLayout(listColumn, 1);
+    auto *question = new QGridLayout;
+    question->addWidget(new QLabel(QStringLiteral("&Вопрос:"), questions), 0, 0);
+    question->addWidget(new QLineEdit(questions), 0, 1, 1, 4);
+    for (int o = 1; o <= 4; ++o) {
+        question->addWidget(new QRadioButton(QStringLiteral("&%1").arg(o), questions), o, 0);
+        question->addWidget(new QLineEdit(questions), o, 1);
+        question->addWidget(new QToolButton(questions), o, 2);
+        question->addWidget(new QToolButton(questions), o, 3);
+    }
+    question->addWidget(new QLabel(QStringLiteral("&Замечания:"), questions), 5, 0);
+    question->addWidget(new QListWidget(questions), 6, 0, 1, 5);
+    editor->addLayout(question, 2);
+    questionsTab->addLayout(editor, 1);
+    auto *commands = new QHBoxLayout;
+    commands->addStretch(1);
+    for (const char *caption : {"Прочитать з&аново", "Пройти &тест", "&Сохранить"})
+        commands->addWidget(new QPushButton(QString::fromUtf8(caption), questions));
+    questionsTab->addLayout(commands);
     window.resize(1000, 640);
+}
+
+// The teacher's program takes the system's own style (Windows' on Windows,
+// Fusion elsewhere); the pupils' programs the classic Windows style.
+QStyle *styleFor(const char *kind)
+{
+    if (std::strcmp(kind, "teacher") != 0)
+        return QStyleFactory::create(QStringLiteral("Windows"));
+#ifdef Q_OS_WIN
+    return QStyleFactory::create(QStringLiteral("windowsvista"));
+#else
+    return QStyleFactory::create(QStringLiteral("Fusion"));
+#endif
 }
 
 } // namespace
@@ -297,14 +400,15 @@ void buildTeacher(QWidget &window, int records)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    const char *kind = argc > 1 ? argv[1] : "frog";
+    if (QStyle *style = styleFor(kind))
+        QApplication::setStyle(style);
     QApplication::setFont(font(11));
     QTranslator translator;
     if (translator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&translator);
 
-    const char *kind = argc > 1 ? argv[1] : "frog";
     QWidget window;
     if (std::strcmp(kind, "organmatch") == 0)
         buildLabelling(window);
