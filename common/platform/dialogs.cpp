@@ -114,10 +114,11 @@ void awaitOnScreen(QWidget *window)
 
 // Qt 6.4 gives a Wayland compositor a window's size bounds without the title
 // bar it draws itself, so a box of fixed size is bounded below its own size;
-// mutter then resizes the box once it is mapped and may give the keyboard,
-// and the top, back to the box's window. There a box is bounded from below
-// only. A message box fixes its size whenever it lays itself out, shown or
-// not, so the bound is lifted after each of its events.
+// mutter then squeezes the box, bar and all, into the bound, resizes it
+// again and may give the keyboard, and the top, back to the box's window.
+// There a box is bounded from below only. A message box fixes its size
+// whenever it lays itself out, so the upper bound is lifted after each of
+// its events, before the box is first mapped.
 class MessageBox : public QMessageBox
 {
 public:
