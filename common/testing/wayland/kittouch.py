@@ -368,7 +368,14 @@ class Pane:
     def wait_gone(self):
         """Waits until the compositor has taken the window's destruction:
         then no touch lands on it."""
-        wait_until(self.gone, f"«{self.title}» gone from the compositor")
+
+        def gone():
+            if self.program.process.poll() is not None:
+                raise AssertionError(f"{self.program.name} ended with {self.program.process.returncode} while "
+                                     f"«{self.title}» closed: {self.program.last_messages()[-500:]}")
+            return self.gone()
+
+        wait_until(gone, f"«{self.title}» gone from the compositor")
 
     def press(self, x, y):
         surface, landed = self.program.press(*self.screen_point(x, y))
