@@ -6,9 +6,14 @@ run by finger through the compositor's virtual touch screen: signed in on
 its virtual keyboard (Cyrillic), «Начать тест» tapped, 27 questions answered
 by tapping an option (some fingers sliding a few pixels) and «Далее», every
 verdict box over the question window and its «ОК» tapped, the result, and
-«Выход» tapped; the result log then holds the pupil's record.
+«Выход» tapped; the result log then holds the pupil's record. Every
+verdict box holds the keyboard and stands above the question window: a
+finger put down on the box's message lands on it.
 
-usage: test_by_touch.py <program> <t1.txt>"""
+With --title-bars the windows have the title bars Qt draws on Wayland, as
+a desktop without its own gives them.
+
+usage: test_by_touch.py <program> <t1.txt> [--title-bars]"""
 
 import os
 import shutil
@@ -44,6 +49,10 @@ def accept(program, caption, message, over):
     box = program.window(caption, active=True)
     kitx.expect(program.shown_message(), message, f"the message in «{caption}»")
     kitx.expect(program.parent_title(caption), over, f"the window «{message}» belongs to")
+    width, height = box.size
+    kitx.expect(program.topmost_at(*box.screen_point(width // 4, height // 4)), caption,
+                f"the window on top where «{message}» stands")
+    kitx.expect(program.keyboard_title(), caption, f"the window with the keyboard under «{message}»")
     box.tap(*ok_button(program))
     box.wait_gone()
 
@@ -78,11 +87,11 @@ def run_the_test(program, rights):
     kitx.expect(program.wait_exit(), 0, "exit code")
 
 
-def main(program_path, t1_path):
+def main(program_path, t1_path, *options):
     expected = ("Петров Иван8А\r\nПроцент верных ответов\r\n 74 \r\n").encode("cp1251")
     with kitx.temporary_folder("test-") as folder:
         shutil.copyfile(t1_path, os.path.join(folder, "t1.txt"))
-        with kittouch.Program(program_path, folder) as program:
+        with kittouch.Program(program_path, folder, decorations="--title-bars" in options) as program:
             run_the_test(program, right_options(t1_path))
         with open(os.path.join(folder, "t2.txt"), "rb") as log:
             kitx.expect(log.read(), expected, "t2.txt")
@@ -91,4 +100,4 @@ def main(program_path, t1_path):
 
 
 if __name__ == "__main__":
-    sys.exit(main(*(os.path.abspath(a) for a in sys.argv[1:3])))
+    sys.exit(main(*(os.path.abspath(a) for a in sys.argv[1:3]), *sys.argv[3:]))

@@ -64,6 +64,11 @@ void widenForTitle(QMessageBox &box, const QString &title)
         grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+bool onWayland()
+{
+    return QGuiApplication::platformName() == QLatin1String("wayland");
+}
+
 // Ends a wait once the watched window has been exposed and that expose
 // handled (the window painted).
 class FirstExpose : public QObject
@@ -94,7 +99,7 @@ void awaitOnScreen(QWidget *window)
 {
     constexpr int kLongestWaitMs = 2000;
     QWindow *handle = window ? window->windowHandle() : nullptr;
-    if (!handle || handle->isExposed() || QGuiApplication::platformName() != QLatin1String("wayland"))
+    if (!handle || handle->isExposed() || !onWayland())
         return;
     QEventLoop loop;
     FirstExpose firstExpose(loop);
@@ -106,6 +111,28 @@ void awaitOnScreen(QWidget *window)
     if (watched)
         watched->removeEventFilter(&firstExpose);
 }
+
+// Qt 6.4 gives a Wayland compositor a window's size bounds without the title
+// bar it draws itself, so a box of fixed size is bounded below its own size;
+// mutter then squeezes the box, bar and all, into the bound, resizes it
+// again and may give the keyboard, and the top, back to the box's window.
+// There a box is bounded from below only. A message box fixes its size
+// whenever it lays itself out, so the upper bound is lifted after each of
+// its events, before the box is first mapped.
+class MessageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        const bool handled = QMessageBox::event(event);
+        if (onWayland() && maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        return handled;
+    }
+};
 
 } // namespace
 
@@ -128,7 +155,7 @@ void messageBox(const QString &prompt, const QString &title, QWidget *owner)
         return;
     }
     awaitOnScreen(parent);
-    QMessageBox box(QMessageBox::Information, title, prompt, QMessageBox::Ok, parent);
+    MessageBox box(QMessageBox::Information, title, prompt, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("MessageBox"));
     // The prompt as it is, never read as markup.
     box.setTextFormat(Qt::PlainText);
@@ -159,11 +186,8 @@ QString inputBox(const QString &prompt, const QString &title, QWidget *owner)
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setOkButtonText(kOkText);
     dialog.setCancelButtonText(kCancelText);
-    // Qt 6.4 gives a Wayland compositor a window's size bounds without the
-    // title bar it draws itself, so the box's fixed height is less than the
-    // box; mutter then keeps resizing it and may leave it beneath its window.
-    // Bounded from below only, the box keeps its size there.
-    if (dialog.layout() && QGuiApplication::platformName() == QLatin1String("wayland"))
+    // Bounded from below only on Wayland, as a message box is there.
+    if (dialog.layout() && onWayland())
         dialog.layout()->setSizeConstraint(QLayout::SetMinimumSize);
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
@@ -174,7 +198,7 @@ UnsavedChanges askAboutUnsavedChanges(const QString &prompt, const QString &titl
     if (answerer)
         return answerer->unsavedChangesAsked(prompt, title, window);
     awaitOnScreen(window);
-    QMessageBox box(QMessageBox::Question, title, prompt,
+    MessageBox box(QMessageBox::Question, title, prompt,
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, window);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Save);
@@ -194,7 +218,7 @@ bool askYesNo(const QString &prompt, const QString &title, QWidget *parent)
     if (answerer)
         return answerer->yesNoAsked(prompt, title, window);
     awaitOnScreen(window);
-    QMessageBox box(QMessageBox::Question, title, prompt, QMessageBox::Yes | QMessageBox::No, window);
+    MessageBox box(QMessageBox::Question, title, prompt, QMessageBox::Yes | QMessageBox::No, window);
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
     box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));

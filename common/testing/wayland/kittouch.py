@@ -20,7 +20,8 @@ point the test asked for.
 A window's place is its size (xdg_surface.set_window_geometry) centred on
 the monitor (mutter's center-new-windows). The programs run without Qt's
 own title bars (QT_WAYLAND_DISABLE_WINDOWDECORATION); with decorations=True
-they are drawn, as a desktop has them.
+they are drawn, as a desktop has them, and a window's points are those of
+its client area: the opaque region Qt gives its surface, inside the bar.
 """
 
 import ctypes
@@ -133,6 +134,10 @@ class Conversation:
         # being the window's x, y, width, height on its surface (inside the shadow Qt draws)
         self.toplevels = {}
         self.mapped = set()  # wl_surface ids shown on the monitor
+        self.regions = {}  # wl_region id -> its rectangle
+        # wl_surface id -> the window's client area on its surface (x, y,
+        # width, height): the opaque region Qt gives it, inside any title bar
+        self.client_area = {}
         self.keyboard_on = None  # wl_surface id
         self.touches = []  # ("down", surface, x, y) / ("motion", x, y) / ("up",) / ("frame",)
 
@@ -171,6 +176,10 @@ class Conversation:
         elif interface == "xdg_surface" and request == "get_toplevel":
             self.toplevels[objects[0]] = {"surface": self.surface_of_xdg.get(number), "title": None,
                                           "parent": None, "geometry": None, "xdg_surface": number}
+        elif interface == "wl_region" and request == "add":
+            self.regions[number] = tuple(int(n) for n in arguments.split(","))
+        elif interface == "wl_surface" and request == "set_opaque_region":
+            self.client_area[number] = self.regions.get(objects[0]) if objects else None
         elif interface == "xdg_surface" and request == "set_window_geometry":
             for toplevel in self.toplevels.values():
                 if toplevel["xdg_surface"] == number:
@@ -271,11 +280,15 @@ class Program(kitwl.Program):
             if not toplevel or not toplevel["geometry"] or (active and self.keyboard_title() != caption):
                 return None
             # A message box is named by its message in the tree, and known there by its size.
-            if not self.shown_in_tree(caption, active, size=toplevel["geometry"][2:]):
+            if not self.shown_in_tree(caption, active, size=self.client_area(toplevel)[2:]):
                 return None
             return Pane(self, caption, toplevel)
 
         return wait_until(shown, f"window «{caption}»", timeout)
+
+    def client_area(self, toplevel):
+        """The window's client area on its surface: x, y, width, height."""
+        return self.said().client_area.get(toplevel["surface"]) or toplevel["geometry"]
 
     def touches_since(self, count):
         return self.said().touches[count:]
@@ -335,11 +348,13 @@ class Pane:
         self.program = program
         self.title = title
         self.toplevel = toplevel
-        # The surface's point 0, 0 on the monitor, and the window's size.
+        # The client area's point 0, 0 on the surface and on the monitor, and its size.
         x, y, width, height = toplevel["geometry"]
+        left, top, client_width, client_height = program.client_area(toplevel)
+        self.inside = (left, top)
+        self.size = (client_width, client_height)
         screen_width, screen_height = screen_size()
-        self.origin = ((screen_width - width) // 2 - x, (screen_height - height) // 2 - y)
-        self.size = (width, height)
+        self.origin = ((screen_width - width) // 2 - x + left, (screen_height - height) // 2 - y + top)
 
     def geometry(self):
         return (*self.origin, *self.size)
@@ -353,13 +368,21 @@ class Pane:
     def wait_gone(self):
         """Waits until the compositor has taken the window's destruction:
         then no touch lands on it."""
-        wait_until(self.gone, f"«{self.title}» gone from the compositor")
+
+        def gone():
+            if self.program.process.poll() is not None:
+                raise AssertionError(f"{self.program.name} ended with {self.program.process.returncode} while "
+                                     f"«{self.title}» closed: {self.program.last_messages()[-500:]}")
+            return self.gone()
+
+        wait_until(gone, f"«{self.title}» gone from the compositor")
 
     def press(self, x, y):
         surface, landed = self.program.press(*self.screen_point(x, y))
         assert not self.gone() and self.toplevel["surface"] == surface, \
             f"a touch at «{self.title}»'s {x}, {y} landed on another window"
-        kitx.expect(landed, (float(x), float(y)), f"where a touch at «{self.title}»'s {x}, {y} landed")
+        kitx.expect(landed, (float(self.inside[0] + x), float(self.inside[1] + y)),
+                    f"where a touch at «{self.title}»'s {x}, {y} landed")
 
     def tap(self, x, y, wander=(0, 0)):
         """A finger put down at a window point and lifted, after sliding by
