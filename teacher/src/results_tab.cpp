@@ -194,7 +194,7 @@ void ResultsTab::setUpFilter()
     });
     m_searchLine->setClearButtonEnabled(true);
     connect(m_searchLine, &QLineEdit::textChanged, m_filter, &JournalFilter::setSearch);
-    connect(m_searchLine, &QLineEdit::textChanged, this, &ResultsTab::updateQuestions);
+    connect(m_filter, &QAbstractItemModel::layoutChanged, this, &ResultsTab::updateQuestions);
 
     m_attemptChoice->setObjectName(QStringLiteral("attemptChoice"));
     m_attemptChoice->addItem(QStringLiteral("все"));
@@ -308,6 +308,10 @@ void ResultsTab::layOut()
     filterRow->addSpacing(16);
     filterRow->addWidget(buddyLabel(this, QStringLiteral("П&опытки:"), m_attemptChoice));
     filterRow->addWidget(m_attemptChoice);
+    // «Поиск…» or «Сортировка…» while a long journal's rows are worked out.
+    auto *workNote = label(this, "workNote");
+    connect(m_filter, &JournalFilter::workChanged, workNote, &QLabel::setText);
+    filterRow->addWidget(workNote);
 
     auto *lessonRow = new QHBoxLayout;
     lessonRow->addWidget(buddyLabel(this, QStringLiteral("Пока&зать:"), m_periodChoice));
