@@ -10,17 +10,22 @@
 
 #include "platform/fromutf8.h"
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 
 namespace teacher {
 
 namespace {
 
-// The work of a slice: about 20 ms on a school's computer of ten years ago
-// (a search over a million rows takes some 20 slices).
-constexpr std::int64_t kWorkPerStep = 60000;
+// How long a slice of work lasts: the window answers between slices. The
+// work is checked against the clock every so many units.
+constexpr qint64 kStepMilliseconds = 25;
+constexpr std::int64_t kWorkBetweenLooks = 4096;
 // Two names compared cost as many rows filtered, or pairs of numbers.
 constexpr int kNameCompareCost = 12;
+// Rows that came in filtered within the call: a slice of a long log read.
+constexpr std::size_t kRowsFilteredAtOnce = 30000;
 // Rows that came in, or changed, placed one at a time; more are placed by a
 // job, as a new order is.
 constexpr int kRowsPlacedAtOnce = 64;
@@ -39,7 +44,6 @@ QString sortNote()
 
 JournalFilter::JournalFilter(QObject *parent)
     : QAbstractProxyModel(parent)
-    , m_workPerStep(kWorkPerStep)
 {
     m_stepTimer.setSingleShot(true);
     m_stepTimer.setInterval(0);
@@ -140,7 +144,18 @@ bool JournalFilter::accepts(int sourceRow) const
         return false;
     if (m_attempts && !m_journal->pupils().isChosen(static_cast<std::size_t>(sourceRow), *m_attempts))
         return false;
-    return m_search.empty() || foldForMatching(r.nameAndClass).find(m_search) != std::string::npos;
+    if (!m_search.empty() && foldForMatching(r.nameAndClass).find(m_search) == std::string::npos)
+        return false;
+    // A number to sort by is taken once per row filtered rather than at each
+    // of the twenty comparisons a million rows take.
+    if (m_sortColumn == JournalModel::NumberColumn || m_sortColumn == JournalModel::LessonColumn)
+        return true;
+    if (const auto key = m_journal->numberToSortBy(sourceRow, m_sortColumn)) {
+        if (static_cast<std::size_t>(sourceRow) >= m_keys.size())
+            m_keys.resize(static_cast<std::size_t>(m_journal->rowCount()));
+        m_keys[static_cast<std::size_t>(sourceRow)] = *key;
+    }
+    return true;
 }
 
 bool JournalFilter::less(int left, int right) const
@@ -153,14 +168,27 @@ bool JournalFilter::less(int left, int right) const
         const std::string &a = m_journal->record(left).schoolClass;
         const std::string &b = m_journal->record(right).schoolClass;
         order = a == b ? 0 : classBefore(a, b) ? -1 : 1;
-    } else if (const auto a = m_journal->numberToSortBy(left, m_sortColumn)) {
-        const qint64 b = *m_journal->numberToSortBy(right, m_sortColumn);
-        order = *a < b ? -1 : *a > b ? 1 : 0;
+    } else if (m_sortColumn == JournalModel::NumberColumn || m_sortColumn == JournalModel::LessonColumn) {
+        const std::size_t a = m_journal->record(left).number;
+        const std::size_t b = m_journal->record(right).number;
+        order = a < b ? -1 : a > b ? 1 : 0;
+    } else if (m_sortColumn >= 0) {
+        const qint64 a = keyOf(left);
+        const qint64 b = keyOf(right);
+        order = a < b ? -1 : a > b ? 1 : 0;
     }
     if (m_sortOrder == Qt::DescendingOrder)
         order = -order;
     // Rows alike stay in the file's order, whichever way the column goes.
     return order != 0 ? order < 0 : left < right;
+}
+
+qint64 JournalFilter::keyOf(int sourceRow) const
+{
+    // Rows compared were accepted under this sort, their numbers kept then.
+    if (static_cast<std::size_t>(sourceRow) < m_keys.size())
+        return m_keys[static_cast<std::size_t>(sourceRow)];
+    return m_journal->numberToSortBy(sourceRow, m_sortColumn).value_or(0);
 }
 
 bool JournalFilter::dependsOnAttempts() const
@@ -218,7 +246,17 @@ void JournalFilter::step()
 
 void JournalFilter::runJob()
 {
-    if (!m_job->run(m_workPerStep)) {
+    bool done = false;
+    if (m_workPerStep > 0) {
+        done = m_job->run(m_workPerStep);
+    } else {
+        QElapsedTimer clock;
+        clock.start();
+        do
+            done = m_job->run(kWorkBetweenLooks);
+        while (!done && clock.elapsed() < kStepMilliseconds);
+    }
+    if (!done) {
         setNote(m_jobNote);
         m_stepTimer.start();
         return;
@@ -306,7 +344,7 @@ void JournalFilter::sourceRowsInserted(int first, int last)
         rows.push_back(row);
     // Many rows of a long log read a slice at a time: placed as a new order
     // is, unless they go after all others (the file's order).
-    if (rows.size() > static_cast<std::size_t>(m_workPerStep) / 2) {
+    if (rows.size() > static_cast<std::size_t>(m_workPerStep > 0 ? m_workPerStep : kRowsFilteredAtOnce)) {
         startJob(sortNote(), m_rows, std::move(rows));
         return;
     }

@@ -58,8 +58,9 @@ public:
     QString workNote() const { return m_note; }
     // One slice of that work: what the event loop calls, and a test.
     void step();
-    // The work of a slice, in rows filtered or pairs compared (a pair of
-    // names counting as several).
+    // A slice lasts some 30 ms; a test makes it a given amount of work
+    // instead, in rows filtered or pairs compared (a pair of names counting
+    // as several), so that what a slice does is known.
     void setWorkPerStep(std::int64_t units) { m_workPerStep = units; }
 
     QModelIndex mapToSource(const QModelIndex &proxyIndex) const override;
@@ -78,6 +79,7 @@ Q_SIGNALS:
 private:
     bool accepts(int sourceRow) const;
     bool less(int left, int right) const;
+    qint64 keyOf(int sourceRow) const;
     // Whether which rows are shown, or their order, follows from the
     // pupils' attempts, which earlier rows change when a new one comes.
     bool dependsOnAttempts() const;
@@ -115,11 +117,15 @@ private:
     mutable std::vector<int> m_shownAt;
     mutable bool m_shownAtValid = false;
 
+    // Per source row, its number in the column sorted by, if that column
+    // sorts by a number: kept as each row is accepted.
+    mutable std::vector<qint64> m_keys;
+
     std::unique_ptr<RowOrderJob> m_job;
     QString m_note;
     QString m_jobNote;
     QTimer m_stepTimer;
-    std::int64_t m_workPerStep;
+    std::int64_t m_workPerStep = 0;
     bool m_resetting = false;
 };
 
