@@ -30,6 +30,7 @@
 #include "platform/application.h"
 
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -191,6 +192,13 @@ int stallBench(const std::filesystem::path &testFolder)
     const Timing byPercent = measure([&] { table->sortByColumn(3, Qt::DescendingOrder); });
     const Timing byClass = measure([&] { table->sortByColumn(2, Qt::AscendingOrder); });
     const Timing byName = measure([&] { table->sortByColumn(1, Qt::AscendingOrder); });
+    auto *classes = tab.findChild<QComboBox *>(QStringLiteral("classChoice"));
+    // The first class of the list: «без класса» here, every row, since the
+    // bench's names end in a number that no class follows.
+    const Timing oneClass = measure([&] { classes->setCurrentIndex(1); });
+    const int ofOneClass = rows->rowCount();
+    const Timing lastAttempts =
+        measure([&] { tab.findChild<QComboBox *>(QStringLiteral("attemptChoice"))->setCurrentIndex(1); });
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("result log: %d records each with a damaged line, %.1f MB\n", records,
@@ -207,6 +215,9 @@ int stallBench(const std::filesystem::path &testFolder)
     print("sorted by the percentage:", byPercent);
     print("sorted by the class:", byClass);
     print("sorted by the name:", byName);
+    print("one class chosen:", oneClass);
+    std::printf("  rows of the class «%s»:  %d\n", qPrintable(classes->currentText()), ofOneClass);
+    print("each pupil's last attempt:", lastAttempts);
     std::printf(
         "peak memory of the process:                %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024);
     return 0;
