@@ -308,10 +308,6 @@ void ResultsTab::layOut()
     filterRow->addSpacing(16);
     filterRow->addWidget(buddyLabel(this, QStringLiteral("П&опытки:"), m_attemptChoice));
     filterRow->addWidget(m_attemptChoice);
-    // «Поиск…» or «Сортировка…» while a long journal's rows are worked out.
-    auto *workNote = label(this, "workNote");
-    connect(m_filter, &JournalFilter::workChanged, workNote, &QLabel::setText);
-    filterRow->addWidget(workNote);
 
     auto *lessonRow = new QHBoxLayout;
     lessonRow->addWidget(buddyLabel(this, QStringLiteral("Пока&зать:"), m_periodChoice));
@@ -321,6 +317,12 @@ void ResultsTab::layOut()
     lessonRow->addWidget(m_lessonTime);
     m_lessonNote->setWordWrap(true);
     lessonRow->addWidget(m_lessonNote, 1);
+    // «Поиск…» or «Сортировка…» while a long journal's rows are worked out,
+    // in room kept for it so that nothing moves when it shows.
+    auto *workNote = label(this, "workNote");
+    workNote->setFixedWidth(workNote->fontMetrics().horizontalAdvance(QStringLiteral("Сортировка…")) + 8);
+    connect(m_filter, &JournalFilter::workChanged, workNote, &QLabel::setText);
+    lessonRow->addWidget(workNote);
 
     auto *left = new QVBoxLayout;
     left->addLayout(filterRow);
