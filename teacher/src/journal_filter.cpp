@@ -377,7 +377,7 @@ void JournalFilter::sourceDataChanged(int first, int last)
     if (!m_rows.empty()) {
         if (last - first < kRowsPlacedAtOnce) {
             for (int row = first; row <= last; ++row)
-                if (const int shown = shownAt(row); shown >= 0)
+                if (const int shown = positionOf(row); shown >= 0)
                     Q_EMIT dataChanged(index(shown, 0), index(shown, columnCount() - 1));
         } else {
             Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
@@ -385,23 +385,30 @@ void JournalFilter::sourceDataChanged(int first, int last)
     }
     if (!dependsOnAttempts())
         return;
-    if (m_job) {
+    if (last - first >= kRowsPlacedAtOnce) {
+        startJob(searchNote());
+    } else if (m_job) {
         for (int row = first; row <= last; ++row)
             m_job->recheck(row);
-    } else if (last - first < kRowsPlacedAtOnce) {
+    } else {
         for (int row = first; row <= last; ++row) {
             takeOut(row);
             if (accepts(row))
                 putIn(row);
         }
-    } else {
-        startJob(searchNote());
     }
+}
+
+int JournalFilter::positionOf(int sourceRow) const
+{
+    const auto place = std::lower_bound(
+        m_rows.begin(), m_rows.end(), sourceRow, [this](int a, int b) { return less(a, b); });
+    return place != m_rows.end() && *place == sourceRow ? static_cast<int>(place - m_rows.begin()) : -1;
 }
 
 void JournalFilter::takeOut(int sourceRow)
 {
-    const int shown = shownAt(sourceRow);
+    const int shown = positionOf(sourceRow);
     if (shown < 0)
         return;
     beginRemoveRows(QModelIndex(), shown, shown);

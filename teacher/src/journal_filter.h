@@ -97,6 +97,10 @@ private:
     void sourceReset();
     void sourceRowsInserted(int first, int last);
     void sourceDataChanged(int first, int last);
+    // Where a source row is shown, or -1, found by its place in the order:
+    // what a row that changed is looked for by before it is accepted again,
+    // its number to sort by still the one it was placed by.
+    int positionOf(int sourceRow) const;
     // Takes one shown row out, or puts it where the order has it.
     void takeOut(int sourceRow);
     void putIn(int sourceRow);
