@@ -129,7 +129,7 @@ void JournalFilter::sort(int column, Qt::SortOrder order)
     m_sortColumn = column;
     m_sortOrder = order;
     // The same rows in another order, unless a filter is still under way.
-    if (busy())
+    if (busy() || showsEveryRowInFileOrder())
         startJob(sortNote());
     else
         startJob(sortNote(), {}, m_rows);
@@ -206,15 +206,19 @@ std::vector<int> JournalFilter::allSourceRows() const
     return rows;
 }
 
-void JournalFilter::startJob(const QString &note)
+bool JournalFilter::showsEveryRowInFileOrder() const
 {
-    // Nothing left out, in the file's order (a record's number is its place
-    // in the file): the rows as they are.
+    // A record's number is its place in the file.
     const bool fileOrder = m_sortColumn < 0
         || (m_sortOrder == Qt::AscendingOrder
             && (m_sortColumn == JournalModel::NumberColumn || m_sortColumn == JournalModel::LessonColumn));
-    if (m_journal && fileOrder && m_firstRow <= 0 && !m_withoutClass && m_schoolClass.empty()
-        && m_search.empty() && !m_attempts) {
+    return fileOrder && m_firstRow <= 0 && !m_withoutClass && m_schoolClass.empty() && m_search.empty()
+        && !m_attempts;
+}
+
+void JournalFilter::startJob(const QString &note)
+{
+    if (m_journal && showsEveryRowInFileOrder()) {
         m_job.reset();
         m_stepTimer.stop();
         swapIn(allSourceRows());

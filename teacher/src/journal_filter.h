@@ -83,6 +83,8 @@ private:
     // Whether which rows are shown, or their order, follows from the
     // pupils' attempts, which earlier rows change when a new one comes.
     bool dependsOnAttempts() const;
+    // Nothing left out, in the file's order: the rows as they are, at once.
+    bool showsEveryRowInFileOrder() const;
     // Starts working out the rows afresh, or from `base` in order with
     // `rows` still to look at.
     void startJob(const QString &note);
