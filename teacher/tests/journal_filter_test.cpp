@@ -154,6 +154,19 @@ const FilterCase kFilterCases[] = {
         {3, 8, 7}},
     {"NumberDown", [](JournalFilter &f) { f.sort(JournalModel::NumberColumn, Qt::DescendingOrder); },
         {8, 7, 6, 5, 4, 3, 2, 1}},
+    {"BackToTheFileOrder",
+        [](JournalFilter &f) {
+            f.sort(JournalModel::PercentColumn, Qt::DescendingOrder);
+            f.sort(JournalModel::NumberColumn, Qt::AscendingOrder);
+        },
+        {1, 2, 3, 4, 5, 6, 7, 8}},
+    {"BackToTheFileOrderOfOneClass",
+        [](JournalFilter &f) {
+            f.setSchoolClass(QStringLiteral("10А"));
+            f.sort(JournalModel::PercentColumn, Qt::DescendingOrder);
+            f.sort(JournalModel::LessonColumn, Qt::AscendingOrder);
+        },
+        {3, 7, 8}},
     // Alike rows stay in the file's order both ways.
     {"AttemptsDown", [](JournalFilter &f) { f.sort(JournalModel::AttemptsColumn, Qt::DescendingOrder); },
         {1, 3, 5, 8, 2, 4, 6, 7}},
