@@ -6,7 +6,10 @@
 #include "uianotification.h"
 
 #include <QAccessibleWidget>
+#include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace kit {
 
@@ -43,7 +46,36 @@ QWidget *announcementOf(QWidget *window)
     return found;
 }
 
+// Whether the window system has given the control's window the keyboard:
+// Qt makes a window active again as soon as its dialog closes, before the
+// window system (and the screen reader) have moved the focus back to it.
+bool hasTheKeyboard(const QWidget *control)
+{
+    const QWindow *window = control->window()->windowHandle();
+    return window && QGuiApplication::focusWindow() == window;
+}
+
 } // namespace
+
+void announceOnceActive(QWidget *control, const QString &phrase)
+{
+    if (hasTheKeyboard(control)) {
+        announce(control, phrase);
+        return;
+    }
+    // Told once the window has the keyboard and its focused control has been
+    // told to the screen reader, so that the phrase comes after those.
+    auto *wait = new QObject(control);
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, wait, [wait, control, phrase] {
+        if (!hasTheKeyboard(control))
+            return;
+        QObject::disconnect(qGuiApp, nullptr, wait, nullptr);
+        QTimer::singleShot(0, wait, [wait, control, phrase] {
+            announce(control, phrase);
+            wait->deleteLater();
+        });
+    });
+}
 
 void announce(QWidget *control, const QString &phrase)
 {

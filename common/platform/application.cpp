@@ -64,6 +64,77 @@ public:
     }
 };
 
+// The system's style with its own focus rectangle, shown by the kit's rule:
+// none while the mouse is used (a window opens with none, the first tab's
+// included), the style's own once a key is pressed, whichever key it was (the
+// styles themselves wait for a Tab, and some not even for that).
+class SystemStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+        const QWidget *widget) const override
+    {
+        if (element != PE_FrameFocusRect)
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (!keyboardInUse())
+            return;
+        if (const auto *focus = qstyleoption_cast<const QStyleOptionFocusRect *>(option)) {
+            QStyleOptionFocusRect shown = *focus;
+            shown.state |= State_KeyboardFocusChange;
+            QProxyStyle::drawPrimitive(element, &shown, painter, widget);
+        } else {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+        }
+    }
+
+    // A tab is drawn as it is without the focus until a key is pressed: the
+    // Windows style draws its focus rectangle there itself, not through
+    // drawPrimitive. Fusion draws none on a tab at all: once a key is
+    // pressed, the keyboard's tab gets the style's own focus rectangle
+    // around its text, as its buttons have.
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+        const QWidget *widget) const override
+    {
+        const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option);
+        const bool tabPart =
+            element == CE_TabBarTab || element == CE_TabBarTabShape || element == CE_TabBarTabLabel;
+        if (!tab || !tabPart || !(option->state & State_HasFocus))
+            return QProxyStyle::drawControl(element, option, painter, widget);
+        if (!keyboardInUse()) {
+            QStyleOptionTab unfocused = *tab;
+            unfocused.state &= ~State_HasFocus;
+            return QProxyStyle::drawControl(element, &unfocused, painter, widget);
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element != CE_TabBarTabLabel
+            || baseStyle()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0)
+            return;
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(*option);
+        focus.rect = option->rect.adjusted(3, 3, -3, -3);
+        drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+    }
+};
+
+// The computer's own style: on Windows the one its programs are drawn in
+// (Qt's "windowsvista", which the programs link in, or else the toolkit's
+// first choice there, `desktopStyle`, the style the application had before
+// the kit chose one: the offscreen platform of the tests has no Windows
+// theme to choose it), elsewhere Fusion, which follows the desktop's palette.
+QStyle *systemStyle(const QString &desktopStyle)
+{
+#ifdef Q_OS_WIN
+    if (QStyle *vista = QStyleFactory::create(QStringLiteral("windowsvista")))
+        return vista;
+    return QStyleFactory::create(desktopStyle);
+#else
+    Q_UNUSED(desktopStyle)
+    return QStyleFactory::create(QStringLiteral("Fusion"));
+#endif
+}
+
 // The program's icon, embedded at several sizes (kit_add_icon), for all its
 // windows; the window system picks the size it shows.
 void setProgramIcon()
@@ -208,7 +279,7 @@ void takeBackPlatformChoice()
 
 } // namespace
 
-Application::Application(int &argc, char **argv)
+Application::Application(int &argc, char **argv, Look look)
     : QApplication(choosePlatform(argc), argv)
 {
     markStartup("qapplication");
@@ -219,15 +290,9 @@ Application::Application(int &argc, char **argv)
     // a menu bar then does not ask the session bus for one either.
     setAttribute(Qt::AA_DontUseNativeMenuBar);
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    // The classic look. The kit's system colours (highlight, button face)
-    // are read from the palette, so it is settled before any window is made.
-    if (QStyle *windows = QStyleFactory::create(QStringLiteral("Windows"))) {
-        auto *style = new ClassicStyle(windows);
-        setStyle(style);
-        markStartup("style");
-        useDesktopOrClassicPalette(*this, *style);
-        markStartup("palette");
-    }
+    // The kit's system colours (highlight, button face) are read from the
+    // palette, so the look is settled before any window is made.
+    setLook(look);
     setFont(defaultFont());
     markStartup("font");
     installRussianTranslation(*this);
@@ -238,6 +303,33 @@ Application::Application(int &argc, char **argv)
     followKeyboardUse(*this);
     leaveWithTheFinger(*this);
     markStartup("application");
+}
+
+void Application::setLook(Look look)
+{
+    // The style and palette the platform gave, before any look replaced them.
+    static const QString desktopStyle = QApplication::style()->name();
+    static const QPalette desktopPalette = QGuiApplication::palette();
+    // A look chosen again (a test's) starts from the platform's palette; the
+    // first leaves it as the platform set it, following the desktop.
+    static bool chosenBefore = false;
+    auto *app = qApp;
+    if (chosenBefore)
+        app->setPalette(desktopPalette);
+    chosenBefore = true;
+    if (look == Look::Classic) {
+        if (QStyle *windows = QStyleFactory::create(QStringLiteral("Windows"))) {
+            auto *style = new ClassicStyle(windows);
+            setStyle(style);
+            markStartup("style");
+            useDesktopOrClassicPalette(*app, *style);
+            markStartup("palette");
+        }
+        return;
+    }
+    if (QStyle *system = systemStyle(desktopStyle))
+        setStyle(new SystemStyle(system));
+    markStartup("style");
 }
 
 bool Application::launch(Window &startupWindow)

@@ -9,13 +9,27 @@ namespace kit {
 
 class Window;
 
-// The program: the classic Windows look, the kit's default font, its icon, the
-// toolkit's own words in Russian, and the start and end rules.
+// How a program's controls are drawn. The pupils' programs keep the classic
+// Windows look they were designed in, everywhere; the teacher's program looks
+// as the computer's other programs do: the system's own style on Windows,
+// Fusion in the desktop's palette elsewhere. Either way a focus mark shows
+// only once the keyboard is used (keyboardInUse).
+enum class Look {
+    Classic,
+    System,
+};
+
+// The program: its look, the kit's default font, its icon, the toolkit's own
+// words in Russian, and the start and end rules.
 class Application : public QApplication
 {
     Q_OBJECT
 public:
-    Application(int &argc, char **argv);
+    Application(int &argc, char **argv, Look look = Look::Classic);
+
+    // Draws every control made from now on in `look`: the constructor's
+    // choice, or a test's that works the teacher's windows as they are drawn.
+    static void setLook(Look look);
 
     // Shows the startup window, which loads it first, and runs until the
     // program ends: at endProgram, or when its last

@@ -4,10 +4,15 @@
 #include "dialogs.h"
 
 #include <QEvent>
+#include <QEventLoop>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QInputDialog>
+#include <QLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QWindow>
 
 namespace kit {
@@ -59,6 +64,49 @@ void widenForTitle(QMessageBox &box, const QString &title)
         grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// Ends a wait once the watched window has been exposed and that expose
+// handled (the window painted).
+class FirstExpose : public QObject
+{
+public:
+    explicit FirstExpose(QEventLoop &loop)
+        : m_loop(loop)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose)
+            QTimer::singleShot(0, &m_loop, &QEventLoop::quit);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEventLoop &m_loop;
+};
+
+// A Wayland compositor that gets a box before it has put the box's window on
+// the screen maps both at once, and may then leave the keyboard with the
+// window (GNOME's mutter does, now and then, when Qt draws the title bars).
+// So there a box waits for its window's first expose, or a moment at most.
+void awaitOnScreen(QWidget *window)
+{
+    constexpr int kLongestWaitMs = 2000;
+    QWindow *handle = window ? window->windowHandle() : nullptr;
+    if (!handle || handle->isExposed() || QGuiApplication::platformName() != QLatin1String("wayland"))
+        return;
+    QEventLoop loop;
+    FirstExpose firstExpose(loop);
+    QPointer<QWindow> watched(handle);
+    handle->installEventFilter(&firstExpose);
+    QObject::connect(handle, &QObject::destroyed, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kLongestWaitMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (watched)
+        watched->removeEventFilter(&firstExpose);
+}
+
 } // namespace
 
 void setDialogAnswerer(DialogAnswerer *a)
@@ -79,6 +127,7 @@ void messageBox(const QString &prompt, const QString &title, QWidget *owner)
         answerer->messageShown(prompt, title, parent);
         return;
     }
+    awaitOnScreen(parent);
     QMessageBox box(QMessageBox::Information, title, prompt, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("MessageBox"));
     // The prompt as it is, never read as markup.
@@ -102,6 +151,7 @@ QString inputBox(const QString &prompt, const QString &title, QWidget *owner)
     QWidget *parent = dialogParent(owner);
     if (answerer)
         return answerer->inputAsked(prompt, title, parent);
+    awaitOnScreen(parent);
     QInputDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("InputBox"));
     dialog.setWindowTitle(title);
@@ -109,6 +159,12 @@ QString inputBox(const QString &prompt, const QString &title, QWidget *owner)
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setOkButtonText(kOkText);
     dialog.setCancelButtonText(kCancelText);
+    // Qt 6.4 gives a Wayland compositor a window's size bounds without the
+    // title bar it draws itself, so the box's fixed height is less than the
+    // box; mutter then keeps resizing it and may leave it beneath its window.
+    // Bounded from below only, the box keeps its size there.
+    if (dialog.layout() && QGuiApplication::platformName() == QLatin1String("wayland"))
+        dialog.layout()->setSizeConstraint(QLayout::SetMinimumSize);
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
@@ -117,6 +173,7 @@ UnsavedChanges askAboutUnsavedChanges(const QString &prompt, const QString &titl
     QWidget *window = dialogParent(parent);
     if (answerer)
         return answerer->unsavedChangesAsked(prompt, title, window);
+    awaitOnScreen(window);
     QMessageBox box(QMessageBox::Question, title, prompt,
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, window);
     box.setTextFormat(Qt::PlainText);
@@ -136,6 +193,7 @@ bool askYesNo(const QString &prompt, const QString &title, QWidget *parent)
     QWidget *window = dialogParent(parent);
     if (answerer)
         return answerer->yesNoAsked(prompt, title, window);
+    awaitOnScreen(window);
     QMessageBox box(QMessageBox::Question, title, prompt, QMessageBox::Yes | QMessageBox::No, window);
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));

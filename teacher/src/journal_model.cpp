@@ -4,6 +4,7 @@
 #include "journal_model.h"
 
 #include "teacher/class_summary.h"
+#include "teacher/school_class.h"
 
 #include "biotest/grading.h"
 
@@ -135,7 +136,8 @@ QVariant JournalModel::data(const QModelIndex &index, int role) const
         case NumberColumn:
             return QString::number(r.number);
         case NameColumn:
-            return kit::fromUtf8(r.nameAndClass);
+            // The class stands in its own column.
+            return kit::fromUtf8(nameWithoutClass(r.nameAndClass));
         case ClassColumn:
             return kit::fromUtf8(r.schoolClass);
         case PercentColumn:
@@ -195,7 +197,7 @@ QVariant JournalModel::headerData(int section, Qt::Orientation orientation, int 
     case NumberColumn:
         return QStringLiteral("№");
     case NameColumn:
-        return QStringLiteral("Ученик и класс");
+        return QStringLiteral("Ученик");
     case ClassColumn:
         return QStringLiteral("Класс");
     case PercentColumn:

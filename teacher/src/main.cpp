@@ -10,7 +10,7 @@
 
 int main(int argc, char *argv[])
 {
-    kit::Application app(argc, argv);
+    kit::Application app(argc, argv, kit::Look::System);
     const QString folder = kit::readCommandLine(
         QStringLiteral("Учителю: журнал результатов учеников, который пополняется по ходу урока, и редактор "
                        "вопросов теста."),

@@ -121,7 +121,7 @@ QuestionsTab::QuestionsTab(const std::filesystem::path &folder, QWidget *parent)
 
     m_checkTimer.setSingleShot(true);
     m_checkTimer.setInterval(kCheckDelayMs);
-    connect(&m_checkTimer, &QTimer::timeout, this, &QuestionsTab::check);
+    connect(&m_checkTimer, &QTimer::timeout, this, [this] { check(true); });
     connect(&m_test, &QProcess::finished, this, [this] { m_testFolder.reset(); });
 }
 
@@ -390,9 +390,10 @@ bool QuestionsTab::mayLeaveEdits()
     return false;
 }
 
-void QuestionsTab::check()
+void QuestionsTab::check(bool sayChange)
 {
     m_checkTimer.stop();
+    const QString before = m_verdictLabel->text();
     const QuestionVerdict verdict = testVerdict(m_set, questionFile());
     if (verdict.status) {
         m_verdictLabel->setText(QStringLiteral("Тест примет эти вопросы."));
@@ -406,6 +407,10 @@ void QuestionsTab::check()
             QStringLiteral("Тест откажется начинать: ") + kit::fromUtf8(verdict.status.message()));
         m_verdictLabel->setStyleSheet(QStringLiteral("color: #a31f1f;"));
     }
+    // An edit that changes what the test will say is told at once: the
+    // teacher who typed it hears it without going back to the verdict.
+    if (sayChange && m_verdictLabel->text() != before)
+        announce(m_verdictLabel->text());
     m_warningList->clear();
     for (const QuestionWarning &warning : questionWarnings(m_set)) {
         auto *item = new QListWidgetItem(
@@ -454,8 +459,8 @@ void QuestionsTab::addQuestion(bool atTheEnd)
     m_questionList->setCurrentRow(at);
     m_promptLine->setFocus();
     changed();
-    announce(atTheEnd ? QStringLiteral("Добавлен вопрос %1, в конце списка.").arg(n)
-                      : QStringLiteral("Вставлен вопрос %1.").arg(n));
+    announceEdit(atTheEnd ? QStringLiteral("Добавлен вопрос %1, в конце списка.").arg(n)
+                          : QStringLiteral("Вставлен вопрос %1.").arg(n));
 }
 
 void QuestionsTab::removeQuestion()
@@ -468,7 +473,7 @@ void QuestionsTab::removeQuestion()
     m_set.questions.erase(m_set.questions.begin() + at);
     fillList();
     changed();
-    announce(QStringLiteral("Вопрос %1 удалён. Вернуть его: Ctrl+Z.").arg(n));
+    announceEdit(QStringLiteral("Вопрос %1 удалён. Вернуть его: Ctrl+Z.").arg(n));
 }
 
 EditorSnapshot QuestionsTab::snapshot() const
@@ -495,7 +500,7 @@ void QuestionsTab::undo()
         return;
     }
     restore(std::move(step->snapshot));
-    announce(QStringLiteral("Отменено: %1.").arg(kit::fromUtf8(step->action)));
+    announceEdit(QStringLiteral("Отменено: %1.").arg(kit::fromUtf8(step->action)));
 }
 
 void QuestionsTab::redo()
@@ -508,7 +513,7 @@ void QuestionsTab::redo()
         return;
     }
     restore(std::move(step->snapshot));
-    announce(QStringLiteral("Повторено: %1.").arg(kit::fromUtf8(step->action)));
+    announceEdit(QStringLiteral("Повторено: %1.").arg(kit::fromUtf8(step->action)));
 }
 
 void QuestionsTab::moveQuestion(int by)
@@ -633,6 +638,17 @@ void QuestionsTab::takeTheTest()
 void QuestionsTab::say(const QString &message)
 {
     kit::messageBox(message, kTitle, this);
+}
+
+void QuestionsTab::announceEdit(const QString &phrase)
+{
+    // The command's words and, when it changed it, what the test will say
+    // now, in one phrase: of two told at once a screen reader may keep only
+    // the later.
+    const QString before = m_verdictLabel->text();
+    check();
+    const QString after = m_verdictLabel->text();
+    announce(after == before ? phrase : phrase + QLatin1Char(' ') + after);
 }
 
 void QuestionsTab::announce(const QString &phrase)

@@ -74,7 +74,9 @@ private:
     void showQuestion(int index);
     void takeEdits();
     void changed();
-    void check();
+    // Shows what the test will say of the questions; with sayChange (after
+    // an edit) also tells a screen reader when that changed.
+    void check(bool sayChange = false);
     void warnOfTextsThatDoNotFit();
     void fillList();
     void addQuestion(bool atTheEnd);
@@ -88,6 +90,8 @@ private:
     void moveOption(int option, int by);
     void say(const QString &message);
     void announce(const QString &phrase);
+    // Tells what an edit did, with the test's verdict when it changed.
+    void announceEdit(const QString &phrase);
 
     const std::filesystem::path &m_folder;
     QuestionSet m_set;

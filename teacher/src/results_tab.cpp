@@ -9,7 +9,12 @@
 #include "grade_chart.h"
 #include "journal_filter.h"
 #include "journal_model.h"
+#include "named_choice.h"
 #include "report_printer.h"
+#include "short_cell_delegate.h"
+#include "sort_keys.h"
+#include "table_entry.h"
+#include "table_look.h"
 
 #include "teacher/class_summary.h"
 #include "teacher/csv_table.h"
@@ -42,8 +47,10 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QStandardPaths>
-#include <QTabWidget>
+#include <QStyle>
+#include <QTabBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextDocument>
@@ -141,7 +148,8 @@ ResultsTab::ResultsTab(const std::filesystem::path &folder, QWidget *parent)
     , m_damageList(new QListView(this))
     , m_summaryTable(new QTableWidget(0, static_cast<int>(summaryHeaders().size()), this))
     , m_chart(new GradeChart(this))
-    , m_views(new QTabWidget(this))
+    , m_viewTabs(new QTabBar(this))
+    , m_views(new QStackedWidget(this))
     , m_questionsNote(label(this, "questionsNote"))
     , m_questionsTable(new QTableWidget(0, 4, this))
     , m_attemptsButton(button(this, "attemptsButton", QStringLiteral("Попытки &ученика…")))
@@ -163,8 +171,14 @@ ResultsTab::ResultsTab(const std::filesystem::path &folder, QWidget *parent)
 
     // Tab goes as the eye reads, top to bottom, left to right.
     kit::setTabOrder({m_folderLine, m_chooseButton, m_statusLabel, m_classChoice, m_searchLine,
-        m_attemptChoice, m_periodChoice, m_lessonTime, m_table, m_damageList, m_views->findChild<QTabBar *>(),
-        m_summaryTable, m_questionsTable, m_attemptsButton, m_csvButton, m_printButton, m_pdfButton});
+        m_attemptChoice, m_periodChoice, m_lessonTime, m_table, m_damageList, m_viewTabs, m_summaryTable,
+        m_questionsTable, m_attemptsButton, m_csvButton, m_printButton, m_pdfButton});
+
+    for (QAbstractItemView *table :
+        {static_cast<QAbstractItemView *>(m_table), static_cast<QAbstractItemView *>(m_summaryTable),
+            static_cast<QAbstractItemView *>(m_questionsTable)})
+        sayRowOnEntry(table);
+    sortByKeyboard(m_table, this);
 
     m_timer.setInterval(kCheckIntervalMs);
     connect(&m_timer, &QTimer::timeout, this, &ResultsTab::refresh);
@@ -191,6 +205,7 @@ void ResultsTab::setUpFilter()
     connect(m_classChoice, &QComboBox::currentIndexChanged, this, [this] {
         m_filter->setSchoolClass(m_classChoice->currentData().toString());
         updateSummaries();
+        sayShown();
     });
     m_searchLine->setClearButtonEnabled(true);
     connect(m_searchLine, &QLineEdit::textChanged, m_filter, &JournalFilter::setSearch);
@@ -204,13 +219,17 @@ void ResultsTab::setUpFilter()
     connect(m_attemptChoice, &QComboBox::currentIndexChanged, this, [this] {
         m_filter->setAttemptChoice(attemptChoice());
         updateSummaries();
+        sayShown();
     });
 
     m_periodChoice->setObjectName(QStringLiteral("periodChoice"));
     m_periodChoice->addItem(QStringLiteral("все записи"));
     m_periodChoice->addItem(QStringLiteral("этот урок"));
     m_periodChoice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    connect(m_periodChoice, &QComboBox::currentIndexChanged, this, [this] { updateLesson(true); });
+    connect(m_periodChoice, &QComboBox::currentIndexChanged, this, [this] {
+        updateLesson(true);
+        sayShown();
+    });
     m_lessonTime->setObjectName(QStringLiteral("lessonTime"));
     m_lessonTime->setDisplayFormat(QStringLiteral("HH:mm"));
     m_lessonTime->setTime(QTime(0, 0));
@@ -242,13 +261,15 @@ void ResultsTab::setUpJournalTable()
     m_table->setModel(m_filter);
     m_table->setSortingEnabled(true);
     m_table->sortByColumn(JournalModel::NumberColumn, Qt::AscendingOrder);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setTabKeyNavigation(false);
-    m_table->setWordWrap(false);
-    m_table->verticalHeader()->hide();
-    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
-    m_table->horizontalHeader()->setHighlightSections(false);
+    useTeacherRows(m_table);
+    m_table->setItemDelegateForColumn(
+        JournalModel::GradeColumn, new ShortCellDelegate(&ShortCellDelegate::shortGrade, m_table));
+    m_table->setItemDelegateForColumn(
+        JournalModel::LessonColumn, new ShortCellDelegate(&ShortCellDelegate::checkMark, m_table));
+    m_table->horizontalHeader()->setToolTip(QStringLiteral(
+        "Щелчок по заголовку сортирует таблицу; с клавиатуры — Ctrl и номер столбца (Ctrl+1 — «№»)."));
     // A pupil who just finished is seen without scrolling: a view that was
     // at its end when rows came in goes on to the new end.
     connect(m_filter, &QAbstractItemModel::rowsAboutToBeInserted, this, [this] {
@@ -284,14 +305,19 @@ void ResultsTab::setUpSummaryTable()
     m_summaryTable->setHorizontalHeaderLabels(summaryHeaders());
     m_summaryTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_summaryTable->setTabKeyNavigation(false);
-    m_summaryTable->verticalHeader()->hide();
-    m_summaryTable->verticalHeader()->setDefaultSectionSize(m_table->verticalHeader()->defaultSectionSize());
+    useTeacherRows(m_summaryTable);
+    m_summaryTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_summaryTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The grade columns by their short names; the whole word when pointed at.
+    for (int grade = 0; grade < static_cast<int>(kGradeCount); ++grade)
+        m_summaryTable->horizontalHeaderItem(3 + grade)->setToolTip(
+            kit::fromUtf8(gradeText(static_cast<std::size_t>(grade))).trimmed());
 }
 
 // The folder and the status on top; the filter, the journal and its damaged
-// lines on the left, the summaries and the chart on the right; the commands
-// at the bottom.
+// lines on the left, the summaries and the chart on the right, their tabs
+// level with the filter and their tables' tops level with the journal's; the
+// commands at the bottom.
 void ResultsTab::layOut()
 {
     auto *folderRow = new QHBoxLayout;
@@ -300,19 +326,25 @@ void ResultsTab::layOut()
     folderRow->addWidget(m_chooseButton);
 
     auto *filterRow = new QHBoxLayout;
-    filterRow->addWidget(buddyLabel(this, QStringLiteral("&Класс:"), m_classChoice));
+    QLabel *classCaption = buddyLabel(this, QStringLiteral("&Класс:"), m_classChoice);
+    nameWithValue(m_classChoice, classCaption);
+    filterRow->addWidget(classCaption);
     filterRow->addWidget(m_classChoice);
-    filterRow->addSpacing(16);
+    filterRow->addSpacing(12);
     filterRow->addWidget(buddyLabel(this, QStringLiteral("Поиск по &имени:"), m_searchLine));
     filterRow->addWidget(m_searchLine, 1);
-    filterRow->addSpacing(16);
-    filterRow->addWidget(buddyLabel(this, QStringLiteral("П&опытки:"), m_attemptChoice));
+    filterRow->addSpacing(12);
+    QLabel *attemptCaption = buddyLabel(this, QStringLiteral("Поп&ытки:"), m_attemptChoice);
+    nameWithValue(m_attemptChoice, attemptCaption);
+    filterRow->addWidget(attemptCaption);
     filterRow->addWidget(m_attemptChoice);
 
     auto *lessonRow = new QHBoxLayout;
-    lessonRow->addWidget(buddyLabel(this, QStringLiteral("Пока&зать:"), m_periodChoice));
+    QLabel *periodCaption = buddyLabel(this, QStringLiteral("Пока&зать:"), m_periodChoice);
+    nameWithValue(m_periodChoice, periodCaption);
+    lessonRow->addWidget(periodCaption);
     lessonRow->addWidget(m_periodChoice);
-    lessonRow->addSpacing(16);
+    lessonRow->addSpacing(12);
     lessonRow->addWidget(buddyLabel(this, QStringLiteral("Урок на&чался в:"), m_lessonTime));
     lessonRow->addWidget(m_lessonTime);
     m_lessonNote->setWordWrap(true);
@@ -324,21 +356,21 @@ void ResultsTab::layOut()
     connect(m_filter, &JournalFilter::workChanged, workNote, &QLabel::setText);
     lessonRow->addWidget(workNote);
 
-    auto *left = new QVBoxLayout;
-    left->addLayout(filterRow);
-    left->addLayout(lessonRow);
-    left->addWidget(m_table, 1);
-    left->addWidget(m_damageCaption);
-    left->addWidget(m_damageList);
+    auto *filter = new QVBoxLayout;
+    filter->addLayout(filterRow);
+    filter->addLayout(lessonRow);
 
     auto *summaryPage = new QWidget(m_views);
     auto *summaryLayout = new QVBoxLayout(summaryPage);
-    summaryLayout->addWidget(m_summaryTable, 1);
-    summaryLayout->addWidget(m_chart, 1);
-    m_views->addTab(summaryPage, QStringLiteral("И&тоги"));
+    summaryLayout->setContentsMargins(0, 0, 0, 0);
+    summaryLayout->addWidget(m_summaryTable, 2);
+    summaryLayout->addWidget(m_chart, 3);
+    m_views->addWidget(summaryPage);
+    m_viewTabs->addTab(QStringLiteral("И&тоги"));
 
     auto *questionsPage = new QWidget(m_views);
     auto *questionsLayout = new QVBoxLayout(questionsPage);
+    questionsLayout->setContentsMargins(0, 0, 0, 0);
     m_questionsNote->setWordWrap(true);
     questionsLayout->addWidget(m_questionsNote);
     questionsLayout->addWidget(m_questionsTable, 1);
@@ -348,21 +380,34 @@ void ResultsTab::layOut()
         QStringLiteral("Чаще неверно"), QStringLiteral("Текст вопроса")});
     m_questionsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_questionsTable->setTabKeyNavigation(false);
-    m_questionsTable->setWordWrap(false);
-    m_questionsTable->verticalHeader()->hide();
-    m_questionsTable->verticalHeader()->setDefaultSectionSize(
-        m_table->verticalHeader()->defaultSectionSize());
+    useTeacherRows(m_questionsTable);
     m_questionsTable->horizontalHeader()->setStretchLastSection(true);
-    m_views->addTab(questionsPage, QStringLiteral("По &вопросам"));
+    m_views->addWidget(questionsPage);
+    m_viewTabs->addTab(QStringLiteral("По &вопросам"));
+    m_viewTabs->setObjectName(QStringLiteral("resultViewTabs"));
+    m_viewTabs->setAccessibleName(QStringLiteral("Итоги и вопросы"));
+    m_viewTabs->setExpanding(false);
+    m_viewTabs->setDrawBase(false);
     m_views->setObjectName(QStringLiteral("resultViews"));
-    connect(m_views, &QTabWidget::currentChanged, this, &ResultsTab::updateQuestions);
+    connect(m_viewTabs, &QTabBar::currentChanged, m_views, &QStackedWidget::setCurrentIndex);
+    connect(m_views, &QStackedWidget::currentChanged, m_viewTabs, &QTabBar::setCurrentIndex);
+    connect(m_views, &QStackedWidget::currentChanged, this, &ResultsTab::updateQuestions);
 
-    auto *right = new QVBoxLayout;
-    right->addWidget(m_views, 1);
+    auto *damage = new QVBoxLayout;
+    damage->addWidget(m_damageCaption);
+    damage->addWidget(m_damageList);
 
-    auto *middle = new QHBoxLayout;
-    middle->addLayout(left, 3);
-    middle->addLayout(right, 2);
+    auto *middle = new QGridLayout;
+    middle->addLayout(filter, 0, 0);
+    middle->addWidget(m_viewTabs, 0, 1, Qt::AlignLeft | Qt::AlignBottom);
+    middle->addWidget(m_table, 1, 0);
+    middle->addWidget(m_views, 1, 1, 2, 1);
+    middle->addLayout(damage, 2, 0);
+    middle->setVerticalSpacing(4);
+    middle->setColumnStretch(0, 1);
+    // The summaries take the room their columns need, the journal the rest.
+    middle->setColumnStretch(1, 0);
+    middle->setRowStretch(1, 1);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -402,18 +447,36 @@ void ResultsTab::openFolder()
     // Widths from the longest text each column holds, not from measuring
     // every row, which would cost a long journal its quick opening.
     QHeaderView *header = m_table->horizontalHeader();
-    const QFontMetrics metrics = m_table->fontMetrics();
-    const auto widthOf = [&metrics](const QString &text) { return metrics.horizontalAdvance(text) + 24; };
-    header->resizeSection(JournalModel::NumberColumn, widthOf(QStringLiteral("000000")));
-    header->resizeSection(JournalModel::ClassColumn, widthOf(QStringLiteral("Класс")));
-    header->resizeSection(JournalModel::PercentColumn, widthOf(QStringLiteral("Процент")));
-    header->resizeSection(JournalModel::GradeColumn, widthOf(QStringLiteral("Неудовлетворительно")));
-    header->resizeSection(JournalModel::MarkColumn, widthOf(QStringLiteral("Отметка")));
-    header->resizeSection(JournalModel::AttemptsColumn, widthOf(QStringLiteral("Попыток")));
-    header->resizeSection(JournalModel::LessonColumn, widthOf(QStringLiteral("за этот урок")));
-    // The name keeps room for a long one; the last column takes what is left.
-    header->resizeSection(JournalModel::NameColumn, widthOf(QStringLiteral("Римский-Корсаков Николай 10А")));
-    header->setStretchLastSection(true);
+    // This lesson's rows are bold: the widths are a bold text's.
+    QFont bold = m_table->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    // A column is as wide as its heading (with room for the sort mark) or
+    // its widest text, whichever is wider.
+    header->setSortIndicatorShown(true);
+    const auto widthOf = [&](int column, const QString &widest) {
+        return std::max(metrics.horizontalAdvance(widest) + 12, header->sectionSizeHint(column));
+    };
+    // Record numbers with a digit to spare, four at least.
+    const QString widestNumber(std::max<qsizetype>(4, QString::number(m_model->rowCount()).size() + 1), u'0');
+    header->resizeSection(JournalModel::NumberColumn, widthOf(JournalModel::NumberColumn, widestNumber));
+    header->resizeSection(
+        JournalModel::ClassColumn, widthOf(JournalModel::ClassColumn, QStringLiteral("10А")));
+    header->resizeSection(
+        JournalModel::PercentColumn, widthOf(JournalModel::PercentColumn, QStringLiteral("100")));
+    header->resizeSection(
+        JournalModel::GradeColumn, widthOf(JournalModel::GradeColumn, QStringLiteral("Отлично")));
+    header->resizeSection(JournalModel::MarkColumn, widthOf(JournalModel::MarkColumn, QStringLiteral("5")));
+    header->resizeSection(
+        JournalModel::AttemptsColumn, widthOf(JournalModel::AttemptsColumn, QStringLiteral("10")));
+    header->resizeSection(
+        JournalModel::LessonColumn, widthOf(JournalModel::LessonColumn, QStringLiteral("✓")));
+    // The name takes the room the others leave: a long one whole on a
+    // screen 1024 pixels wide, shortened with «…» rather than a scroll bar
+    // where the window is narrower.
+    header->resizeSection(JournalModel::NameColumn,
+        widthOf(JournalModel::NameColumn, QStringLiteral("Римский-Корсаков Николай")));
+    header->setSectionResizeMode(JournalModel::NameColumn, QHeaderView::Stretch);
     m_folderLine->setText(pathText(m_folder));
     refresh();
     m_timer.start();
@@ -619,6 +682,7 @@ void ResultsTab::updateSummaries()
                 && chosen == JournalFilter::withoutClass()))
             shown = &summary;
     }
+    fitSummary();
     m_chart->setSummary(*shown,
         (shown->scope == ClassSummary::Scope::All ? QStringLiteral("Оценки: все классы")
                                                   : QStringLiteral("Оценки: ") + summaryName(*shown))
@@ -699,6 +763,10 @@ void ResultsTab::updateQuestions()
         }
     }
     m_questionsTable->resizeColumnsToContents();
+    // The wrong answer chosen keeps to a third of the table, the question's
+    // text takes the rest; a cut text is whole in its tip.
+    QHeaderView *columns = m_questionsTable->horizontalHeader();
+    columns->resizeSection(2, std::min(columns->sectionSize(2), m_questionsTable->viewport()->width() / 3));
 }
 
 void ResultsTab::updateDamage()
@@ -745,7 +813,7 @@ void ResultsTab::saveCsv()
         return;
     QString error;
     if (writeCsv(name, &error))
-        kit::announce(this,
+        kit::announceOnceActive(this,
             QStringLiteral("Таблица сохранена: строк %1, файл «%2».").arg(m_filter->rowCount()).arg(name));
     else
         kit::messageBox(QStringLiteral("Файл «%1» не удаётся записать: %2").arg(name, error),
@@ -775,7 +843,23 @@ QString ResultsTab::filterText() const
         : QStringLiteral("класс ") + m_classChoice->currentText();
     if (!m_searchLine->text().trimmed().isEmpty())
         text += QStringLiteral(", имя содержит «%1»").arg(m_searchLine->text().trimmed());
+    if (lessonOnly())
+        text += QStringLiteral(", этот урок");
+    if (const std::optional<AttemptChoice> choice = attemptChoice())
+        text += *choice == AttemptChoice::Last ? QStringLiteral(", последняя попытка ученика")
+                                               : QStringLiteral(", лучшая попытка ученика");
     return text;
+}
+
+void ResultsTab::sayShown()
+{
+    kit::announce(
+        this, QStringLiteral("Показаны: %1 — записей: %2.").arg(filterText()).arg(m_filter->rowCount()));
+}
+
+void ResultsTab::fitSummary()
+{
+    m_summaryTable->setMinimumWidth(wholeWidth(m_summaryTable));
 }
 
 QStringList ResultsTab::runningHead() const
@@ -855,7 +939,7 @@ void ResultsTab::savePdf()
     if (name.isEmpty())
         return;
     if (writePdf(name))
-        kit::announce(this, QStringLiteral("PDF сохранён: файл «%1».").arg(name));
+        kit::announceOnceActive(this, QStringLiteral("PDF сохранён: файл «%1».").arg(name));
     else
         kit::messageBox(QStringLiteral("Файл «%1» не удаётся записать.").arg(name),
             QStringLiteral("Сохранить в PDF"), this);

@@ -27,7 +27,8 @@ class QTableView;
 class QTableWidget;
 class QTextDocument;
 class QTimeEdit;
-class QTabWidget;
+class QStackedWidget;
+class QTabBar;
 
 namespace teacher {
 
@@ -109,6 +110,10 @@ private:
     void savePdf();
     void showChange(const JournalChange &change);
     void updateClassChoice();
+    // Tells a screen reader what a change of the filter shows now.
+    void sayShown();
+    // The summary's columns whole in the room beside the journal.
+    void fitSummary();
     void updateSummaries();
     void updateDamage();
     void watch();
@@ -144,7 +149,10 @@ private:
     QListView *m_damageList;
     QTableWidget *m_summaryTable;
     GradeChart *m_chart;
-    QTabWidget *m_views;
+    // «Итоги» and «По вопросам»: the tabs above, level with the filter, and
+    // their pages below, level with the journal.
+    QTabBar *m_viewTabs;
+    QStackedWidget *m_views;
     QLabel *m_questionsNote;
     QTableWidget *m_questionsTable;
     QPushButton *m_attemptsButton;

@@ -117,9 +117,9 @@ def main(teacher_path, test_path, t1_path, biotest_tests):
             window.screenshot(os.path.join(shots, "journal.png"))
             table = "Результаты учеников"
             kitx.expect(teacher.rows(table), [
-                ["1", "Сидорова Анна7Б", "7Б", "100", "Отлично", "5", "1", ""],
-                ["2", "Кузнецов Илья 7Б", "7Б", "52", "Удовлетворительно", "3", "1", ""],
-                ["3", "Орлов Сергей10А", "10А", "48", "Неудовлетворительно", "2", "1", ""],
+                ["1", "Сидорова Анна", "7Б", "100", "Отлично", "5", "1", ""],
+                ["2", "Кузнецов Илья", "7Б", "52", "Удовлетворительно", "3", "1", ""],
+                ["3", "Орлов Сергей", "10А", "48", "Неудовлетворительно", "2", "1", ""],
             ], "the journal at the start")
             import pyatspi
             damage = [node.name for node in teacher.nodes(pyatspi.ROLE_LIST_ITEM)
@@ -141,8 +141,8 @@ def main(teacher_path, test_path, t1_path, biotest_tests):
             # line before (the same pupil with the same percentage) until the
             # journal's next check, a second later: the rows settle then.
             kitx.expect_soon(lambda: teacher.rows(table)[3:], [
-                ["4", "Петров Иван8А", "8А", "74", "Хорошо", "4", "2", "за этот урок"],
-                ["5", "Петров Иван8А", "8А", "74", "Хорошо", "4", "2", "за этот урок"],
+                ["4", "Петров Иван", "8А", "74", "Хорошо", "4", "2", "за этот урок"],
+                ["5", "Петров Иван", "8А", "74", "Хорошо", "4", "2", "за этот урок"],
             ], "the two new rows", timeout=5)
             # The two runs are one pupil's two attempts: the summary counts him once.
             kitx.expect(teacher.rows("Итоги по классам"), [

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The teacher's question editor worked by keyboard with Orca, proven by what
 Orca says: the verdict reached by Tab and read; Ctrl+S saying the questions
-are saved; «Удалить» saying which question went and how to get it back;
-Ctrl+Z saying it is back; a refused save saying why once its box is closed.
+are saved; «Удалить» saying which question went and how to get it back, and
+what the test would say now; Ctrl+Z saying it is back, and the test would
+take the questions again; a refused save saying why once its box is closed.
 
 usage: questions_heard.py <teacher> <t1.txt>"""
 
@@ -50,13 +51,16 @@ def work_the_editor(teacher, orca, classroom):
     kitx.expect(os.path.exists(os.path.join(classroom, "t1.bak")), True, "t1.bak after Ctrl+S")
 
     tab_until(orca, re.compile(r"Удалить push button.*"), "«Удалить»")
+    # Each command says what the test would say now, when that changed.
+    deleted = re.compile(re.escape("notification Вопрос 1 удалён. Вернуть его: Ctrl+Z. Тест откажется начинать: ")
+                         + ".*здесь файл кончается.*")
     kitx.key("space")
-    orca.expect_heard([notification("Вопрос 1 удалён. Вернуть его: Ctrl+Z.")], "«Удалить»")
+    orca.expect_heard([deleted], "«Удалить»")
     kitx.key("ctrl+z")
-    orca.expect_heard([notification("Отменено: удаление вопроса 1.")], "Ctrl+Z")
+    orca.expect_heard([notification("Отменено: удаление вопроса 1. Тест примет эти вопросы.")], "Ctrl+Z")
 
     kitx.key("space")
-    orca.expect_heard([notification("Вопрос 1 удалён. Вернуть его: Ctrl+Z.")], "«Удалить» again")
+    orca.expect_heard([deleted], "«Удалить» again")
     kitx.key("ctrl+s")
     orca.expect_heard([re.compile(r".*здесь файл кончается.*")], "the refusal's box")
     kitx.key("Return")

@@ -351,7 +351,8 @@ TEST_F(QuestionsTabTest, AddGoesToTheEndAndInsertAfterTheQuestionShown)
 }
 
 // Ctrl+Z, wherever the focus is in the editor, brings a deleted question
-// back in its place, and a run of typing goes back in one step; each is said.
+// back in its place, and a run of typing goes back in one step; each is said,
+// with what the test would say now.
 TEST_F(QuestionsTabTest, UndoBringsBackADeletedQuestionFromAnywhereInTheEditor)
 {
     open(biotest::tests::joined(biotest::tests::linesOf(biotest::tests::madeUpRecords(27))));
@@ -362,7 +363,10 @@ TEST_F(QuestionsTabTest, UndoBringsBackADeletedQuestionFromAnywhereInTheEditor)
     list->setCurrentRow(2);
     QTest::mouseClick(child<QPushButton>(QStringLiteral("removeQuestionButton")), Qt::LeftButton);
     ASSERT_EQ(tab.questions().questions.size(), 26u);
-    EXPECT_EQ(kit::tests::lastAnnouncement(&tab), QStringLiteral("Вопрос 3 удалён. Вернуть его: Ctrl+Z."));
+    const QString refused = QStringLiteral(" Тест откажется начинать: ");
+    EXPECT_TRUE(kit::tests::lastAnnouncement(&tab).startsWith(
+        QStringLiteral("Вопрос 3 удалён. Вернуть его: Ctrl+Z.") + refused))
+        << kit::tests::lastAnnouncement(&tab).toStdString();
 
     auto *prompt = child<QLineEdit>(QStringLiteral("promptLine"));
     prompt->setFocus();
@@ -374,11 +378,14 @@ TEST_F(QuestionsTabTest, UndoBringsBackADeletedQuestionFromAnywhereInTheEditor)
     EXPECT_EQ(tab.questions().lines(), before.lines());
     EXPECT_EQ(list->currentRow(), 2);
     EXPECT_EQ(prompt->text(), QString::fromStdString(before.questions[2].prompt));
-    EXPECT_EQ(kit::tests::lastAnnouncement(&tab), QStringLiteral("Отменено: удаление вопроса 3."));
+    EXPECT_EQ(kit::tests::lastAnnouncement(&tab),
+        QStringLiteral("Отменено: удаление вопроса 3. Тест примет эти вопросы."));
 
     QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(tab.questions().questions.size(), 26u);
-    EXPECT_EQ(kit::tests::lastAnnouncement(&tab), QStringLiteral("Повторено: удаление вопроса 3."));
+    EXPECT_TRUE(kit::tests::lastAnnouncement(&tab).startsWith(
+        QStringLiteral("Повторено: удаление вопроса 3.") + refused))
+        << kit::tests::lastAnnouncement(&tab).toStdString();
 }
 
 // A save and a refused save are said, and the verdict is reached by Tab.

@@ -36,7 +36,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QTabWidget>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -145,8 +145,7 @@ TEST_F(ResultsTabTest, ShowsEveryRecordInFileOrderWithClassAndGrade)
 {
     EXPECT_EQ(column(0), (QStringList{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(column(1),
-        (QStringList{
-            "Иванов Пётр7Б", "Петрова Анна 7Б", "Сидоров Илья5а", "Кузнецова Мария 10 А", "Орлов Сергей"}));
+        (QStringList{"Иванов Пётр", "Петрова Анна", "Сидоров Илья", "Кузнецова Мария", "Орлов Сергей"}));
     EXPECT_EQ(column(2), (QStringList{"7Б", "7Б", "5А", "10А", ""}));
     EXPECT_EQ(column(3), (QStringList{"85", "100", "48", "70", "52"}));
     EXPECT_EQ(
@@ -203,7 +202,7 @@ TEST_F(ResultsTabTest, ARecordAppendedShowsWithinASecondMarkedForTheLesson)
 {
     append(log, record(QStringLiteral("Новиков Денис7Б"), 96));
     EXPECT_TRUE(QTest::qWaitFor([this] { return table()->rowCount() == 6; }, 1500));
-    EXPECT_EQ(table()->index(5, 1).data().toString(), QStringLiteral("Новиков Денис7Б"));
+    EXPECT_EQ(table()->index(5, 1).data().toString(), QStringLiteral("Новиков Денис"));
     EXPECT_EQ(table()->index(5, Model::LessonColumn).data().toString(), QStringLiteral("за этот урок"));
     EXPECT_EQ(table()->index(4, Model::LessonColumn).data().toString(), QString());
     EXPECT_EQ(summaryRow(QStringLiteral("7Б")).at(1), QStringLiteral("3"));
@@ -297,7 +296,7 @@ TEST_F(ResultsTabTest, PdfHoldsTheSummaryAndTheRows)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5) == "%PDF-");
     const QString text = tab.printableDocument()->toPlainText();
-    for (const QString &part : {QStringLiteral("Итоги"), QStringLiteral("Иванов Пётр7Б"),
+    for (const QString &part : {QStringLiteral("Итоги"), QStringLiteral("Иванов Пётр"),
              QStringLiteral("Орлов Сергей"), QStringLiteral("без класса"), QStringLiteral("92,5")})
         EXPECT_TRUE(text.contains(part)) << part.toStdString();
 }
@@ -367,7 +366,7 @@ TEST_F(ResultsTabTest, PdfIsReadableAndEveryPageSaysWhatItIs)
                 text << word.text;
         const QString joined = text.join(QLatin1Char(' '));
         for (const QString &part : {QStringLiteral("Результаты теста по биологии"), year, folderName,
-                 QStringLiteral("Показаны: все классы"), QStringLiteral("Ученик и класс"),
+                 QStringLiteral("Показаны: все классы"), QStringLiteral("Ученик"),
                  QStringLiteral("Страница %1 из %2").arg(page).arg(pages)})
             EXPECT_TRUE(joined.contains(part)) << "page " << page << " lacks «" << part.toStdString() << "»";
     }
@@ -611,7 +610,7 @@ protected:
         std::ofstream(folder / biotest::kDetailJournalName, std::ios::binary) << bytes;
         std::filesystem::copy_file(BIOTEST_SAMPLE_FILE, folder / "t1.txt");
         tab.openFolder();
-        child<QTabWidget>("resultViews")->setCurrentIndex(1);
+        child<QStackedWidget>("resultViews")->setCurrentIndex(1);
     }
     QStringList questionRow(int row) const
     {
@@ -626,7 +625,7 @@ protected:
 
 TEST_F(ByQuestionTest, WithoutTheDetailJournalItSaysWhatItNeeds)
 {
-    child<QTabWidget>("resultViews")->setCurrentIndex(1);
+    child<QStackedWidget>("resultViews")->setCurrentIndex(1);
     EXPECT_TRUE(note().contains(QStringLiteral("нужен журнал подробностей t2-details.csv")))
         << note().toStdString();
     EXPECT_EQ(child<QTableWidget>("questionsTable")->rowCount(), 0);
@@ -687,7 +686,7 @@ TEST_F(ResultsTabTest, CellsHaveNamesAndTabReachesEveryPart)
     ASSERT_NE(table->tableInterface(), nullptr);
     QAccessibleInterface *cell = table->tableInterface()->cellAt(0, 1);
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("Иванов Пётр7Б"));
+    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("Иванов Пётр"));
 
     tab.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&tab));
@@ -728,7 +727,7 @@ TEST(GradeChartDrawing, BarsAreSolidAndInProportionAtAnyScale)
         const QRgb white = qRgb(255, 255, 255);
         const int baseline = [&image, scale] {
             for (int y = image.height() - 1; y >= 0; --y)
-                if (image.pixel(static_cast<int>(5 * scale), y) == qRgb(0, 0, 0))
+                if (image.pixel(static_cast<int>(395 * scale), y) == qRgb(0, 0, 0))
                     return y;
             return -1;
         }();

@@ -18,6 +18,9 @@ window's title, application id, place and stacking.
 
     own_compositor.py COMMAND [ARGUMENT...]
 
+With KIT_WAYLAND_SCALE=2 the output has a scale of 2: each of its points
+is 2 x 2 pixels of the X screen, and the scene graph's places are in points.
+
 With KIT_WAYLAND_SEATLESS=1 Weston runs on its headless backend instead,
 without a seat (no keyboard, no pointer), as a kiosk or a machine with
 nothing attached has it.
@@ -76,6 +79,10 @@ def seatless():
     return os.environ.get("KIT_WAYLAND_SEATLESS") == "1"
 
 
+def output_scale():
+    return int(os.environ.get("KIT_WAYLAND_SCALE") or "1")
+
+
 def start_weston(runtime, env):
     """Weston on the display, once its shell has put up the background: then
     a window a client maps is placed and given the keyboard as always.
@@ -83,20 +90,22 @@ def start_weston(runtime, env):
     config = os.path.join(runtime, "weston.ini")
     with open(config, "w") as ini:
         ini.write(CONFIG)
+    scale = output_scale()
     width, height = (int(n) for n in screen_size().split("x"))
-    width -= MARGIN
+    width = (width - MARGIN) // scale
+    height //= scale
     log = open(os.path.join(runtime, "weston.log"), "w")
     backend = "headless-backend.so" if seatless() else "x11-backend.so"
     weston = subprocess.Popen(["weston", f"--backend={backend}", f"--width={width}",
-                               f"--height={height}", "--use-pixman", f"--socket={SOCKET}", "--debug",
-                               f"--config={config}"],
+                               f"--height={height}", f"--scale={scale}", "--use-pixman", f"--socket={SOCKET}",
+                               "--debug", f"--config={config}"],
                               env=env, stdout=log, stderr=subprocess.STDOUT)
     deadline = time.monotonic() + START_TIMEOUT
     while time.monotonic() < deadline:
         if weston.poll() is not None:
             return None
         if os.path.exists(os.path.join(runtime, SOCKET)) and "background for output" in scene_graph(env):
-            if seatless() or pointer_led_in(width, height, env, deadline):
+            if seatless() or pointer_led_in(width, height, scale, env, deadline):
                 return weston
             break
         time.sleep(0.05)
@@ -116,11 +125,13 @@ def cursor_at(graph, x, y):
     return False
 
 
-def pointer_led_in(width, height, env, deadline):
+def pointer_led_in(width, height, scale, env, deadline):
     """Leads the X pointer out of Weston's window and into the middle of its
-    output; true once Weston's own pointer is there."""
-    subprocess.run(["xdotool", "mousemove", "--sync", str(width + MARGIN // 2), "0"], check=True)
-    subprocess.run(["xdotool", "mousemove", "--sync", str(width // 2), str(height // 2)], check=True)
+    output (width x height points of scale x scale pixels); true once
+    Weston's own pointer is there."""
+    subprocess.run(["xdotool", "mousemove", "--sync", str(width * scale + MARGIN // 2), "0"], check=True)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(width // 2 * scale), str(height // 2 * scale)],
+                   check=True)
     while time.monotonic() < deadline:
         if cursor_at(scene_graph(env), width // 2, height // 2):
             return True

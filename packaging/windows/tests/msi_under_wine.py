@@ -65,7 +65,7 @@ def menu_folder(wine):
 def check_installed(wine, programs, helpers):
     installed = sorted(os.listdir(wine.unix_path(PROGRAM_FOLDER)))
     expected = [exe for exe, _ in programs] + helpers + [GUIDE, "t1-sample.txt", "kit-setup.exe"]
-    kitx.expect(sorted(set(installed) - {"teacher_questions.png", "teacher_results.png"}), sorted(expected),
+    kitx.expect(sorted(set(installed) - {"teacher_questions.png", "teacher_results.png", "teacher_by_question.png"}), sorted(expected),
                 "the program folder")
     menu = menu_folder(wine)
     kitx.expect(sorted(os.listdir(wine.unix_path(menu))),
