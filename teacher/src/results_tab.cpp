@@ -853,6 +853,12 @@ QString ResultsTab::filterText() const
 
 void ResultsTab::sayShown()
 {
+    // A long journal's rows are still being worked out: said once they are.
+    if (m_filter->busy()) {
+        connect(m_filter, &JournalFilter::workChanged, this, &ResultsTab::sayShown,
+            Qt::ConnectionType(Qt::SingleShotConnection | Qt::UniqueConnection));
+        return;
+    }
     kit::announce(
         this, QStringLiteral("Показаны: %1 — записей: %2.").arg(filterText()).arg(m_filter->rowCount()));
 }
