@@ -12,12 +12,14 @@
 // record is of this lesson once paired), and each new record comes with its
 // line. With "stall", the log is 64 MB of such records (the most the
 // journal reads) and what is measured is the longest time the window's event
-// loop does not turn while the log is opened and read, and then how long a
-// search and a sort take over its million rows. A benchmark, not a test.
+// loop does not turn while the log is opened and read, and then while a
+// search and sorts are worked out over its million rows, and how long they
+// take in all. A benchmark, not a test.
 //
 //     build/bench/journal_open [ROUNDS] [damaged] [details]
 //     build/bench/journal_open stall
 
+#include "journal_filter.h"
 #include "results_tab.h"
 
 #include "biotest/detail_journal.h"
@@ -28,6 +30,7 @@
 #include "platform/application.h"
 
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -43,6 +46,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -146,27 +150,74 @@ int stallBench(const std::filesystem::path &testFolder)
     longest = std::max(longest, millisecondsSince(last));
     ticker.stop();
 
-    // What the teacher then does at once, each in one go: a letter typed in
-    // the search, and a sort by another column.
+    // What the teacher then does: a letter typed in the search, three more
+    // typed quickly, and sorts by a number, by the class and by the name,
+    // each until the rows shown are complete, with the longest time the
+    // event loop did not turn meanwhile.
+    auto *table = tab.findChild<QTableView *>(QStringLiteral("journalTable"));
+    auto *filter = qobject_cast<teacher::JournalFilter *>(table->model());
     auto *search = tab.findChild<QLineEdit *>(QStringLiteral("searchLine"));
-    auto at = std::chrono::steady_clock::now();
-    search->setText(QStringLiteral("а"));
-    QCoreApplication::processEvents();
-    const double searched = millisecondsSince(at);
-    search->clear();
-    QCoreApplication::processEvents();
-    at = std::chrono::steady_clock::now();
-    tab.findChild<QTableView *>(QStringLiteral("journalTable"))->sortByColumn(3, Qt::DescendingOrder);
-    QCoreApplication::processEvents();
-    const double sorted = millisecondsSince(at);
+    struct Timing
+    {
+        double total = 0;
+        double stall = 0;
+    };
+    const auto measure = [&](const std::function<void()> &action) {
+        QCoreApplication::processEvents();
+        Timing timing;
+        const auto at = std::chrono::steady_clock::now();
+        last = at;
+        ticker.start();
+        action();
+        while (filter->busy())
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::processEvents();
+        ticker.stop();
+        timing.stall = std::max(longest, millisecondsSince(last));
+        timing.total = millisecondsSince(at);
+        longest = 0;
+        return timing;
+    };
+    const double readingStall = longest;
+    longest = 0;
+    const Timing letter = measure([&] { search->setText(QStringLiteral("а")); });
+    const int found = rows->rowCount();
+    const Timing quickly = measure([&] {
+        for (const QString &text : {QStringLiteral("ан"), QStringLiteral("анн"), QStringLiteral("ан")}) {
+            search->setText(text);
+            QCoreApplication::processEvents();
+        }
+    });
+    const Timing cleared = measure([&] { search->clear(); });
+    const Timing byPercent = measure([&] { table->sortByColumn(3, Qt::DescendingOrder); });
+    const Timing byClass = measure([&] { table->sortByColumn(2, Qt::AscendingOrder); });
+    const Timing byName = measure([&] { table->sortByColumn(1, Qt::AscendingOrder); });
+    auto *classes = tab.findChild<QComboBox *>(QStringLiteral("classChoice"));
+    // The first class of the list: «без класса» here, every row, since the
+    // bench's names end in a number that no class follows.
+    const Timing oneClass = measure([&] { classes->setCurrentIndex(1); });
+    const int ofOneClass = rows->rowCount();
+    const Timing lastAttempts =
+        measure([&] { tab.findChild<QComboBox *>(QStringLiteral("attemptChoice"))->setCurrentIndex(1); });
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("result log: %d records each with a damaged line, %.1f MB\n", records,
         static_cast<double>(std::filesystem::file_size(log)) / (1 << 20));
     std::printf("read to its end in:                        %.0f ms\n", total);
-    std::printf("longest stall of the event loop:           %.1f ms\n", longest);
-    std::printf("then a letter typed in the search:         %.0f ms\n", searched);
-    std::printf("then sorted by the percentage:             %.0f ms\n", sorted);
+    std::printf("longest stall of the event loop:           %.1f ms\n", readingStall);
+    const auto print = [](const char *what, const Timing &timing) {
+        std::printf("%-42s %6.0f ms, longest stall %5.1f ms\n", what, timing.total, timing.stall);
+    };
+    print("then a letter typed in the search:", letter);
+    std::printf("  rows found:                              %d\n", found);
+    print("three more typed quickly, in all:", quickly);
+    print("the search cleared:", cleared);
+    print("sorted by the percentage:", byPercent);
+    print("sorted by the class:", byClass);
+    print("sorted by the name:", byName);
+    print("one class chosen:", oneClass);
+    std::printf("  rows of the class «%s»:  %d\n", qPrintable(classes->currentText()), ofOneClass);
+    print("each pupil's last attempt:", lastAttempts);
     std::printf(
         "peak memory of the process:                %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024);
     return 0;

@@ -209,7 +209,7 @@ void ResultsTab::setUpFilter()
     });
     m_searchLine->setClearButtonEnabled(true);
     connect(m_searchLine, &QLineEdit::textChanged, m_filter, &JournalFilter::setSearch);
-    connect(m_searchLine, &QLineEdit::textChanged, this, &ResultsTab::updateQuestions);
+    connect(m_filter, &QAbstractItemModel::layoutChanged, this, &ResultsTab::updateQuestions);
 
     m_attemptChoice->setObjectName(QStringLiteral("attemptChoice"));
     m_attemptChoice->addItem(QStringLiteral("все"));
@@ -349,6 +349,12 @@ void ResultsTab::layOut()
     lessonRow->addWidget(m_lessonTime);
     m_lessonNote->setWordWrap(true);
     lessonRow->addWidget(m_lessonNote, 1);
+    // «Поиск…» or «Сортировка…» while a long journal's rows are worked out,
+    // in room kept for it so that nothing moves when it shows.
+    auto *workNote = label(this, "workNote");
+    workNote->setFixedWidth(workNote->fontMetrics().horizontalAdvance(QStringLiteral("Сортировка…")) + 8);
+    connect(m_filter, &JournalFilter::workChanged, workNote, &QLabel::setText);
+    lessonRow->addWidget(workNote);
 
     auto *filter = new QVBoxLayout;
     filter->addLayout(filterRow);
@@ -847,6 +853,12 @@ QString ResultsTab::filterText() const
 
 void ResultsTab::sayShown()
 {
+    // A long journal's rows are still being worked out: said once they are.
+    if (m_filter->busy()) {
+        connect(m_filter, &JournalFilter::workChanged, this, &ResultsTab::sayShown,
+            Qt::ConnectionType(Qt::SingleShotConnection | Qt::UniqueConnection));
+        return;
+    }
     kit::announce(
         this, QStringLiteral("Показаны: %1 — записей: %2.").arg(filterText()).arg(m_filter->rowCount()));
 }
