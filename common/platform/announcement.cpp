@@ -59,26 +59,25 @@ bool hasTheKeyboard(const QWidget *control)
 
 void announceOnceActive(QWidget *control, const QString &phrase)
 {
-    // The screen reader learns that a window is active over its own bus,
-    // after the window system has told us, and drops what a window it does
-    // not yet take as active announces, or talks over it with the window's
-    // name and focused control: the phrase waits a moment more for those.
+    if (hasTheKeyboard(control)) {
+        announce(control, phrase);
+        return;
+    }
+    // Told once the window has the keyboard and its focused control has been
+    // told to the screen reader, so that the phrase comes after those. The
+    // screen reader learns that the window is active over its own bus, after
+    // the window system has told us, and drops what a window it does not yet
+    // take as active announces: the phrase waits a moment more for it.
     constexpr int kScreenReaderCatchUpMs = 500;
     auto *wait = new QObject(control);
-    const auto tell = [wait, control, phrase] {
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, wait, [wait, control, phrase] {
+        if (!hasTheKeyboard(control))
+            return;
         QObject::disconnect(qGuiApp, nullptr, wait, nullptr);
         QTimer::singleShot(kScreenReaderCatchUpMs, wait, [wait, control, phrase] {
             announce(control, phrase);
             wait->deleteLater();
         });
-    };
-    if (hasTheKeyboard(control)) {
-        tell();
-        return;
-    }
-    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, wait, [control, tell] {
-        if (hasTheKeyboard(control))
-            tell();
     });
 }
 

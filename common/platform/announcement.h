@@ -20,8 +20,7 @@ void announce(QWidget *control, const QString &phrase);
 // Tells the phrase as announce does, once the control's window is the active
 // one again: what a command did after its dialog closed would otherwise reach
 // the screen reader while the dialog's window still had the keyboard, and be
-// dropped as news of a window in the background. It is told half a second
-// after the window has the keyboard, once the screen reader has taken that in.
+// dropped as news of a window in the background.
 void announceOnceActive(QWidget *control, const QString &phrase);
 
 } // namespace kit

@@ -24,8 +24,7 @@ TEST(AnnouncementOnceActive, WaitsWhileAnotherWindowHasTheKeyboard)
     kit::tests::showActive(&window);
     ASSERT_TRUE(window.isActiveWindow());
     kit::announceOnceActive(control, QStringLiteral("Сказано сразу"));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&window] { return kit::tests::lastAnnouncement(&window) == QStringLiteral("Сказано сразу"); }));
+    EXPECT_EQ(kit::tests::lastAnnouncement(&window), QStringLiteral("Сказано сразу"));
 
     kit::tests::showActive(&dialog);
     ASSERT_FALSE(window.isActiveWindow());
