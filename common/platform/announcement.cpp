@@ -64,17 +64,13 @@ void announceOnceActive(QWidget *control, const QString &phrase)
         return;
     }
     // Told once the window has the keyboard and its focused control has been
-    // told to the screen reader, so that the phrase comes after those. The
-    // screen reader learns that the window is active over its own bus, after
-    // the window system has told us, and drops what a window it does not yet
-    // take as active announces: the phrase waits a moment more for it.
-    constexpr int kScreenReaderCatchUpMs = 500;
+    // told to the screen reader, so that the phrase comes after those.
     auto *wait = new QObject(control);
     QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, wait, [wait, control, phrase] {
         if (!hasTheKeyboard(control))
             return;
         QObject::disconnect(qGuiApp, nullptr, wait, nullptr);
-        QTimer::singleShot(kScreenReaderCatchUpMs, wait, [wait, control, phrase] {
+        QTimer::singleShot(0, wait, [wait, control, phrase] {
             announce(control, phrase);
             wait->deleteLater();
         });
