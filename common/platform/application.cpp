@@ -6,6 +6,7 @@
 #include "fingerlift.h"
 #include "focusmark.h"
 #include "fonts.h"
+#include "linefocus.h"
 #include "startuptrace.h"
 #include "version.h"
 #include "window.h"
@@ -301,6 +302,7 @@ Application::Application(int &argc, char **argv, Look look)
     if (startupTraced())
         installEventFilter(new TraceFirstPaints(this));
     followKeyboardUse(*this);
+    focusEmptyLinesWithoutSelecting(*this);
     leaveWithTheFinger(*this);
     markStartup("application");
 }

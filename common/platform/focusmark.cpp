@@ -88,4 +88,9 @@ void followKeyboardUse(QCoreApplication &app)
     app.installEventFilter(new KeyboardUse(&app));
 }
 
+void KeyboardUseTesting::forget()
+{
+    setKeyboardInUse(false);
+}
+
 } // namespace kit

@@ -41,4 +41,11 @@ bool showsFocusMark(const QWidget *widget);
 // keyboardInUse, repainting the focused control when that changes.
 void followKeyboardUse(QCoreApplication &app);
 
+// Where a test starts with the keyboard not yet used, as the program does,
+// whatever key an earlier test in the same process pressed.
+struct KeyboardUseTesting
+{
+    static void forget();
+};
+
 } // namespace kit

@@ -19,6 +19,7 @@
 #include "testing/keyboard.h"
 
 #include "platform/application.h"
+#include "platform/focusmark.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -104,6 +105,8 @@ protected:
     ResultsLookTest()
         : settings(QString::fromStdString((folder / "teacher.ini").u8string()), QSettings::IniFormat)
     {
+        // Each case starts as the program does, before any key is pressed.
+        kit::KeyboardUseTesting::forget();
         std::ofstream(folder / "t2.txt", std::ios::binary) << classroomLog();
         window.openFolder(folder.path());
     }

@@ -3,10 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The teacher's journal worked by keyboard with Orca during a lesson, proven
 by what Orca says: the status line reached by Tab and read; the class box's
-value said with the rows it shows; the journal's current row said on
-entering it; Ctrl and a column's number saying what the table is sorted by;
-a pupil finishing heard by name and result; the CSV written and the journal
-back after its dialog; the test folder gone saying why nothing can be read.
+value said with the rows it shows; the empty search line said as Tab
+reaches it; the journal's current row said on entering it; Ctrl and a
+column's number saying what the table is sorted by; a pupil finishing heard
+by name and result; the CSV written and the journal back after its dialog;
+the test folder gone saying why nothing can be read.
 
 usage: teacher_heard.py <teacher>"""
 
@@ -58,6 +59,8 @@ def work_the_journal(teacher, orca, classroom, home):
     orca.expect_heard([re.compile("Класс: все классы .*")], "the class box")
     kitx.key("Down")
     orca.expect_heard([notification("Показаны: класс 7А — записей: 5.")], "the class chosen")
+    kitx.key("Tab")
+    orca.expect_heard([f"Поиск по имени: {said('text')}."], "the empty search line")
 
     entered = tab_until(orca, re.compile(notification(r"Результаты учеников, №: \d+, Ученик: .*; строка 1 из 5\.")),
                         "the journal entered")

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What a pupil at the keyboard sees and what a screen reader is told: the
-// focus mark of every control, shown once the keyboard is used, and pictures
-// named by title.
+// focus mark of every control, shown once the keyboard is used, pictures
+// named by title, and an empty line reached by Tab told as the focus only.
 
 #include "platform/buttons.h"
 #include "platform/contrast.h"
@@ -17,8 +17,12 @@
 #include "testing/param_name.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -264,3 +268,34 @@ TEST(PictureNames, ImagesAndPictureBoxesAreToldAsPicturesByTheirTitle)
 }
 
 } // namespace
+
+// A line reached by Tab selects its text; an empty one has nothing to select
+// and must send no selection, which a screen reader would hear before the
+// focus and take for it.
+TEST(LineFocus, AnEmptyLineReachedByTabSelectsNothingALineWithTextSelectsIt)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *start = new QPushButton(QStringLiteral("Начать"));
+    auto *empty = new QLineEdit;
+    auto *filled = new QLineEdit(QStringLiteral("Иванов"));
+    for (QWidget *control :
+        {static_cast<QWidget *>(start), static_cast<QWidget *>(empty), static_cast<QWidget *>(filled)})
+        layout->addWidget(control);
+    kit::tests::showActive(&window);
+    start->setFocus(Qt::OtherFocusReason);
+
+    QSignalSpy emptySelections(empty, &QLineEdit::selectionChanged);
+    kit::tests::pressKey(Qt::Key_Tab);
+    ASSERT_TRUE(empty->hasFocus());
+    EXPECT_EQ(emptySelections.count(), 0);
+
+    kit::tests::pressKey(Qt::Key_Tab);
+    ASSERT_TRUE(filled->hasFocus());
+    EXPECT_EQ(filled->selectedText(), QStringLiteral("Иванов"));
+
+    QSignalSpy backSelections(empty, &QLineEdit::selectionChanged);
+    QTest::keyClick(filled, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(empty->hasFocus());
+    EXPECT_EQ(backSelections.count(), 0);
+}
