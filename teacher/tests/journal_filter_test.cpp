@@ -11,6 +11,7 @@
 
 #include "teacher/journal.h"
 
+#include "journal_record.h"
 #include "log_bytes.h"
 #include "temp_folder.h"
 
@@ -32,25 +33,7 @@ using biotest::tests::TempFolder;
 using teacher::JournalFilter;
 using teacher::JournalModel;
 
-// A record of `name`, written in Windows-1251 as the test writes it.
-std::string record(const QString &name, int percentage)
-{
-    std::string cp1251;
-    for (const QChar c : name) {
-        const char16_t u = c.unicode();
-        if (u < 0x80)
-            cp1251 += static_cast<char>(u);
-        else if (u >= 0x410 && u <= 0x44F)
-            cp1251 += static_cast<char>(0xC0 + (u - 0x410));
-        else if (u == 0x401)
-            cp1251 += '\xA8';
-        else if (u == 0x451)
-            cp1251 += '\xB8';
-        else
-            cp1251 += '?';
-    }
-    return biotest::tests::logRecord(cp1251, " " + std::to_string(percentage) + " ");
-}
+using teacher::tests::record;
 
 // Three classes and none, two pupils with a retake each (once with «е» for
 // «ё», once with a blank for the hyphen).

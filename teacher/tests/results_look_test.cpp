@@ -13,6 +13,7 @@
 #include "teacher_window.h"
 #include "teacher_window_testing.h"
 
+#include "journal_record.h"
 #include "log_bytes.h"
 #include "temp_folder.h"
 #include "testing/announcements.h"
@@ -53,25 +54,7 @@ public:
 };
 [[maybe_unused]] const auto *const kTeacherLook = ::testing::AddGlobalTestEnvironment(new TeacherLook);
 
-// The name line in Windows-1251, as the test writes it.
-std::string record(const QString &name, int percentage)
-{
-    std::string bytes;
-    for (const QChar c : name) {
-        const char16_t u = c.unicode();
-        if (u < 0x80)
-            bytes += static_cast<char>(u);
-        else if (u >= 0x410 && u <= 0x44F)
-            bytes += static_cast<char>(0xC0 + (u - 0x410));
-        else if (u == 0x401)
-            bytes += '\xA8';
-        else if (u == 0x451)
-            bytes += '\xB8';
-        else
-            bytes += '?';
-    }
-    return biotest::tests::logRecord(bytes, " " + std::to_string(percentage) + " ");
-}
+using teacher::tests::record;
 
 // Four classes of six, the longest name among them, two retakes and a line
 // of bytes that are no text.

@@ -14,6 +14,7 @@
 
 #include "biotest/detail_journal.h"
 
+#include "journal_record.h"
 #include "log_bytes.h"
 #include "temp_folder.h"
 #include "testing/announcements.h"
@@ -57,25 +58,7 @@ namespace {
 using biotest::tests::TempFolder;
 using Model = teacher::JournalModel;
 
-// A record of `name`, written in Windows-1251 here, and " NN ".
-std::string record(const QString &name, int percentage)
-{
-    std::string bytes;
-    for (const QChar c : name) {
-        const char16_t u = c.unicode();
-        if (u < 0x80)
-            bytes += static_cast<char>(u);
-        else if (u >= 0x410 && u <= 0x44F)
-            bytes += static_cast<char>(0xC0 + (u - 0x410));
-        else if (u == 0x401)
-            bytes += '\xA8';
-        else if (u == 0x451)
-            bytes += '\xB8';
-        else
-            bytes += '?';
-    }
-    return biotest::tests::logRecord(bytes, " " + std::to_string(percentage) + " ");
-}
+using teacher::tests::record;
 
 void append(const std::filesystem::path &path, const std::string &bytes)
 {
